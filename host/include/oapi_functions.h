@@ -1,0 +1,110 @@
+// Free functions of the host interface.
+#ifndef HW_OAPI_FUNCTIONS_H
+#define HW_OAPI_FUNCTIONS_H
+
+#include "oapi_export.h"
+#include "oapi_types.h"
+
+// ---- Module
+// The host calls InitLib itself right after loading a module (the library's
+// attach step), before InitModule; a module need not call it.
+OAPIFUNC void InitLib(HINSTANCE hModule);
+// "Mmm dd yyyy" (as __DATE__ writes it) -> yymmdd: "Aug 30 2010" gives 100830.
+// A text that is no such date gives 0.
+OAPIFUNC int Date2Int(const char *date);
+
+typedef void (*CustomFunc)(void *context);
+// Registers a command the user can invoke by its label; returns its id (never 0).
+OAPIFUNC DWORD oapiRegisterCustomCmd(const char *label, const char *desc, CustomFunc func,
+                                     void *context);
+OAPIFUNC bool oapiUnregisterCustomCmd(int cmdId);
+
+// Opens dialog template resourceId of the module hDLLInst and sends WM_INITDIALOG
+// to msgProc (lParam = context). Returns the dialog's window, or null when the
+// template is not found.
+OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc,
+                             void *context = nullptr);
+// Sends WM_DESTROY and closes the dialog; 1 when it was open.
+OAPIFUNC int oapiCloseDialog(HWND hDlg);
+// What the host does with a message a dialog procedure does not take: 0.
+OAPIFUNC INT_PTR oapiDefDialogProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+// The context given to oapiOpenDialog.
+OAPIFUNC void *oapiGetDialogContext(HWND hDlg);
+
+// ---- Objects
+OAPIFUNC OBJHANDLE oapiGetFocusObject();
+OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel);  // returns the previous focus
+// The vessel interface of an object, or null.
+OAPIFUNC VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel);
+OAPIFUNC DWORD oapiGetVesselCount();
+OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
+OAPIFUNC OBJHANDLE oapiGetVesselByName(const char *name);  // any letter case
+OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char *name, int n);
+OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos);
+OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel);
+OAPIFUNC double oapiGetSize(OBJHANDLE hObj);
+OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel);
+OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass);
+// Creates a vessel of class classname (found through its class configuration
+// file) with the given status (version 2). Null when the module refuses it.
+OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
+                                      const VESSELSTATUS2 *status);
+// Deletes the vessel at the end of the current frame.
+OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel);
+
+// ---- Time
+OAPIFUNC double oapiGetSimTime();  // s since the start of the run
+OAPIFUNC double oapiGetSimStep();  // s, the current frame's step
+OAPIFUNC double oapiGetSysTime();  // s of (simulated) wall time since the start
+OAPIFUNC double oapiGetSimMJD();   // modified Julian date
+
+// ---- Files and log
+// fname is relative to the folder root names under the simulator root; "\" and
+// "/" both separate folders. Null when the file cannot be opened.
+OAPIFUNC FILEHANDLE oapiOpenFile(const char *fname, FileAccessMode mode = FILE_IN,
+                                 PathRoot root = ROOT);
+OAPIFUNC void oapiCloseFile(FILEHANDLE f, FileAccessMode mode);
+// Reads item (a "item = value" line, item in any letter case) into string;
+// false when absent, string unchanged.
+OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, const char *item, char *string);
+OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, const char *item, double &d);
+OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, const char *item, int &i);
+OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, const char *item, const char *string);
+// Appends a line to the log ("Orbiter.log" in the simulator root).
+OAPIFUNC void oapiWriteLog(const char *line);
+
+// ---- Scenario files (the vessel's block in clbkLoadStateEx / clbkSaveState)
+// Next line of the block: leading blanks skipped, cut at ";", trailing blanks and
+// CR dropped. False at the block's END (any letter case) or the end of the file.
+OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line);
+// Writes "  ITEM VALUE".
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char *item, const char *string);
+OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, const char *item, int i);
+OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char *item, double d);
+OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, const char *item, const VECTOR3 &vec);
+
+// ---- Meshes
+// Loads "Meshes/<fname>.msh" once into the global mesh registry; later calls with
+// the same name (any letter case) return the same handle. A missing file still
+// gives a handle (an empty mesh), and the miss is logged.
+OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char *fname);
+OAPIFUNC DWORD oapiMeshGroupCount(MESHHANDLE hMesh);
+
+// ---- Aerodynamics
+// Induced drag coefficient cl^2 / (pi A e).
+OAPIFUNC double oapiGetInducedDrag(double cl, double A, double e);
+// Wave drag coefficient: 0 up to Mach M1, rising linearly to cmax at M2, cmax up
+// to M3, then cmax * sqrt((M3^2 - 1) / (M^2 - 1)).
+OAPIFUNC double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax);
+
+// ---- Virtual cockpit
+OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom);
+OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *spec);
+OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *spec);
+
+// ---- Display
+// The debug line: a 256-character buffer shown under the view; the host shows
+// the text up to the first NUL (at most 255 characters).
+OAPIFUNC char *oapiDebugString();
+
+#endif  // HW_OAPI_FUNCTIONS_H
