@@ -1,0 +1,31 @@
+// Paths as Windows finds them. Definition files and module names are written
+// on Windows: backslashes, and any letter case. On POSIX each path is mapped
+// (backslash to slash) and every component that does not exist under its exact
+// name is looked up without regard to ASCII letter case. On Windows paths are
+// used unchanged.
+#ifndef HW_PLATFORM_PATHS_H
+#define HW_PLATFORM_PATHS_H
+
+#include <cstdio>
+#include <string>
+
+namespace hw {
+
+// The path of the existing file system entry that `path` names, or, when no
+// entry matches, the mapped text (backslashes turned into slashes, with every
+// component that could be resolved in its real letter case).
+std::string resolve_path(const char *path);
+
+// True when `path` names an existing entry (of any kind).
+bool path_exists(const char *path);
+
+// True when `path` names an existing directory.
+bool is_directory(const char *path);
+
+// Opens the file that `path` names for reading, in binary mode; null when it
+// cannot be opened (missing, a directory, no permission).
+std::FILE *open_for_reading(const char *path);
+
+}  // namespace hw
+
+#endif  // HW_PLATFORM_PATHS_H

@@ -1,0 +1,124 @@
+#include "platform/paths.h"
+
+#include <sys/stat.h>
+
+#ifndef _WIN32
+#include <dirent.h>
+#endif
+
+namespace hw {
+namespace {
+
+#ifndef _WIN32
+bool entry_exists(const std::string &path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool same_ignoring_case(const char *a, const std::string &b) {
+    size_t i = 0;
+    for (; a[i] && i < b.size(); ++i)
+        if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
+    return a[i] == 0 && i == b.size();
+}
+
+// The name of the entry of `dir` that equals `name` without regard to letter
+// case; `name` itself when there is none (the caller then gives up matching).
+std::string find_in_folder(const std::string &dir, const std::string &name) {
+    DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return name;
+    std::string found = name;
+    while (const dirent *e = ::readdir(d)) {
+        if (same_ignoring_case(e->d_name, name)) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+#endif
+
+}  // namespace
+
+#ifdef _WIN32
+
+std::string resolve_path(const char *path) { return path ? path : ""; }
+
+bool path_exists(const char *path) {
+    struct _stat st;
+    return path && *path && ::_stat(path, &st) == 0;
+}
+
+bool is_directory(const char *path) {
+    struct _stat st;
+    return path && *path && ::_stat(path, &st) == 0 && (st.st_mode & _S_IFDIR);
+}
+
+std::FILE *open_for_reading(const char *path) {
+    if (!path || !*path || is_directory(path)) return nullptr;
+    return std::fopen(path, "rb");
+}
+
+#else
+
+std::string resolve_path(const char *path) {
+    if (!path) return std::string();
+    std::string text(path);
+    for (char &c : text)
+        if (c == '\\') c = '/';
+
+    // Walk the components; once one cannot be found, the rest is appended
+    // unchanged (nothing below a missing folder can exist).
+    std::string done;
+    size_t pos = 0;
+    if (!text.empty() && text[0] == '/') {
+        done = "/";
+        pos = 1;
+    }
+    bool matching = true;
+    while (pos <= text.size()) {
+        size_t end = text.find('/', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(pos, end - pos);
+        if (!part.empty()) {
+            std::string candidate = done + part;
+            if (matching && part != "." && part != ".." && !entry_exists(candidate)) {
+                part = find_in_folder(done, part);
+                candidate = done + part;
+                matching = entry_exists(candidate);
+            }
+            done = candidate;
+        }
+        if (end < text.size()) {
+            if (!done.empty() && done.back() != '/') done += '/';
+        }
+        pos = end + 1;
+    }
+    return done;
+}
+
+bool path_exists(const char *path) {
+    if (!path || !*path) return false;
+    return entry_exists(resolve_path(path));
+}
+
+bool is_directory(const char *path) {
+    if (!path || !*path) return false;
+    struct stat st;
+    return ::stat(resolve_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::FILE *open_for_reading(const char *path) {
+    if (!path || !*path) return nullptr;
+    std::string real = resolve_path(path);
+    struct stat st;
+    if (::stat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
+    return std::fopen(real.c_str(), "rb");
+}
+
+#endif
+
+}  // namespace hw
