@@ -1,0 +1,85 @@
+#include "definition_path.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "hullwright.h"
+#include "platform/paths.h"
+#include "text.h"
+
+namespace {
+const char kVoidhullPrefix[] = "voidhull\\voidhull";
+const char kDefaultConfigDir[] = ".\\Config\\";
+}  // namespace
+
+std::string ClassNameCopy(const char *className) {
+    std::string copy(className ? className : "");
+    for (char &c : copy) c = c == '/' ? '\\' : AsciiLower(c);
+    return copy;
+}
+
+bool IsVoidhullFamily(const std::string &classCopy) {
+    return classCopy.compare(0, sizeof kVoidhullPrefix - 1, kVoidhullPrefix) == 0;
+}
+
+std::string VoidhullDefinitionPath(const char *vesselName) {
+    return FormatText(".\\Config\\Voidhull\\%s.ini", vesselName);
+}
+
+std::string CandidateA(const char *configDir, const std::string &classCopy) {
+    return FormatText("%s%s.cfg", configDir, classCopy.c_str());
+}
+
+std::string CandidateB(const char *configDir, const std::string &classCopy) {
+    return FormatText("%sVessels\\%s.cfg", configDir, classCopy.c_str());
+}
+
+std::string MissingDefinitionLine(const char *configDir, const std::string &classCopy) {
+    return FormatText(
+        "abort: neither vessel configuration \"%s%s.cfg\" nor \"%sVessels\\%s.cfg\" "
+        "was found!",
+        configDir, classCopy.c_str(), configDir, classCopy.c_str());
+}
+
+void CopyBounded(char *out, size_t size, const char *text) {
+    if (size == 0) return;
+    snprintf(out, size, "%s", text);
+}
+
+namespace {
+
+bool CanOpen(const std::string &path) {
+    FILE *f = hw::open_for_reading(path.c_str());
+    if (!f) return false;
+    fclose(f);
+    return true;
+}
+
+}  // namespace
+
+void Hullwright::LocateDefinition(std::string &path) {
+    const std::string classCopy = ClassNameCopy(GetClassNameA());
+    if (IsVoidhullFamily(classCopy)) {
+        path = VoidhullDefinitionPath(GetName());
+        return;
+    }
+    // The host writes the whole value: read it into a buffer larger than any
+    // line the host keeps, then cut it to configDir.
+    char value[4096];
+    value[0] = '\0';
+    FILEHANDLE cfg = oapiOpenFile("Orbiter.cfg", FILE_IN, ROOT);
+    const bool found = cfg && oapiReadItem_string(cfg, "ConfigDir", value);
+    if (cfg) oapiCloseFile(cfg, FILE_IN);
+    CopyBounded(configDir, sizeof configDir, found ? value : kDefaultConfigDir);
+
+    for (const std::string &candidate :
+         {CandidateA(configDir, classCopy), CandidateB(configDir, classCopy)}) {
+        if (CanOpen(candidate)) {
+            path = candidate;
+            return;
+        }
+    }
+    oapiWriteLog(MissingDefinitionLine(configDir, classCopy).c_str());
+    exit(-1);
+}

@@ -1,0 +1,87 @@
+// The vessel class of the module: one object per vessel of a class whose
+// module is hullwright. It is built from its text definition in
+// clbkSetClassCaps and keeps, per kind of definition record, a table of the
+// host objects made from the records (entry i belongs to record i).
+#ifndef HULLWRIGHT_HULLWRIGHT_H
+#define HULLWRIGHT_HULLWRIGHT_H
+
+#include <stdint.h>
+
+#include <string>
+
+#include "handle_table.h"
+#include "kx_var.h"
+#include "orbiter_api.h"
+#include "vh3data.h"
+
+// One animation sequence of the vessel: a copy of its definition record whose
+// group lists and components are the vessel's own copies (new[] blocks, freed
+// in the teardown), holding the host animation id, the transforms (owned),
+// the component handles, the run state and the position. The table is never
+// moved while the vessel exists: the host keeps the address of `position`
+// for a drag element.
+typedef kxhdll_animinfo AnimEntry;
+
+class Hullwright : public VESSEL3 {
+  public:
+    Hullwright(OBJHANDLE handle, int fmodel, make_vessel_fn readerEntry);
+    ~Hullwright() override;
+
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkPreStep(double simt, double simdt, double mjd) override;
+    void clbkPostStep(double simt, double simdt, double mjd) override;
+    bool clbkLoadVC(int id) override;
+    bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp) override;
+
+    // Deletes every host object built from the definition and frees the
+    // tables (the editor's Reload and the destructor).
+    void ReleaseDefinitionObjects();
+    // Marks every table empty.
+    void ClearHandleTables();
+    // The editor's Reload: the host's airfoils, control surfaces and drag
+    // elements go first (a drag element points into animTable), then every
+    // other definition object; nothing assembles the vessel again.
+    void Reload();
+
+    // Assembly, in the order clbkSetClassCaps runs it (assembly.cpp).
+    void LocateDefinition(std::string &path);
+    void BuildAttachments();
+    void ResetModes();
+    void SetupGrapplePoint();
+    void ApplyGeneralProperties();
+    void BuildPropellant();
+    void BuildThrusters();
+    void BuildExhausts();
+    void BuildMeshes();
+    void BuildBeacons();
+    void BuildDocks();
+    void BuildAerodynamics();
+
+    VH3Data data;
+    char configDir[1024];
+    HandleTable<PROPELLANT_HANDLE> propellantHandles;
+    HandleTable<THRUSTER_HANDLE> thrusterHandles;
+    HandleTable<THGROUP_HANDLE> groupHandles;
+    HandleTable<uint32_t> exhaustIds;
+    HandleTable<MESHHANDLE> meshTemplates;
+    HandleTable<uint32_t> meshIndexes;
+    HandleTable<AnimEntry> animTable;
+    int32_t armMode = 0;
+    int32_t armSelected = 0;
+    int32_t armLineClear = 0;
+    VECTOR3 grapplePoints[3];
+    HandleTable<ATTACHMENTHANDLE> attachmentHandles;
+    int32_t attachMode = 0;
+    int32_t attachSelected = 0;
+    int32_t attachLineClear = 0;
+    // Component id that carries the grapple point, -1 none.
+    int32_t grappleComponent = -1;
+
+  private:
+    make_vessel_fn reader;
+};
+
+// Marks an exhaust entry whose record made no flame.
+constexpr uint32_t kNoExhaust = 0xFFFFFFFFu;
+
+#endif

@@ -1,0 +1,26 @@
+// Small text helpers of the module: ASCII case folding (the definition and
+// scenario texts are ASCII; locale must not change a comparison) and bounded
+// formatting into fixed buffers.
+#ifndef HULLWRIGHT_TEXT_H
+#define HULLWRIGHT_TEXT_H
+
+#include <stddef.h>
+
+#include <string>
+
+inline char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// True when text begins with prefix, letters compared without regard to case.
+inline bool StartsWithNoCase(const char *text, const char *prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (AsciiLower(*text) != AsciiLower(*prefix)) return false;
+    return true;
+}
+
+// printf-style formatting into a string of exactly the needed length: the
+// text is never cut and never overruns a buffer.
+std::string FormatText(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+#endif
