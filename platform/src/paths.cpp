@@ -15,7 +15,9 @@ bool entry_exists(const std::string &path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char lower_ascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool same_ignoring_case(const char *a, const std::string &b) {
     size_t i = 0;
@@ -45,7 +47,9 @@ std::string find_in_folder(const std::string &dir, const std::string &name) {
 
 #ifdef _WIN32
 
-std::string resolve_path(const char *path) { return path ? path : ""; }
+std::string resolve_path(const char *path) {
+    return path ? path : "";
+}
 
 bool path_exists(const char *path) {
     struct _stat st;

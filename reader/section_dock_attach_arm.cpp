@@ -1,0 +1,165 @@
+// [DOCK_n], [CHILD_ATTACH_n], [PARENT_ATTACH_n] and [ROBOTIC_ARM]. Docks and
+// attachment points are created by their header, so every such section gives
+// one element in header order; the arm's joints are created by its keys.
+#include <cstring>
+
+#include "scan.h"
+#include "working_copy.h"
+
+namespace trel {
+namespace {
+
+kxhdll_dockinfo *current_dock(const ParseState &state) {
+    if (state.section.dock < 0) return nullptr;
+    return &working().dock[size_t(state.section.dock)];
+}
+
+kxhdll_attachinfo *current_attachment(const ParseState &state) {
+    if (state.section.attachment < 0) return nullptr;
+    return &working().attach[size_t(state.section.attachment)];
+}
+
+// Value 1, cleaned (quotes to blanks, trimmed), into a text field.
+void set_clean_text(char *field, size_t size, const LineText &text) {
+    char value[kTokenSize];
+    copy_text(value, sizeof value, value_text(text, 1));
+    clean_text(value);
+    copy_text(field, size, value);
+}
+
+void add_attachment(ParseState &state, int32_t toparent) {
+    state.section.attachment =
+        append_attachment(toparent, 0, 0.0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, "", "");
+}
+
+using DockHandler = void (*)(kxhdll_dockinfo &, const LineText &);
+struct DockKey {
+    const char *key;
+    DockHandler handle;
+};
+
+const DockKey kDockKeys[] = {
+    {"pos", [](kxhdll_dockinfo &d, const LineText &t) { d.pos = value_vector(t); }},
+    {"dir", [](kxhdll_dockinfo &d, const LineText &t) { d.dir = value_vector(t); }},
+    {"rot", [](kxhdll_dockinfo &d, const LineText &t) { d.rot = value_vector(t); }},
+};
+
+using AttachHandler = void (*)(kxhdll_attachinfo &, const LineText &);
+struct AttachKey {
+    const char *key;
+    AttachHandler handle;
+};
+
+const AttachKey kAttachKeys[] = {
+    {"pos", [](kxhdll_attachinfo &a, const LineText &t) { a.pos = value_vector(t); }},
+    {"dir", [](kxhdll_attachinfo &a, const LineText &t) { a.dir = value_vector(t); }},
+    {"rot", [](kxhdll_attachinfo &a, const LineText &t) { a.rot = value_vector(t); }},
+    {"id", [](kxhdll_attachinfo &a, const LineText &t) { set_clean_text(a.id, sizeof a.id, t); }},
+    {"name",
+     [](kxhdll_attachinfo &a, const LineText &t) { set_clean_text(a.name, sizeof a.name, t); }},
+    {"loose", [](kxhdll_attachinfo &a, const LineText &t) { a.loose = value_int(t, 1); }},
+    {"range", [](kxhdll_attachinfo &a, const LineText &t) { a.range = value_number(t, 1); }},
+};
+
+// Joints 0 to d exist afterwards; new ones take the default values.
+kxhdll_arminfo &joint(ParseState &state, int32_t d) {
+    for (; state.parse.highest_joint < d; ++state.parse.highest_joint)
+        append_joint(0.0, 180.0, 0, -1, -1);
+    return working().arm[size_t(d)];
+}
+
+using JointHandler = void (*)(kxhdll_arminfo &, const LineText &);
+struct JointKey {
+    const char *ending;  // the key from its eighth character on
+    JointHandler handle;
+};
+
+const JointKey kJointKeys[] = {
+    {"_name",
+     [](kxhdll_arminfo &j, const LineText &t) { set_clean_text(j.name, sizeof j.name, t); }},
+    {"_seq", [](kxhdll_arminfo &j, const LineText &t) { j.seq = value_int(t, 1); }},
+    {"_range",
+     [](kxhdll_arminfo &j, const LineText &t) {
+         j.range_min = value_number(t, 1);
+         j.range_max = value_number(t, 2);
+     }},
+};
+
+// "joint_" + one character d + ending. d is that single character converted
+// as an integer (so a letter or blank is joint 0); the joints up to d are
+// created whatever the ending.
+void joint_key(ParseState &state, const char *key) {
+    const char digit[2] = {key[6], 0};
+    int32_t d = text_to_int(digit);
+    kxhdll_arminfo &j = joint(state, d);
+    const char *ending = key[6] ? key + 7 : key + 6;
+    for (const JointKey &entry : kJointKeys) {
+        if (std::strcmp(ending, entry.ending) == 0) {
+            entry.handle(j, state.text);
+            return;
+        }
+    }
+}
+
+// g counts only the points that hold children (toparent 0), in array order,
+// among the points whose headers came before this line.
+int32_t grapple_attachment(int32_t g) {
+    const WorkingCopy &w = working();
+    int32_t seen = 0;
+    for (size_t i = 0; i < w.attach.size(); ++i) {
+        if (w.attach[i].toparent != 0) continue;
+        if (seen++ == g) return int32_t(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+void dock_header(ParseState &state) {
+    state.section.dock = append_dock({0, 0, 0}, {0, 0, 0}, {0, 0, 0});
+}
+
+void child_attachment_header(ParseState &state) {
+    add_attachment(state, 1);
+}
+void parent_attachment_header(ParseState &state) {
+    add_attachment(state, 0);
+}
+
+void dock_key(ParseState &state, const char *key) {
+    kxhdll_dockinfo *dock = current_dock(state);
+    if (!dock) return;
+    for (const DockKey &entry : kDockKeys) {
+        if (std::strcmp(key, entry.key) == 0) {
+            entry.handle(*dock, state.text);
+            return;
+        }
+    }
+}
+
+void attachment_key(ParseState &state, const char *key) {
+    kxhdll_attachinfo *point = current_attachment(state);
+    if (!point) return;
+    for (const AttachKey &entry : kAttachKeys) {
+        if (std::strcmp(key, entry.key) == 0) {
+            entry.handle(*point, state.text);
+            return;
+        }
+    }
+}
+
+void arm_key(ParseState &state, const char *key) {
+    if (starts_with(key, "joint_")) {
+        joint_key(state, key);
+        return;
+    }
+    WorkingCopy &w = working();
+    // The grapple keys act only once the arm has a joint.
+    if (w.general.arm_count == 0) return;
+    if (std::strcmp(key, "grap_seq") == 0)
+        w.arm[0].grap_seq = value_int(state.text, 1);
+    else if (std::strcmp(key, "grap_attach") == 0)
+        w.arm[0].grap_attach = grapple_attachment(value_int(state.text, 1));
+}
+
+}  // namespace trel

@@ -1,0 +1,298 @@
+#include "text.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/paths.h"
+
+namespace trel {
+
+bool is_trim_char(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+char lower_ascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+void lower_in_place(char *text) {
+    for (; *text; ++text) *text = lower_ascii(*text);
+}
+
+void trim_in_place(char *text) {
+    size_t n = std::strlen(text);
+    size_t begin = 0;
+    while (begin < n && is_trim_char(text[begin])) ++begin;
+    while (n > begin && is_trim_char(text[n - 1])) --n;
+    if (begin) std::memmove(text, text + begin, n - begin);
+    text[n - begin] = 0;
+}
+
+void clean_text(char *text) {
+    for (char *c = text; *c; ++c)
+        if (*c == '\'' || *c == '"') *c = ' ';
+    trim_in_place(text);
+}
+
+bool starts_with(const char *text, const char *prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+namespace {
+
+bool read_whole(const char *path, FileBuffer &file) {
+    std::FILE *f = hw::open_for_reading(path);
+    if (!f) return false;
+    bool ok = false;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+            file.bytes.resize(size_t(size));
+            // One read for the whole file.
+            ok = size == 0 || std::fread(file.bytes.data(), 1, size_t(size), f) == size_t(size);
+        }
+    }
+    std::fclose(f);
+    if (!ok) file.bytes.clear();
+    return ok;
+}
+
+bool readable_entry(const char *path) {
+    return hw::path_exists(path) && !hw::is_directory(path);
+}
+
+}  // namespace
+
+bool load_file(const char *path, FileBuffer &file) {
+    file.bytes.clear();
+    file.pos = 0;
+    if (!path) return false;
+    // A leading "/" is removed ("/Config/x.ini" is "Config/x.ini"). On POSIX
+    // it is also the root of absolute paths, which our tools hand over: when
+    // the relative form names nothing, the path is taken as written.
+    const char *name = path[0] == '/' ? path + 1 : path;
+#ifndef _WIN32
+    if (name != path && !readable_entry(name)) name = path;
+#endif
+    if (!readable_entry(name)) return false;
+    return read_whole(name, file);
+}
+
+// ---------------------------------------------------------------------------
+// Lines and tokens
+
+int next_line(FileBuffer &file, LineText &text) {
+    int n = 0;
+    const size_t size = file.bytes.size();
+    const char *bytes = file.bytes.data();
+    while (file.pos < size) {
+        char c = bytes[file.pos++];
+        if (c == '\n') break;
+        if (c == '\r') continue;
+        if (n < kLineSize - 1) text.line[n++] = c;  // the rest of a long line is dropped
+    }
+    text.line[n] = 0;
+    return n;
+}
+
+LineClass classify_line(const LineText &text) {
+    switch (text.line[0]) {
+        case 0:
+            return LineClass::ignored;
+        case ';':
+            return LineClass::comment;
+        case '[':
+            return LineClass::header;
+        default:
+            return LineClass::key;
+    }
+}
+
+void split_tokens(LineText &text, int n) {
+    for (int k = 0; k < text.touched; ++k) {
+        text.token_len[k] = 0;
+        text.tokens[k][0] = 0;
+    }
+    int k = 0;
+    bool separated = true;
+    for (int i = 0; i < n && k < kTokenCount; ++i) {
+        char c = text.line[i];
+        if (c == '=' || c == ',' || c == ')') {
+            if (!separated) ++k;
+            separated = true;
+        } else if (c == ';') {
+            break;
+        } else if (c == '(') {
+            separated = false;
+        } else {
+            int len = text.token_len[k];
+            if (len < kTokenSize - 1) {
+                text.tokens[k][len] = c;
+                text.tokens[k][len + 1] = 0;
+                text.token_len[k] = len + 1;
+            }
+            separated = false;
+        }
+    }
+    // Every position up to k may hold text now (k itself when it was opened).
+    text.touched = k < kTokenCount ? k + 1 : kTokenCount;
+}
+
+const char *line_key(LineText &text) {
+    std::memcpy(text.key, text.tokens[0], kTokenSize);
+    text.key[kTokenSize - 1] = 0;
+    lower_in_place(text.key);
+    trim_in_place(text.key);
+    return text.key;
+}
+
+const char *value_text(const LineText &text, int i) {
+    if (i < 0 || i >= kTokenCount) return "";
+    return text.tokens[i];
+}
+
+double value_number(const LineText &text, int i) {
+    return text_to_float(value_text(text, i));
+}
+
+int32_t value_int(const LineText &text, int i) {
+    return text_to_int(value_text(text, i));
+}
+
+kx_vector value_vector(const LineText &text) {
+    return {value_number(text, 1), value_number(text, 2), value_number(text, 3)};
+}
+
+int value_list(const LineText &text, int32_t out[kListMax]) {
+    int count = 0;
+    for (int i = 1; i <= kListMax; ++i)
+        if (text.token_len[i] != 0) ++count;
+    for (int j = 0; j < count; ++j) out[j] = value_int(text, j + 1);
+    return count;
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+namespace {
+
+// The trimmed extent of `text`; false when it is 256 characters or longer
+// (such a text converts to 0).
+bool trimmed_extent(const char *text, const char *&begin, const char *&end) {
+    if (!text) return false;
+    size_t n = strnlen(text, kTokenSize);
+    if (n >= kTokenSize) return false;
+    begin = text;
+    end = text + n;
+    while (begin < end && is_trim_char(*begin)) ++begin;
+    while (end > begin && is_trim_char(end[-1])) --end;
+    return true;
+}
+
+int digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+int32_t text_to_int(const char *text) {
+    const char *p, *end;
+    if (!trimmed_extent(text, p, end)) return 0;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    int base = 10;
+    if (p < end && (*p == '$' || *p == 'x' || *p == 'X')) {
+        base = 16;
+        ++p;
+    } else if (end - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        base = 16;
+        p += 2;
+    } else if (p < end && *p == '%') {
+        base = 2;
+        ++p;
+    } else if (p < end && *p == '&') {
+        base = 8;
+        ++p;
+    }
+    while (p < end && *p == '0') ++p;
+    // Decimal numbers must fit int32 with their sign; the other bases may
+    // use all 32 bits, taken as the bit pattern.
+    const uint64_t limit = base == 10 ? (negative ? 2147483648u : 2147483647u) : 0xFFFFFFFFu;
+    uint64_t value = 0;
+    for (; p < end; ++p) {
+        int d = digit_value(*p);
+        if (d >= base) return 0;
+        value = value * uint64_t(base) + uint64_t(d);
+        if (value > limit) return 0;
+    }
+    uint32_t bits = static_cast<uint32_t>(value);
+    if (negative) bits = 0u - bits;
+    return static_cast<int32_t>(bits);
+}
+
+double text_to_float(const char *text) {
+    const char *p, *end;
+    if (!trimmed_extent(text, p, end)) return 0.0;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+
+    // The grammar is checked here; the digits are handed to from_chars in a
+    // normalised form ("I.FeX"), which does not depend on any locale.
+    const char *int_begin = p;
+    while (p < end && is_digit(*p)) ++p;
+    const char *int_end = p;
+    const char *frac_begin = p, *frac_end = p;
+    if (p < end && *p == '.') {
+        frac_begin = ++p;
+        while (p < end && is_digit(*p)) ++p;
+        frac_end = p;
+    }
+    if (int_begin == int_end && frac_begin == frac_end) return 0.0;
+    const char *exp_begin = nullptr, *exp_end = nullptr;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        exp_begin = ++p;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        const char *digits = p;
+        while (p < end && is_digit(*p)) ++p;
+        if (p == digits) return 0.0;
+        exp_end = p;
+    }
+    if (p != end) return 0.0;
+
+    char normal[kTokenSize + 8];
+    size_t n = 0;
+    auto put = [&](const char *b, const char *e) {
+        std::memcpy(normal + n, b, size_t(e - b));
+        n += size_t(e - b);
+    };
+    if (int_begin == int_end) normal[n++] = '0';
+    put(int_begin, int_end);
+    if (frac_begin != frac_end) {
+        normal[n++] = '.';
+        put(frac_begin, frac_end);
+    }
+    if (exp_begin) {
+        normal[n++] = 'e';
+        put(exp_begin, exp_end);
+    }
+    double value = 0.0;
+    auto result = std::from_chars(normal, normal + n, value, std::chars_format::general);
+    // Out of the range of a double (such as 1e400): read as no number, so that
+    // no infinity reaches the vessel.
+    if (result.ec != std::errc() || result.ptr != normal + n) return 0.0;
+    return negative ? -value : value;
+}
+
+}  // namespace trel

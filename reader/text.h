@@ -1,0 +1,84 @@
+// The text layer under the section scan: the file in one buffer, lines,
+// line classes, tokens, keys and the number conversions. Nothing here
+// reports an error: text that is no number converts to 0.
+#ifndef TREL_TEXT_H
+#define TREL_TEXT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "kx_var.h"
+
+namespace trel {
+
+constexpr int kLineSize = 256;   // 255 characters and the NUL
+constexpr int kTokenSize = 256;  // 255 characters and the NUL
+constexpr int kTokenCount = 1000;
+constexpr int kListMax = 50;  // numbers a list value takes from one line
+
+// The whole file: one block of exactly the file's size.
+struct FileBuffer {
+    std::vector<char> bytes;
+    size_t pos = 0;
+    bool at_end() const { return pos >= bytes.size(); }
+};
+
+// The text part of the parse state, reused for every line.
+struct LineText {
+    char line[kLineSize];
+    char tokens[kTokenCount][kTokenSize];
+    int32_t token_len[kTokenCount];
+    // Token positions the previous split touched: only these need clearing,
+    // every position beyond is still empty (same result as clearing all).
+    int touched;
+    char key[kTokenSize];
+};
+
+enum class LineClass { ignored, comment, header, key };
+
+// Loads the file named by `path` with one read. False (and an empty buffer)
+// when there is no such file, it is a directory, or it cannot be read.
+bool load_file(const char *path, FileBuffer &file);
+
+// Fills `text.line` with the next line and returns its character count.
+// A line feed ends a line, carriage returns are dropped; characters after
+// the 255th of a line are dropped too, so a longer line is cut to 255.
+int next_line(FileBuffer &file, LineText &text);
+
+LineClass classify_line(const LineText &text);
+
+// Cuts the first `n` characters of the line into tokens: "=", "," and ")"
+// separate, "(" is dropped, ";" ends the line; blanks stay in the tokens.
+void split_tokens(LineText &text, int n);
+
+// Token 0, lower-cased, then trimmed (also left in text.key).
+const char *line_key(LineText &text);
+
+// Value i (i >= 1) unchanged; empty text for a position the line does not fill.
+const char *value_text(const LineText &text, int i);
+
+// Value helpers used by the section parsers.
+double value_number(const LineText &text, int i);
+int32_t value_int(const LineText &text, int i);
+kx_vector value_vector(const LineText &text);  // values 1, 2, 3
+// The list value: as many entries as positions 1 to 50 that are not empty;
+// entry j is value j + 1 as an integer. Returns the entry count.
+int value_list(const LineText &text, int32_t out[kListMax]);
+
+int32_t text_to_int(const char *text);
+double text_to_float(const char *text);
+
+// Helpers on plain texts.
+bool is_trim_char(char c);  // code 32 or less
+char lower_ascii(char c);
+void lower_in_place(char *text);
+// Trims `text` in place (characters of code 32 or less at both ends).
+void trim_in_place(char *text);
+// Quotes become blanks, then codes below 33 are removed at both ends.
+void clean_text(char *text);
+bool starts_with(const char *text, const char *prefix);
+
+}  // namespace trel
+
+#endif  // TREL_TEXT_H
