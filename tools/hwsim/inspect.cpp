@@ -1,0 +1,387 @@
+// hwsim inspect: loads the definition reader as the vessel module does
+// ("modules\trel.dll" through LoadLibraryA and GetProcAddress), reads one
+// definition file and prints every delivered record, as a listing or JSON.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "kx_var.h"
+#include "platform/loader.h"
+#include "platform/paths.h"
+#include "platform/win.h"
+
+namespace hwsim {
+
+const char *const kInspectUsage =
+    "usage: hwsim inspect FILE [--name VESSEL] [--json]\n"
+    "\n"
+    "Reads the definition file FILE with the definition reader (modules\\trel.dll,\n"
+    "found from the current folder or from the build tree) and prints every record\n"
+    "it delivers: general fields, meshes, propellant, thrusters with their groups,\n"
+    "exhausts, sequences with their group lists and components, cockpits with their\n"
+    "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n"
+    "\n"
+    "  --name VESSEL  the vessel name handed to the reader (default: FILE's base name)\n"
+    "  --json         print one JSON object instead of the listing\n"
+    "\n"
+    "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
+    "reader does not understand is not an error: the reader is silent and delivers\n"
+    "its start values. Exit codes: 0 done, 1 FILE missing or unreadable, 2 bad\n"
+    "arguments, 3 the reader cannot be loaded.\n";
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr const char *kCommand = "inspect";
+constexpr const char *kReaderName = "modules\\trel.dll";
+
+Json vec(const kx_vector &v) {
+    return Json::array({v.x, v.y, v.z});
+}
+
+std::string text_of(const char *field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+
+Json general_json(const kxhdll_general &g) {
+    Json j;
+    j["title"] = text_of(g.title, sizeof g.title);
+    j["name"] = text_of(g.name, sizeof g.name);
+    j["size"] = g.size;
+    j["empty_mass"] = g.empty_mass;
+    j["pmi"] = vec(g.pmi);
+    j["cross_section"] = vec(g.cross_section);
+    j["rot_drag"] = vec(g.rot_drag);
+    j["gear_anim"] = g.gear_anim;
+    j["camera"] = vec(g.camera);
+    j["friction_lng"] = g.friction_lng;
+    j["friction_lat"] = g.friction_lat;
+    j["cw_z_pos"] = g.cw_z_pos;
+    j["cw_z_neg"] = g.cw_z_neg;
+    j["cw_x"] = g.cw_x;
+    j["cw_y"] = g.cw_y;
+    j["pitch_moment_scale"] = g.pitch_moment_scale;
+    j["bank_moment_scale"] = g.bank_moment_scale;
+    j["transponder"] = g.transponder;
+    j["nav_radios"] = g.nav_radios;
+    j["anim_hierarchy"] = g.anim_hierarchy;
+    j["albedo"] = Json::array({g.albedo[0], g.albedo[1], g.albedo[2], g.albedo[3]});
+    j["gravity_gradient_damping"] = g.gravity_gradient_damping;
+    j["wing_aspect"] = g.wing_aspect;
+    j["wingeffectiveness"] = g.wingeffectiveness;
+    j["max_wheelbrake_force"] = g.max_wheelbrake_force;
+    j["vis_limit"] = g.vis_limit;
+    j["spot_limit"] = g.spot_limit;
+    j["vc_defined"] = g.vc_defined;
+    j["prop_count"] = g.prop_count;
+    j["th_count"] = g.th_count;
+    j["thgroup_count"] = g.thgroup_count;
+    j["exh_count"] = g.exh_count;
+    j["msh_count"] = g.msh_count;
+    j["anim_count"] = g.anim_count;
+    j["vc_count"] = g.vc_count;
+    j["td_count"] = g.td_count;
+    j["beac_count"] = g.beac_count;
+    j["dock_count"] = g.dock_count;
+    j["crew_count"] = g.crew_count;
+    j["air_count"] = g.air_count;
+    j["attach_count"] = g.attach_count;
+    j["arm_count"] = g.arm_count;
+    return j;
+}
+
+// Elements of one array; `count` from the general record.
+template <typename T, typename F>
+Json elements(const T *first, int32_t count, F to_json) {
+    Json list = Json::array();
+    for (int32_t i = 0; i < count; ++i) list.push_back(to_json(first[i]));
+    return list;
+}
+
+Json thruster_json(const kxhdll_thinfo &t) {
+    Json groups = Json::array();
+    for (int32_t g : t.groups)
+        if (g != KX_NO_GROUP) groups.push_back(g);
+    return Json{{"pos", vec(t.pos)},          {"dir", vec(t.dir)},
+                {"max_thrust", t.max_thrust}, {"isp", t.isp},
+                {"isp_ref", t.isp_ref},       {"p_ref", t.p_ref},
+                {"prop_index", t.prop_index}, {"groups", groups}};
+}
+
+Json exhaust_json(const kxhdll_exhinfo &e) {
+    return Json{{"th_index", e.th_index}, {"form", e.form},    {"length", e.length},
+                {"width", e.width},       {"off", vec(e.off)}, {"dir", vec(e.dir)}};
+}
+
+Json mesh_json(const kxhdll_mshinfo &m) {
+    return Json{{"meshname", text_of(m.meshname, sizeof m.meshname)},
+                {"no_load", m.no_load},
+                {"visibility", m.visibility},
+                {"offset", vec(m.offset)}};
+}
+
+Json component_json(const kxhdll_animcomp &c) {
+    return Json{{"id", c.id},
+                {"type", c.type},
+                {"mesh", c.mesh},
+                {"group_list", c.group_list},
+                {"parent", c.parent},
+                {"ref", vec(c.ref)},
+                {"transform", vec(c.transform)},
+                {"angle", c.angle},
+                {"range_from", c.range_from},
+                {"range_to", c.range_to}};
+}
+
+Json sequence_json(const kxhdll_animinfo &a) {
+    Json lists = Json::array();
+    for (int32_t k = 0; k < a.group_list_count; ++k) {
+        const kxhdll_grouplist *list = a.group_lists[k];
+        const int32_t *groups = reinterpret_cast<const int32_t *>(list) + 1;
+        lists.push_back(Json(std::vector<int32_t>(groups, groups + list->n)));
+    }
+    return Json{
+        {"key", a.key},           {"no_key", a.no_key},
+        {"repeat", a.repeat},     {"pause", a.pause},
+        {"state", a.state},       {"speed", a.speed},
+        {"position", a.position}, {"init_pos", a.init_pos},
+        {"group_lists", lists},   {"components", elements(a.comps, a.comp_count, component_json)}};
+}
+
+Json cockpit_json(const kxhdll_vcinfo &v) {
+    return Json{{"cam_offset", vec(v.cam_offset)},
+                {"cam_dir", vec(v.cam_dir)},
+                {"shift_fwd", vec(v.shift_fwd)},
+                {"shift_left", vec(v.shift_left)},
+                {"shift_right", vec(v.shift_right)},
+                {"neighbours", Json::array({v.neighbour_left, v.neighbour_right, v.neighbour_top,
+                                            v.neighbour_bottom})},
+                {"hud_mesh", v.hud_mesh},
+                {"hud_group", v.hud_group},
+                {"hud_center", vec(v.hud_center)},
+                {"hud_size", v.hud_size},
+                {"mfds", elements(v.mfds, v.mfd_count, [](const kxhdll_vcmfd &m) {
+                     return Json{{"mfd_id", m.mfd_id}, {"mesh", m.mesh}, {"group", m.group}};
+                 })}};
+}
+
+Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
+    Json j;
+    j["general"] = general_json(g);
+    j["meshes"] = elements(d.msh, g.msh_count, mesh_json);
+    j["propellant"] = elements(d.prop, g.prop_count, [](const kxhdll_propinfo &p) {
+        return Json{{"max_mass", p.max_mass}};
+    });
+    j["thrusters"] = elements(d.th, g.th_count, thruster_json);
+    j["exhausts"] = elements(d.exh, g.exh_count, exhaust_json);
+    j["sequences"] = elements(d.anim, g.anim_count, sequence_json);
+    j["cockpits"] = elements(d.vc, g.vc_count, cockpit_json);
+    j["touchdown_sets"] = elements(d.td, g.td_count, [](const kxhdll_tdinfo &t) {
+        return Json{{"pt1", vec(t.pt1)}, {"pt2", vec(t.pt2)}, {"pt3", vec(t.pt3)}};
+    });
+    j["docks"] = elements(d.dock, g.dock_count, [](const kxhdll_dockinfo &k) {
+        return Json{{"pos", vec(k.pos)}, {"dir", vec(k.dir)}, {"rot", vec(k.rot)}};
+    });
+    j["crew"] = elements(d.crew, g.crew_count, [](const kxhdll_crewinfo &c) {
+        return Json{
+            {"vec0", vec(c.vec0)}, {"vec1", vec(c.vec1)}, {"vec2", vec(c.vec2)}, {"tail", c.tail}};
+    });
+    j["surfaces"] = elements(d.air, g.air_count, [](const kxhdll_airinfo &a) {
+        return Json{{"kind", a.kind},     {"subtype", a.subtype},   {"anim", a.anim},
+                    {"axis", a.axis},     {"factor", a.factor},     {"area", a.area},
+                    {"aspect", a.aspect}, {"attack", vec(a.attack)}};
+    });
+    j["attachments"] = elements(d.attach, g.attach_count, [](const kxhdll_attachinfo &a) {
+        return Json{{"toparent", a.toparent},
+                    {"loose", a.loose},
+                    {"range", a.range},
+                    {"pos", vec(a.pos)},
+                    {"dir", vec(a.dir)},
+                    {"rot", vec(a.rot)},
+                    {"name", text_of(a.name, sizeof a.name)},
+                    {"id", text_of(a.id, sizeof a.id)}};
+    });
+    j["joints"] = elements(d.arm, g.arm_count, [](const kxhdll_arminfo &a) {
+        return Json{{"name", text_of(a.name, sizeof a.name)},
+                    {"seq", a.seq},
+                    {"range_min", a.range_min},
+                    {"range_max", a.range_max},
+                    {"grap_seq", a.grap_seq},
+                    {"grap_attach", a.grap_attach},
+                    {"tip1", vec(a.tip1)},
+                    {"tip2", vec(a.tip2)},
+                    {"tip3", vec(a.tip3)}};
+    });
+    return j;
+}
+
+// ---------------------------------------------------------------------------
+// The listing: the same tree as the JSON, one value per line, vectors and
+// lists of numbers on one line.
+
+bool is_number_list(const Json &j) {
+    if (!j.is_array() || j.empty()) return false;
+    for (const Json &e : j)
+        if (!e.is_number()) return false;
+    return true;
+}
+
+std::string scalar_text(const Json &j) {
+    if (j.is_string()) return "\"" + j.get<std::string>() + "\"";
+    if (j.is_number_float()) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.9g", j.get<double>());
+        return buffer;
+    }
+    if (is_number_list(j)) {
+        std::string text = "(";
+        for (size_t i = 0; i < j.size(); ++i) text += (i ? ", " : "") + scalar_text(j[i]);
+        return text + ")";
+    }
+    if (j.is_array()) return "(none)";
+    return j.dump();
+}
+
+void print_listing(const Json &j, int depth, std::FILE *out) {
+    const std::string indent(size_t(depth) * 2, ' ');
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const Json &value = it.value();
+        if (value.is_object()) {
+            std::fprintf(out, "%s%s:\n", indent.c_str(), it.key().c_str());
+            print_listing(value, depth + 1, out);
+        } else if (value.is_array() && !value.empty() && !is_number_list(value)) {
+            std::fprintf(out, "%s%s (%zu):\n", indent.c_str(), it.key().c_str(), value.size());
+            for (size_t i = 0; i < value.size(); ++i) {
+                if (value[i].is_object()) {
+                    std::fprintf(out, "%s  [%zu]\n", indent.c_str(), i);
+                    print_listing(value[i], depth + 2, out);
+                } else {
+                    std::fprintf(out, "%s  [%zu] %s\n", indent.c_str(), i,
+                                 scalar_text(value[i]).c_str());
+                }
+            }
+        } else {
+            std::fprintf(out, "%s%s: %s\n", indent.c_str(), it.key().c_str(),
+                         scalar_text(value).c_str());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+struct Options {
+    std::string file;
+    std::string name;
+    bool name_given = false;
+    bool json = false;
+};
+
+bool parse_options(int argc, char **argv, Options &o) {
+    for (int i = 0; i < argc; ++i) {
+        const char *a = argv[i];
+        if (std::strcmp(a, "--json") == 0) {
+            o.json = true;
+        } else if (std::strcmp(a, "--name") == 0) {
+            if (i + 1 >= argc) {
+                report(kCommand, "--name needs a vessel name");
+                return false;
+            }
+            o.name = argv[++i];
+            o.name_given = true;
+        } else if (a[0] == '-' && a[1] == '-') {
+            report(kCommand, std::string("unknown option '") + a + "'");
+            return false;
+        } else if (o.file.empty()) {
+            o.file = a;
+        } else {
+            report(kCommand, std::string("more than one file given: '") + a + "'");
+            return false;
+        }
+    }
+    if (o.file.empty()) {
+        report(kCommand, "no definition file given (see hwsim inspect --help)");
+        return false;
+    }
+    return true;
+}
+
+std::string base_name(const std::string &path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// The reader itself is silent about files, so the command says first what
+// is wrong with the file.
+bool check_file(const std::string &file) {
+    const char *path = file.c_str();
+    if (!hw::path_exists(path)) {
+        report(kCommand, "cannot find definition file '" + file + "'");
+        return false;
+    }
+    if (hw::is_directory(path)) {
+        report(kCommand, "'" + file + "' is a directory, not a definition file");
+        return false;
+    }
+    errno = 0;
+    std::FILE *f = hw::open_for_reading(path);
+    if (!f) {
+        report(kCommand, "cannot read definition file '" + file +
+                             "': " + (errno ? std::strerror(errno) : "cannot open"));
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+int inspect_main(int argc, char **argv) {
+    Options options;
+    if (!parse_options(argc, argv, options)) return 2;
+    if (!check_file(options.file)) return 1;
+    if (!options.name_given) options.name = base_name(options.file);
+
+    const std::string exe = executable_dir();
+    if (!exe.empty()) hw_platform_add_search_dir((exe + "/..").c_str());
+    HMODULE reader = LoadLibraryA(kReaderName);
+    if (!reader) {
+        report(kCommand, std::string("cannot load the definition reader '") + kReaderName + "'");
+        return 3;
+    }
+    // Through void (*)(void), the generic function pointer type.
+    auto make_vessel = reinterpret_cast<make_vessel_fn>(
+        reinterpret_cast<void (*)(void)>(GetProcAddress(reader, "make_vessel")));
+    if (!make_vessel) {
+        report(kCommand, std::string("the definition reader '") + kReaderName +
+                             "' has no export make_vessel");
+        FreeLibrary(reader);
+        return 3;
+    }
+    kxhdll_general general;
+    kxhdll_data data;
+    std::memset(&general, 0, sizeof general);
+    std::memset(&data, 0, sizeof data);
+    make_vessel(&general, &data, options.file.c_str(), options.name.c_str());
+
+    Json result = result_json(general, data);
+    if (options.json) {
+        std::printf("%s\n", result.dump(2).c_str());
+    } else {
+        const char *module_file = hw_platform_module_file(reader);
+        std::printf("definition: %s\nreader: %s\nvessel name: %s\n\n", options.file.c_str(),
+                    module_file ? module_file : kReaderName, options.name.c_str());
+        print_listing(result, 0, stdout);
+    }
+    // The delivered blocks stay valid only while the reader is loaded: it is
+    // unloaded after the last use of the records.
+    FreeLibrary(reader);
+    return 0;
+}
+
+}  // namespace hwsim
