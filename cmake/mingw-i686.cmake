@@ -18,6 +18,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Header-only packages of the build machine fit any target.
+if(EXISTS /usr/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake)
+  if(NOT nlohmann_json_DIR)
+    set(nlohmann_json_DIR /usr/share/cmake/nlohmann_json CACHE PATH "header-only JSON library" FORCE)
+  endif()
+endif()
 
 # Each DLL and program stands alone: the compiler's run-time is linked in, so
 # nothing but the system DLLs has to sit beside trel.dll or hullwright.dll.
