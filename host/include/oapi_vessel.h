@@ -156,15 +156,16 @@ class OAPIFUNC VESSEL {
 
     // Callback table version: 0 VESSEL, 1 VESSEL2, 2 VESSEL3.
     int Version() const {
-        return version;
+        return hw_version_;
     }
 
   protected:
-    int version;
+    int hw_version_;
 
   private:
-    OBJHANDLE hVessel;
-    int flightmodel;
+    friend struct hw_vessel_access;
+    OBJHANDLE hw_handle_;
+    int hw_fmodel_;
 };
 
 // The callbacks of the host. The defaults: clbkSaveState writes the default

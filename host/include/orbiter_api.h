@@ -5,7 +5,7 @@
 // A module exports, with DLLCLBK:
 //   void InitModule(HINSTANCE hModule);          after the module is loaded
 //   void ExitModule(HINSTANCE hModule);          before it is unloaded
-//   VESSEL *ovcInit(OBJHANDLE hVessel, int fm);  per vessel; null refuses it
+//   VESSEL *ovcInit(OBJHANDLE hw_handle_, int fm);  per vessel; null refuses it
 //   void ovcExit(VESSEL *vessel);                per vessel, at its end
 #ifndef HW_ORBITER_API_H
 #define HW_ORBITER_API_H

@@ -1,0 +1,104 @@
+// Driving the host world from tests and from hwsim: load and save scenarios,
+// create vessels, step frames, press keys, invoke commands, press dialog
+// controls, and read what modules did (journal, log, debug line, HUD text,
+// message boxes, vessel state). Not for module code.
+#ifndef HWHOST_CONTROL_H
+#define HWHOST_CONTROL_H
+
+#include <string>
+#include <vector>
+
+#include "hwhost/state.h"
+
+namespace hwhost {
+
+// ---- The run
+// Ends the run (ovcExit for every vessel, ExitModule and FreeLibrary for every
+// module) and empties the world: no vessels, log, journal, commands or dialogs.
+OAPIFUNC void reset();
+// The simulator root (Config/, Meshes/, Scenarios/, modules/): the process's
+// current folder becomes dir, since modules open their files relative to it.
+OAPIFUNC bool set_root(const std::string &dir);
+
+// A critical error (a vessel class without class configuration file) is logged,
+// then the handler runs; the default prints the message to stderr and ends the
+// process with exit code 1.
+typedef void (*FatalHandler)(const std::string &message);
+OAPIFUNC void set_fatal_handler(FatalHandler handler);
+
+// ---- Scenarios
+struct OAPIFUNC ScenarioError {
+    std::string file;
+    int line = 0;  // 0: not tied to a line
+    std::string message;
+    std::string text() const;  // "file:line: message"
+};
+// Loads a scenario file: checks its structure and every vessel class first,
+// then creates the vessels (clbkSetClassCaps, then clbkLoadStateEx with the
+// vessel's lines), sets the focus and calls clbkPostCreation. On an error
+// nothing is created and err says where.
+OAPIFUNC bool load_scenario(const std::string &path, ScenarioError *err);
+// The scenario text of the current world (description, environment, focus,
+// ships with clbkSaveState, and the sections the loaded file had besides).
+OAPIFUNC std::string scenario_text();
+OAPIFUNC bool save_scenario(const std::string &path, std::string *err);
+
+// ---- Vessels
+// Creates a vessel of class cls through its module (as oapiCreateVesselEx does,
+// outside any module call). Null when the module refuses it or has no module file.
+OAPIFUNC Vessel *create_vessel(const std::string &name, const std::string &cls,
+                               const VESSELSTATUS2 *status = nullptr);
+OAPIFUNC Vessel *find_vessel(const std::string &name);
+OAPIFUNC Vessel *vessel_of(OBJHANDLE h);  // null for a handle that is no vessel of the world
+OAPIFUNC const std::vector<Vessel *> &vessels();
+OAPIFUNC Vessel *focus();
+OAPIFUNC void set_focus(Vessel *v);
+// Calls clbkLoadVC(id) on the focus vessel; false when it has none or refuses.
+OAPIFUNC bool load_vc(int id);
+OAPIFUNC const Cockpit &cockpit();
+
+// ---- Frames
+// One frame: the keys given since the last frame (clbkConsumeBufferedKey and
+// the held state), clbkConsumeDirectKey of the focus vessel, clbkPreStep of
+// every vessel, motion, attached children placed at their parents' points,
+// clbkPostStep of every vessel, clbkDrawHUD of the focus vessel.
+OAPIFUNC void step(double dt);
+OAPIFUNC double sim_time();
+OAPIFUNC long frame_count();
+
+// ---- Keys (scan codes, OAPI_KEY_*), delivered to the focus vessel at the next frame
+OAPIFUNC void key_event(DWORD key, bool down);  // a buffered press or release; sets the held state
+OAPIFUNC void set_key_held(DWORD key, bool held);  // the held state only, without a buffered event
+OAPIFUNC const char *key_state();                  // 256 bytes, bit 7 = held
+
+// ---- What the modules showed
+OAPIFUNC const std::vector<HudText> &hud_text();  // drawn in the last frame
+OAPIFUNC std::string debug_line();                // at most 255 characters
+OAPIFUNC const std::vector<std::string> &log_lines();
+OAPIFUNC const std::vector<MessageBoxRecord> &message_boxes();
+
+// ---- The journal of module calls
+OAPIFUNC const std::vector<JournalEntry> &journal();
+OAPIFUNC void clear_journal();
+// Off: nothing is recorded (the per-frame benchmark measures the loop alone).
+OAPIFUNC void set_journal_enabled(bool on);
+OAPIFUNC std::string format_entry(const JournalEntry &e);  // "[Vessel] Call(args)  <during>"
+// The entries whose call is name, in order.
+OAPIFUNC std::vector<JournalEntry> calls_named(const std::string &name);
+
+// ---- Commands and dialogs
+OAPIFUNC const std::vector<Command> &commands();
+OAPIFUNC bool invoke_command(const std::string &label);  // false: no such command
+OAPIFUNC std::vector<Dialog *> open_dialogs();
+OAPIFUNC Dialog *dialog(HWND hwnd);
+// Sends WM_COMMAND with MAKEWPARAM(id, BN_CLICKED) to the dialog procedure.
+OAPIFUNC INT_PTR press_control(HWND hwnd, int id);
+OAPIFUNC INT_PTR send_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+// ---- Meshes of the global registry
+OAPIFUNC const Mesh *find_mesh(const std::string &name);
+OAPIFUNC const std::vector<std::unique_ptr<Mesh>> &meshes();
+
+}  // namespace hwhost
+
+#endif  // HWHOST_CONTROL_H

@@ -1,0 +1,248 @@
+// The host world's state, as tests and hwsim read it. Module code never sees
+// this header: a module only has the handles of orbiter_api.h, which point to
+// these records.
+#ifndef HWHOST_STATE_H
+#define HWHOST_STATE_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orbiter_api.h"
+
+namespace hwhost {
+
+struct Vessel;
+struct ModuleLib;
+
+struct Propellant {
+    int id;
+    double maxmass, mass, efficiency;  // kg, kg, -
+};
+
+struct Thruster {
+    int id;
+    VECTOR3 pos, dir;
+    double maxth, isp, isp_ref, p_ref;  // N, m/s, m/s, Pa
+    Propellant *prop;                   // null: none
+    double level;                       // 0..1
+};
+
+struct ThrusterGroup {
+    int id;
+    THGROUP_TYPE type;
+    std::vector<Thruster *> thrusters;
+};
+
+struct Exhaust {
+    unsigned id;
+    Thruster *thruster;
+    double lscale, wscale;
+    bool has_pos;  // the form with its own position and direction
+    VECTOR3 pos, dir;
+    SURFHANDLE tex;
+};
+
+// A mesh of the global registry ("Meshes/<name>.msh").
+struct Mesh {
+    std::string name;
+    bool found;  // false: the file was missing (recorded, not fatal)
+    int groups;  // GROUP lines of the file
+};
+
+struct MeshSlot {
+    unsigned index;  // the vessel's mesh index
+    Mesh *mesh;      // null when AddMesh was given null
+    VECTOR3 ofs;
+    WORD visibility;
+};
+
+struct Attachment {
+    int id;
+    Vessel *owner;
+    bool toparent;  // true: a point by which the owner hangs on a parent
+    VECTOR3 pos, dir, rot;
+    std::string name;  // the id text
+    bool loose;
+    Attachment *peer;  // the point of the other vessel it is joined to, or null
+};
+
+struct Dock {
+    int id;
+    VECTOR3 pos, dir, rot;
+};
+
+struct AnimComponent {
+    int id;
+    double state0, state1;
+    MGROUP_TRANSFORM::TYPE type;
+    UINT mesh;
+    UINT *grp;  // the module's array (or VECTOR3s when mesh is LOCALVERTEXLIST)
+    UINT ngrp;
+    // Where the transform acts now: a parent's motion moves these too.
+    VECTOR3 ref, axis, shift, scale;
+    double angle;
+    AnimComponent *parent;
+    std::vector<AnimComponent *> children;
+    double applied;  // fraction of the transform applied so far, 0..1
+};
+
+struct Animation {
+    unsigned id;
+    double state;
+    bool deleted;
+    std::vector<std::unique_ptr<AnimComponent>> components;
+};
+
+struct Airfoil {
+    AIRFOIL_ORIENTATION align;
+    VECTOR3 ref;
+    AirfoilCoeffFuncEx func;
+    void *context;
+    double chord, area, aspect;
+    double cl, cm, cd;  // what the function gave in the last frame
+};
+
+struct ControlSurface {
+    AIRCTRL_TYPE type;
+    double area, dCl;
+    VECTOR3 ref;
+    int axis;
+    UINT anim;
+};
+
+struct DragElement {
+    const double *drag;  // read every frame
+    double factor;
+    VECTOR3 ref;
+};
+
+struct Camera {
+    VECTOR3 offset{0, 0, 0}, direction{0, 0, 1};
+    VECTOR3 shift_fwd{0, 0, 0}, shift_left{0, 0, 0}, shift_right{0, 0, 0};
+};
+
+struct Vessel {
+    std::string name, class_name;
+    VESSEL *iface = nullptr;      // what the module's ovcInit returned
+    ModuleLib *module = nullptr;  // null: a class without module (host default vessel)
+    bool own_iface = false;       // iface was made by the host
+    int flightmodel = 1;
+    bool deleting = false;
+
+    // Motion (global frame)
+    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};
+    MATRIX3 rot = identity();  // vessel frame -> global
+    VECTOR3 vrot{0, 0, 0};     // rad/s about the vessel's axes
+    int status = 0;            // 0 free flight, 1 landed
+    std::string ref_body = "Earth";
+
+    // Physical properties
+    double size = 1, empty_mass = 0;
+    VECTOR3 pmi{0, 0, 0}, cross_sections{0, 0, 0}, rot_drag{0, 0, 0};
+    VECTOR3 touchdown[3] = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
+    double friction_lng = 0, friction_lat = 0;
+    double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
+    bool transponder = false;
+    DWORD nav_radios = 0;
+    double vis_limit = 0, spot_limit = 0;
+    VECTOR3 albedo{1, 1, 1};
+    double gravity_gradient_damping = 0;
+    double wing_aspect = 0, wing_effectiveness = 0, max_wheelbrake_force = 0;
+    double bank_moment_scale = 0, pitch_moment_scale = 0;
+    Camera camera;
+
+    // Parts (owned; handles point at these records)
+    std::vector<std::unique_ptr<Propellant>> propellants;
+    std::vector<std::unique_ptr<Thruster>> thrusters;
+    std::vector<std::unique_ptr<ThrusterGroup>> groups;
+    std::vector<std::unique_ptr<Exhaust>> exhausts;
+    std::vector<MeshSlot> meshes;
+    std::vector<std::unique_ptr<Attachment>> attachments;
+    std::vector<std::unique_ptr<Dock>> docks;
+    std::vector<BEACONLIGHTSPEC *> beacons;
+    std::vector<std::unique_ptr<Animation>> animations;  // index = animation id
+    std::vector<Airfoil> airfoils;
+    std::vector<ControlSurface> control_surfaces;
+    std::vector<DragElement> drag_elements;
+    double variable_drag = 0;  // sum of factor * *drag, read this frame
+
+    // Counters for ids of new parts
+    int next_part_id = 0;
+    unsigned next_exhaust_id = 0, next_mesh_index = 0;
+
+    // The point by which this vessel hangs on its parent, or null.
+    Attachment *parent_point = nullptr;
+
+    // Scenario lines the default parser did not know, written back as they came.
+    std::vector<std::string> kept_lines;
+};
+
+// A custom command.
+struct Command {
+    DWORD id;
+    std::string label, desc;
+    CustomFunc func;
+    void *context;
+};
+
+// A dialog control from the module's resource script.
+struct DialogControl {
+    int id;
+    std::string kind;  // "EDITTEXT", "PUSHBUTTON", "DEFPUSHBUTTON", "LTEXT", "CONTROL"...
+    std::string text;
+    int x, y, w, h;
+};
+
+struct DialogTemplate {
+    int id = 0;
+    std::string caption, font;
+    int font_size = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::string style;
+    std::vector<DialogControl> controls;
+};
+
+struct Dialog {
+    HWND hwnd;
+    HINSTANCE module;
+    DLGPROC proc;
+    void *context;
+    DialogTemplate tmpl;
+    bool open;
+};
+
+struct HudText {
+    int x, y;
+    std::string text;
+};
+
+struct VcHud {
+    bool registered = false;
+    VCHUDSPEC spec{};
+};
+
+struct Cockpit {
+    int left = -1, right = -1, top = -1, bottom = -1;
+    VcHud hud;
+    std::vector<std::pair<int, VCMFDSPEC>> mfds;
+};
+
+// One interface call a module made: which vessel's interface it went through
+// (empty for free functions), the call's name and its arguments as text, and
+// the host callback that was running ("" outside any).
+struct JournalEntry {
+    std::string vessel;
+    std::string call;
+    std::string args;
+    std::string during;
+};
+
+struct MessageBoxRecord {
+    std::string text, caption;
+    UINT type;
+};
+
+}  // namespace hwhost
+
+#endif  // HWHOST_STATE_H

@@ -1,0 +1,214 @@
+// The frame loop: keys, pre-step, motion, attached children, post-step, HUD.
+// A frame in steady state allocates nothing (the journal aside): key events,
+// HUD records and the vessel list keep their storage from frame to frame.
+#include <cmath>
+#include <cstring>
+
+#include "handles.h"
+
+namespace hwhost {
+
+namespace {
+
+// The sketchpad handed to clbkDrawHUD: it records the texts it is given.
+class RecordingSketchpad : public oapi::Sketchpad {
+  public:
+    bool Text(int x, int y, const char *str, int len) override {
+        World &w = world();
+        if (!str || len < 0) return false;
+        size_t n = strnlen(str, static_cast<size_t>(len));
+        if (count_ < w.hud_drawing.size()) {
+            HudText &t = w.hud_drawing[count_];
+            t.x = x;
+            t.y = y;
+            t.text.assign(str, n);
+        } else {
+            w.hud_drawing.push_back(HudText{x, y, std::string(str, n)});
+        }
+        ++count_;
+        return true;
+    }
+    DWORD SetTextColor(DWORD col) override {
+        DWORD old = color_;
+        color_ = col;
+        return old;
+    }
+    size_t count() const { return count_; }
+
+  private:
+    size_t count_ = 0;
+    DWORD color_ = 0x00FFFFFF;
+};
+
+VESSEL2 *callbacks(Vessel *v) {
+    return v && v->iface && v->iface->Version() >= 1 ? static_cast<VESSEL2 *>(v->iface) : nullptr;
+}
+
+// Rotation by the vector w (axis times angle, rad).
+MATRIX3 small_rotation(const VECTOR3 &w) {
+    double a = length(w);
+    VECTOR3 k = w / a;
+    double c = std::cos(a), s = std::sin(a), C = 1 - c;
+    return _M(c + k.x * k.x * C, k.x * k.y * C - k.z * s, k.x * k.z * C + k.y * s,
+              k.y * k.x * C + k.z * s, c + k.y * k.y * C, k.y * k.z * C - k.x * s,
+              k.z * k.x * C - k.y * s, k.z * k.y * C + k.x * s, c + k.z * k.z * C);
+}
+
+void deliver_keys(World &w) {
+    VESSEL2 *f = callbacks(w.focus);
+    for (const auto &e : w.key_events) {
+        w.kstate[e.first & 0xFF] = e.second ? static_cast<char>(0x80) : 0;
+        if (f) {
+            During d("clbkConsumeBufferedKey");
+            f->clbkConsumeBufferedKey(e.first, e.second, w.kstate);
+        }
+    }
+    w.key_events.clear();
+    if (f) {
+        char ks[256];
+        std::memcpy(ks, w.kstate, sizeof ks);  // the handler may change its copy
+        During d("clbkConsumeDirectKey");
+        f->clbkConsumeDirectKey(ks);
+    }
+}
+
+void move(Vessel &v, double dt) {
+    if (v.parent_point) return;  // placed at its parent's point instead
+    v.pos += v.vel * dt;
+    VECTOR3 w = v.vrot * dt;
+    if (w.x != 0 || w.y != 0 || w.z != 0) v.rot = mul(v.rot, small_rotation(w));
+}
+
+// The host's side of the aerodynamic elements: it reads every drag factor
+// through its pointer and asks every airfoil for its coefficients.
+void aerodynamics(Vessel &v) {
+    double drag = 0;
+    for (const DragElement &d : v.drag_elements)
+        if (d.drag) drag += d.factor * *d.drag;
+    v.variable_drag = drag;
+    if (v.airfoils.empty()) return;
+    VECTOR3 vl = tmul(v.rot, v.vel);
+    double speed = length(vl);
+    for (Airfoil &a : v.airfoils) {
+        if (!a.func) continue;
+        double aoa = a.align == LIFT_VERTICAL ? std::atan2(-vl.y, vl.z) : std::atan2(-vl.x, vl.z);
+        double mach = speed / 340.3;                    // sea-level speed of sound, m/s
+        double re = 1.225 * speed * a.chord / 1.81e-5;  // sea-level air
+        During d("airfoil function");
+        a.func(v.iface, aoa, mach, re, a.context, &a.cl, &a.cm, &a.cd);
+    }
+}
+
+void draw_hud(World &w) {
+    VESSEL2 *f = callbacks(w.focus);
+    if (!f || w.focus->iface->Version() < 2) return;
+    HUDPAINTSPEC hps{512, 512, 256, 256, 10.0, 12};
+    RecordingSketchpad skp;
+    {
+        During d("clbkDrawHUD");
+        static_cast<VESSEL3 *>(f)->clbkDrawHUD(HUD_ORBIT, &hps, &skp);
+    }
+    w.hud_drawing.resize(skp.count());
+    w.hud.swap(w.hud_drawing);  // both keep their storage
+}
+
+}  // namespace
+
+void step(double dt) {
+    World &w = world();
+    w.simdt = dt;
+    deliver_keys(w);
+    // Vessels created during the frame (a released payload) join at the next one.
+    size_t n = w.vessels.size();
+    for (size_t i = 0; i < n && i < w.vessels.size(); ++i)
+        if (VESSEL2 *v = callbacks(w.vessels[i])) {
+            During d("clbkPreStep");
+            v->clbkPreStep(w.simt, dt, w.mjd);
+        }
+    for (size_t i = 0; i < n && i < w.vessels.size(); ++i) {
+        move(*w.vessels[i], dt);
+        aerodynamics(*w.vessels[i]);
+    }
+    place_children();
+    w.simt += dt;
+    w.mjd += dt / 86400.0;
+    ++w.frames;
+    for (size_t i = 0; i < n && i < w.vessels.size(); ++i)
+        if (VESSEL2 *v = callbacks(w.vessels[i])) {
+            During d("clbkPostStep");
+            v->clbkPostStep(w.simt, dt, w.mjd);
+        }
+    draw_hud(w);
+    for (size_t i = w.vessels.size(); i-- > 0;)
+        if (i < w.vessels.size() && w.vessels[i]->deleting) destroy_vessel(w.vessels[i]);
+}
+
+void key_event(DWORD key, bool down) {
+    world().key_events.emplace_back(key, down);
+}
+
+void set_key_held(DWORD key, bool held) {
+    world().kstate[key & 0xFF] = held ? static_cast<char>(0x80) : 0;
+}
+
+const char *key_state() {
+    return world().kstate;
+}
+
+bool load_vc(int id) {
+    World &w = world();
+    VESSEL2 *f = callbacks(w.focus);
+    if (!f) return false;
+    w.cockpit = Cockpit();
+    During d("clbkLoadVC");
+    return f->clbkLoadVC(id);
+}
+
+}  // namespace hwhost
+
+using namespace hwhost;
+
+OAPIFUNC double oapiGetSimTime() {
+    return world().simt;
+}
+OAPIFUNC double oapiGetSimStep() {
+    return world().simdt;
+}
+// Headless there is no wall clock of interest: system time runs with the frames.
+OAPIFUNC double oapiGetSysTime() {
+    note(nullptr, "oapiGetSysTime");
+    return world().simt;
+}
+OAPIFUNC double oapiGetSimMJD() {
+    return world().mjd;
+}
+
+OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
+    note(nullptr, "oapiVCSetNeighbours", "%d, %d, %d, %d", left, right, top, bottom);
+    Cockpit &c = world().cockpit;
+    c.left = left;
+    c.right = right;
+    c.top = top;
+    c.bottom = bottom;
+}
+
+OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *spec) {
+    if (!spec) {
+        note(nullptr, "oapiVCRegisterHUD", "null");
+        return;
+    }
+    note(nullptr, "oapiVCRegisterHUD", "%u, %u, %s, %g", static_cast<unsigned>(spec->nmesh),
+         static_cast<unsigned>(spec->ngroup), vec_text(spec->hudcnt).c_str(), spec->size);
+    world().cockpit.hud.registered = true;
+    world().cockpit.hud.spec = *spec;
+}
+
+OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *spec) {
+    if (!spec) {
+        note(nullptr, "oapiVCRegisterMFD", "%d, null", mfd);
+        return;
+    }
+    note(nullptr, "oapiVCRegisterMFD", "%d, %u, %u", mfd, static_cast<unsigned>(spec->nmesh),
+         static_cast<unsigned>(spec->ngroup));
+    world().cockpit.mfds.emplace_back(mfd, *spec);
+}

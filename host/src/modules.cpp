@@ -1,0 +1,229 @@
+// Vessel classes and their modules: the class configuration file names the
+// module; the host loads it once (InitLib, InitModule), asks it for each
+// vessel (ovcInit, then clbkSetClassCaps) and gives the vessels back at the
+// end (ovcExit), then ExitModule and FreeLibrary.
+#include <cctype>
+#include <cstring>
+
+#include "handles.h"
+#include "platform/paths.h"
+
+namespace hwhost {
+
+namespace {
+
+bool same_text(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string trim(const std::string &s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// The "Module = NAME" line of a class configuration. Only the lines before the
+// first section count: the same file may also be a vessel definition whose
+// sections follow.
+std::string module_of(const std::vector<std::string> &lines) {
+    for (const std::string &raw : lines) {
+        std::string line = trim(raw);
+        if (!line.empty() && line[0] == '[') break;
+        if (line.empty() || line[0] == ';') continue;
+        size_t eq = line.find('=');
+        if (eq != std::string::npos && same_text(trim(line.substr(0, eq)), "Module"))
+            return trim(line.substr(eq + 1));
+    }
+    return "";
+}
+
+template <class F>
+F symbol(HMODULE h, const char *name) {
+    return reinterpret_cast<F>(reinterpret_cast<void *>(GetProcAddress(h, name)));
+}
+
+ModuleLib *find_or_load(const std::string &name) {
+    World &w = world();
+    for (auto &m : w.modules)
+        if (same_text(m->name, name)) return m.get();
+    std::string file = "modules\\" + name + ".dll";
+    HMODULE h = LoadLibraryA(file.c_str());
+    if (!h) {
+        write_log("module \"" + file + "\" could not be loaded");
+        return nullptr;
+    }
+    auto m = std::make_unique<ModuleLib>();
+    m->name = name;
+    m->handle = h;
+    m->ovcInit = symbol<VESSEL *(*)(OBJHANDLE, int)>(h, "ovcInit");
+    m->ovcExit = symbol<void (*)(VESSEL *)>(h, "ovcExit");
+    m->ExitModule = symbol<void (*)(HINSTANCE)>(h, "ExitModule");
+    w.modules.push_back(std::move(m));
+    ModuleLib *lib = w.modules.back().get();
+    InitLib(h);  // the library's attach step
+    if (auto init = symbol<void (*)(HINSTANCE)>(h, "InitModule")) {
+        During d("InitModule");
+        init(h);
+    }
+    return lib;
+}
+
+void remove_record(Vessel *v) {
+    World &w = world();
+    for (auto it = w.vessels.begin(); it != w.vessels.end(); ++it)
+        if (*it == v) {
+            w.vessels.erase(it);
+            break;
+        }
+    if (w.focus == v) w.focus = w.vessels.empty() ? nullptr : w.vessels.front();
+    for (auto it = w.owned.begin(); it != w.owned.end(); ++it)
+        if (it->get() == v) {
+            w.owned.erase(it);
+            break;
+        }
+}
+
+}  // namespace
+
+std::string class_config_path(const std::string &cls) {
+    const char *forms[] = {".\\Config\\%s.cfg", ".\\Config\\Vessels\\%s.cfg"};
+    for (const char *form : forms) {
+        std::string text = form;
+        text.replace(text.find("%s"), 2, cls);
+        std::string path = hw::resolve_path(text.c_str());
+        if (hw::path_exists(path.c_str()) && !hw::is_directory(path.c_str())) return path;
+    }
+    return "";
+}
+
+Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSELSTATUS2 *vs,
+                    std::string *report) {
+    World &w = world();
+    std::string cfg = cls.empty() ? "" : class_config_path(cls);
+    if (cfg.empty()) {
+        std::string msg = "vessel class \"" + cls + "\" of vessel \"" + name +
+                          "\" has no class configuration file (Config\\" + cls +
+                          ".cfg or Config\\Vessels\\" + cls + ".cfg)";
+        if (report) {
+            write_log("critical error: " + msg);
+            *report = msg;
+        } else {
+            fatal(msg);
+        }
+        return nullptr;
+    }
+    if (find_vessel(name)) {
+        write_log("a vessel named \"" + name + "\" exists already: not created again");
+        return nullptr;
+    }
+    std::vector<std::string> lines;
+    read_lines(cfg, lines);
+    std::string module_name = module_of(lines);
+    ModuleLib *lib = nullptr;
+    if (!module_name.empty()) {
+        lib = find_or_load(module_name);
+        if (!lib) return nullptr;
+        if (!lib->ovcInit) {
+            write_log("module \"" + module_name + "\" has no ovcInit: vessel \"" + name +
+                      "\" not created");
+            return nullptr;
+        }
+    }
+
+    w.owned.push_back(std::make_unique<Vessel>());
+    Vessel *v = w.owned.back().get();
+    v->name = name;
+    v->class_name = cls;
+    v->module = lib;
+    w.vessels.push_back(v);
+    apply_status(v, vs);
+    if (lib) {
+        During d("ovcInit");
+        v->iface = lib->ovcInit(handle_of(v), v->flightmodel);
+    } else {
+        v->iface = new VESSEL3(handle_of(v), v->flightmodel);  // a class without module
+        v->own_iface = true;
+    }
+    if (!v->iface) {
+        write_log("ovcInit of module \"" + module_name + "\" gave no vessel for \"" + name + "\"");
+        remove_record(v);
+        return nullptr;
+    }
+    if (!w.focus) w.focus = v;
+    if (v->iface->Version() >= 1) {
+        HostFile *f = open_host_file(HostFile::CONFIG_IN, cfg);
+        f->lines = lines;
+        {
+            During d("clbkSetClassCaps");
+            static_cast<VESSEL2 *>(v->iface)->clbkSetClassCaps(file_handle(f));
+        }
+        close_host_file(f);
+    }
+    apply_status(v, vs);  // propellant levels, now that the resources exist
+    return v;
+}
+
+void destroy_vessel(Vessel *v) {
+    cut_parent_link(v);
+    for (auto &a : v->attachments)
+        if (a->peer) cut_parent_link(a->peer->owner);
+    if (v->own_iface) {
+        delete v->iface;
+    } else if (v->module && v->module->ovcExit) {
+        During d("ovcExit");
+        v->module->ovcExit(v->iface);
+    }
+    remove_record(v);
+}
+
+void unload_modules() {
+    World &w = world();
+    while (!w.modules.empty()) {
+        ModuleLib *m = w.modules.back().get();
+        if (m->ExitModule) {
+            During d("ExitModule");
+            m->ExitModule(m->handle);
+        }
+        FreeLibrary(m->handle);
+        w.modules.pop_back();
+    }
+}
+
+Vessel *create_vessel(const std::string &name, const std::string &cls,
+                      const VESSELSTATUS2 *status) {
+    Vessel *v = make_vessel(name, cls, status, nullptr);
+    if (v && v->iface->Version() >= 1) {
+        During d("clbkPostCreation");
+        static_cast<VESSEL2 *>(v->iface)->clbkPostCreation();
+    }
+    return v;
+}
+
+}  // namespace hwhost
+
+using namespace hwhost;
+
+OAPIFUNC void InitLib(HINSTANCE hModule) {
+    note(nullptr, "InitLib", "%s", hModule ? "module" : "null");
+}
+
+OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
+                                      const VESSELSTATUS2 *status) {
+    note(nullptr, "oapiCreateVesselEx", "\"%s\", \"%s\", %s", name ? name : "",
+         classname ? classname : "", status ? "status" : "null");
+    if (!name || !classname) return nullptr;
+    return handle_of(create_vessel(name, classname, status));
+}
+
+OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {
+    Vessel *v = vessel_from(hVessel);
+    note(nullptr, "oapiDeleteVessel", "%s", v ? v->name.c_str() : "unknown");
+    if (!v) return false;
+    v->deleting = true;  // removed at the end of the frame, not under the caller's feet
+    return true;
+}

@@ -1,0 +1,95 @@
+// Free functions on the world's objects: focus, vessel lookup, positions, masses.
+#include <cctype>
+#include <cstring>
+
+#include "handles.h"
+
+using namespace hwhost;
+
+namespace {
+const char *name_of(OBJHANDLE h) {
+    Vessel *v = vessel_from(h);
+    return v ? v->name.c_str() : (h ? "unknown" : "null");
+}
+}  // namespace
+
+OAPIFUNC OBJHANDLE oapiGetFocusObject() {
+    note(nullptr, "oapiGetFocusObject", "-> %s",
+         world().focus ? world().focus->name.c_str() : "null");
+    return handle_of(world().focus);
+}
+
+OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
+    note(nullptr, "oapiSetFocusObject", "%s", name_of(hVessel));
+    OBJHANDLE old = handle_of(world().focus);
+    if (Vessel *v = vessel_from(hVessel)) world().focus = v;
+    return old;
+}
+
+OAPIFUNC VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel) {
+    note(nullptr, "oapiGetVesselInterface", "%s", name_of(hVessel));
+    Vessel *v = vessel_from(hVessel);
+    return v ? v->iface : nullptr;
+}
+
+OAPIFUNC DWORD oapiGetVesselCount() {
+    note(nullptr, "oapiGetVesselCount");
+    return static_cast<DWORD>(world().vessels.size());
+}
+
+OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index) {
+    note(nullptr, "oapiGetVesselByIndex", "%d", index);
+    const auto &vs = world().vessels;
+    return index >= 0 && static_cast<size_t>(index) < vs.size() ? handle_of(vs[index]) : nullptr;
+}
+
+OAPIFUNC OBJHANDLE oapiGetVesselByName(const char *name) {
+    note(nullptr, "oapiGetVesselByName", "\"%s\"", name ? name : "");
+    if (!name) return nullptr;
+    for (Vessel *v : world().vessels) {
+        const std::string &n = v->name;
+        if (n.size() != std::strlen(name)) continue;
+        size_t i = 0;
+        while (i < n.size() && std::tolower(static_cast<unsigned char>(n[i])) ==
+                                   std::tolower(static_cast<unsigned char>(name[i])))
+            ++i;
+        if (i == n.size()) return handle_of(v);
+    }
+    return nullptr;
+}
+
+OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char *name, int n) {
+    note(nullptr, "oapiGetObjectName", "%s, %d", name_of(hObj), n);
+    Vessel *v = vessel_from(hObj);
+    if (!name || n <= 0) return;
+    std::snprintf(name, static_cast<size_t>(n), "%s", v ? v->name.c_str() : "");
+}
+
+OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos) {
+    note(nullptr, "oapiGetGlobalPos", "%s", name_of(hObj));
+    Vessel *v = vessel_from(hObj);
+    if (pos) *pos = v ? v->pos : _V(0, 0, 0);
+}
+
+OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel) {
+    note(nullptr, "oapiGetGlobalVel", "%s", name_of(hObj));
+    Vessel *v = vessel_from(hObj);
+    if (vel) *vel = v ? v->vel : _V(0, 0, 0);
+}
+
+OAPIFUNC double oapiGetSize(OBJHANDLE hObj) {
+    note(nullptr, "oapiGetSize", "%s", name_of(hObj));
+    Vessel *v = vessel_from(hObj);
+    return v ? v->size : 0.0;
+}
+
+OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel) {
+    note(nullptr, "oapiGetEmptyMass", "%s", name_of(hVessel));
+    Vessel *v = vessel_from(hVessel);
+    return v ? v->empty_mass : 0.0;
+}
+
+OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
+    note(nullptr, "oapiSetEmptyMass", "%s, %g", name_of(hVessel), mass);
+    if (Vessel *v = vessel_from(hVessel)) v->empty_mass = mass;
+}

@@ -1,0 +1,170 @@
+// A reader for the dialog statements of resource scripts. Statements it does
+// not know (menus, string tables, icons) are passed over.
+#include "rc_script.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace hwhost {
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char &c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string trim(const std::string &s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// Splits at top-level commas; quoted texts keep their commas ("" is a quote).
+std::vector<std::string> fields(const std::string &s) {
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '"') {
+            if (quoted && i + 1 < s.size() && s[i + 1] == '"') {
+                out.back() += "\"\"";
+                ++i;
+                continue;
+            }
+            quoted = !quoted;
+        }
+        if (c == ',' && !quoted)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    for (std::string &f : out) f = trim(f);
+    return out;
+}
+
+std::string unquote(const std::string &s) {
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') return s;
+    std::string out;
+    for (size_t i = 1; i + 1 < s.size(); ++i) {
+        out += s[i];
+        if (s[i] == '"' && s[i + 1] == '"') ++i;
+    }
+    return out;
+}
+
+struct Symbols {
+    std::map<std::string, int> values{{"IDOK", 1}, {"IDCANCEL", 2}, {"IDC_STATIC", -1}};
+    int value(const std::string &text) const {
+        auto it = values.find(text);
+        if (it != values.end()) return it->second;
+        return static_cast<int>(std::strtol(text.c_str(), nullptr, 0));
+    }
+};
+
+// The first word of s and the rest after it.
+std::string first_word(const std::string &s, std::string &rest) {
+    size_t e = s.find_first_of(" \t");
+    rest = e == std::string::npos ? "" : trim(s.substr(e));
+    return s.substr(0, e);
+}
+
+bool is_number(const std::string &s, const Symbols &sym) {
+    return !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || sym.values.count(s));
+}
+
+// Control statements with their text first: KIND "text", id, x, y, w, h [, style]
+const char *const kTextControls[] = {"PUSHBUTTON",  "DEFPUSHBUTTON",   "LTEXT",    "RTEXT",
+                                     "CTEXT",       "GROUPBOX",        "CHECKBOX", "AUTOCHECKBOX",
+                                     "RADIOBUTTON", "AUTORADIOBUTTON", "STATE3",   "AUTO3STATE"};
+// Without text: KIND id, x, y, w, h [, style]
+const char *const kPlainControls[] = {"EDITTEXT", "LISTBOX", "COMBOBOX", "SCROLLBAR"};
+
+bool read_control(const std::string &kind, const std::string &rest, const Symbols &sym,
+                  DialogControl &c) {
+    std::vector<std::string> f = fields(rest);
+    auto num = [&](size_t i) { return i < f.size() ? sym.value(f[i]) : 0; };
+    c.kind = kind;
+    if (kind == "CONTROL") {  // CONTROL "text", id, class, style, x, y, w, h
+        if (f.size() < 8) return false;
+        c.text = unquote(f[0]);
+        c.id = num(1);
+        c.x = num(4), c.y = num(5), c.w = num(6), c.h = num(7);
+        return true;
+    }
+    for (const char *k : kTextControls)
+        if (kind == k) {
+            if (f.size() < 6) return false;
+            c.text = unquote(f[0]);
+            c.id = num(1);
+            c.x = num(2), c.y = num(3), c.w = num(4), c.h = num(5);
+            return true;
+        }
+    for (const char *k : kPlainControls)
+        if (kind == k) {
+            if (f.size() < 5) return false;
+            c.id = num(0);
+            c.x = num(1), c.y = num(2), c.w = num(3), c.h = num(4);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool find_dialog_template(const std::string &script, int id, DialogTemplate &out) {
+    std::vector<std::string> lines;
+    std::istringstream in(script);
+    for (std::string l; std::getline(in, l);) {
+        size_t comment = l.find("//");
+        lines.push_back(trim(comment == std::string::npos ? l : l.substr(0, comment)));
+    }
+    Symbols sym;
+    for (const std::string &l : lines) {
+        std::string rest, w = first_word(l, rest);
+        if (w == "#define") {
+            std::string value, name = first_word(rest, value);
+            sym.values[name] = static_cast<int>(std::strtol(value.c_str(), nullptr, 0));
+        }
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string rest, name = first_word(lines[i], rest);
+        std::string kind = upper(first_word(rest, rest));
+        if ((kind != "DIALOG" && kind != "DIALOGEX") || !is_number(name, sym) ||
+            sym.value(name) != id)
+            continue;
+        DialogTemplate t;
+        t.id = id;
+        std::vector<std::string> size = fields(rest);
+        if (size.size() >= 4) {
+            t.x = sym.value(size[0]), t.y = sym.value(size[1]);
+            t.w = sym.value(size[2]), t.h = sym.value(size[3]);
+        }
+        size_t j = i + 1;
+        for (; j < lines.size(); ++j) {  // options up to BEGIN
+            std::string value, opt = upper(first_word(lines[j], value));
+            if (opt == "BEGIN" || opt == "{") break;
+            if (opt == "CAPTION") t.caption = unquote(value);
+            if (opt == "STYLE") t.style = value;
+            if (opt == "FONT") {
+                std::vector<std::string> f = fields(value);
+                t.font_size = f.empty() ? 0 : sym.value(f[0]);
+                t.font = f.size() > 1 ? unquote(f[1]) : "";
+            }
+        }
+        for (++j; j < lines.size(); ++j) {
+            std::string crest, ckind = upper(first_word(lines[j], crest));
+            if (ckind == "END" || ckind == "}") break;
+            DialogControl c{};
+            if (read_control(ckind, crest, sym, c)) t.controls.push_back(c);
+        }
+        out = t;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace hwhost

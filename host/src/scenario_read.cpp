@@ -1,0 +1,218 @@
+// Reading scenario files: the structure is checked completely (sections,
+// ship lines, END of each ship, every vessel class) before any vessel is made,
+// so a malformed file reports its first fault, with file and line, and leaves
+// the world as it was.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "handles.h"
+#include "platform/paths.h"
+
+namespace hwhost {
+
+namespace {
+
+const size_t kMaxLine = 1023;  // characters per scenario line
+
+struct Ship {
+    std::string name, cls;
+    int line;                        // of the NAME:CLASS line
+    std::vector<std::string> block;  // the vessel's lines, END excluded
+};
+
+struct Parsed {
+    std::vector<KeptSection> sections;  // "SHIPS" and "FOCUS" mark where those go
+    std::vector<Ship> ships;
+    std::string focus;
+    double mjd = 0;
+    bool has_mjd = false;
+};
+
+std::string trim(const std::string &s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+std::string upper(std::string s) {
+    for (char &c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The line without its ";" comment, trimmed: what decides its meaning.
+std::string meaning(const std::string &line) {
+    return trim(line.substr(0, line.find(';')));
+}
+
+struct Reader {
+    const std::string &file;
+    const std::vector<std::string> &lines;
+    ScenarioError *err;
+
+    bool fail(int line, const std::string &msg) const {
+        if (err) *err = ScenarioError{file, line, msg};
+        return false;
+    }
+};
+
+bool check_bytes(const Reader &r) {
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+        const std::string &l = r.lines[i];
+        if (l.size() > kMaxLine)
+            return r.fail(static_cast<int>(i + 1), "line too long (" + std::to_string(l.size()) +
+                                                       " characters, at most " +
+                                                       std::to_string(kMaxLine) + ")");
+        for (size_t c = 0; c < l.size(); ++c) {
+            unsigned char b = static_cast<unsigned char>(l[c]);
+            if ((b < 32 && b != '\t' && b != '\r') || b == 127) {
+                char msg[96];
+                std::snprintf(msg, sizeof msg, "binary data (byte 0x%02X) at column %zu", b, c + 1);
+                return r.fail(static_cast<int>(i + 1), msg);
+            }
+        }
+    }
+    return true;
+}
+
+bool read_ships(const Reader &r, size_t &i, Parsed &p) {
+    size_t begin = i;
+    for (++i; i < r.lines.size(); ++i) {
+        std::string m = meaning(r.lines[i]);
+        if (m.empty()) continue;
+        if (upper(m) == "END_SHIPS") return true;
+        size_t colon = m.find(':');
+        int ln = static_cast<int>(i + 1);
+        if (colon == std::string::npos)
+            return r.fail(ln, "ship line without class (NAME:CLASS expected): \"" + m + "\"");
+        Ship s{trim(m.substr(0, colon)), trim(m.substr(colon + 1)), ln, {}};
+        if (s.name.empty()) return r.fail(ln, "ship line without name: \"" + m + "\"");
+        if (s.cls.empty()) return r.fail(ln, "ship line without class: \"" + m + "\"");
+        for (const Ship &o : p.ships)
+            if (o.name == s.name)
+                return r.fail(ln, "second ship named \"" + s.name + "\" (first at line " +
+                                      std::to_string(o.line) + ")");
+        bool ended = false;
+        for (++i; i < r.lines.size(); ++i) {
+            std::string u = upper(meaning(r.lines[i]));
+            if (u == "END") {
+                ended = true;
+                break;
+            }
+            if (u == "END_SHIPS") break;
+            s.block.push_back(r.lines[i]);
+        }
+        if (!ended) return r.fail(s.line, "ship \"" + s.name + "\" has no END");
+        p.ships.push_back(std::move(s));
+    }
+    return r.fail(static_cast<int>(begin + 1), "BEGIN_SHIPS without END_SHIPS");
+}
+
+bool parse(const Reader &r, Parsed &p) {
+    if (!check_bytes(r)) return false;
+    bool have_ships = false;
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+        std::string m = meaning(r.lines[i]);
+        std::string u = upper(m);
+        if (u.rfind("BEGIN_", 0) != 0) {
+            if (!m.empty()) p.sections.push_back(KeptSection{"", {r.lines[i]}});  // loose line
+            continue;
+        }
+        std::string name = u.substr(6);
+        if (name == "SHIPS") {
+            if (have_ships) return r.fail(static_cast<int>(i + 1), "second BEGIN_SHIPS");
+            have_ships = true;
+            p.sections.push_back(KeptSection{"SHIPS", {}});
+            if (!read_ships(r, i, p)) return false;
+            continue;
+        }
+        KeptSection s{name, {}};
+        size_t begin = i;
+        bool closed = false;
+        for (++i; i < r.lines.size(); ++i) {
+            if (upper(meaning(r.lines[i])) == "END_" + name) {
+                closed = true;
+                break;
+            }
+            s.lines.push_back(r.lines[i]);
+        }
+        if (!closed)
+            return r.fail(static_cast<int>(begin + 1), "BEGIN_" + name + " without END_" + name);
+        if (name == "FOCUS") {
+            KeptSection rest{"FOCUS", {}};
+            for (const std::string &l : s.lines) {
+                std::string fm = meaning(l);
+                if (upper(fm.substr(0, 5)) == "SHIP " || upper(fm) == "SHIP")
+                    p.focus = trim(fm.substr(4));
+                else
+                    rest.lines.push_back(l);
+            }
+            s = rest;
+        }
+        if (name == "ENVIRONMENT")
+            for (const std::string &l : s.lines)
+                if (std::sscanf(meaning(l).c_str(), "Date MJD %lf", &p.mjd) == 1) p.has_mjd = true;
+        p.sections.push_back(std::move(s));
+    }
+    return true;
+}
+
+void load_state(Vessel *v, const Ship &s) {
+    HostFile *f = open_host_file(HostFile::SCENARIO_IN, "");
+    f->lines = s.block;
+    VESSELSTATUS2 vs{};
+    vs.version = 2;
+    fill_status(v, &vs);
+    if (v->iface->Version() >= 1) {
+        During d("clbkLoadStateEx");
+        static_cast<VESSEL2 *>(v->iface)->clbkLoadStateEx(file_handle(f), &vs);
+    } else {
+        char *line;
+        while (oapiReadScenario_nextline(file_handle(f), line))
+            v->iface->ParseScenarioLineEx(line, &vs);
+    }
+    close_host_file(f);
+}
+
+}  // namespace
+
+bool load_scenario(const std::string &path, ScenarioError *err) {
+    std::string file = hw::resolve_path(path.c_str());
+    std::vector<std::string> lines;
+    if (hw::is_directory(file.c_str()) || !read_lines(file, lines)) {
+        if (err) *err = ScenarioError{path, 0, "cannot open the scenario file"};
+        return false;
+    }
+    Parsed p;
+    Reader r{path, lines, err};
+    if (!parse(r, p)) return false;
+    for (const Ship &s : p.ships)
+        if (class_config_path(s.cls).empty()) {
+            std::string msg = "vessel class \"" + s.cls + "\" of vessel \"" + s.name +
+                              "\" has no class configuration file (Config\\" + s.cls +
+                              ".cfg or Config\\Vessels\\" + s.cls + ".cfg)";
+            write_log("critical error: " + msg);
+            return r.fail(s.line, msg);
+        }
+
+    World &w = world();
+    w.kept_sections = p.sections;
+    if (p.has_mjd) w.mjd = p.mjd;
+    std::vector<Vessel *> made;
+    for (const Ship &s : p.ships) {
+        std::string report;
+        Vessel *v = make_vessel(s.name, s.cls, nullptr, &report);
+        if (!v) continue;  // refused by its module: logged
+        load_state(v, s);
+        made.push_back(v);
+    }
+    if (Vessel *f = find_vessel(p.focus)) w.focus = f;
+    for (Vessel *v : made)
+        if (vessel_from(handle_of(v)) && v->iface->Version() >= 1) {
+            During d("clbkPostCreation");
+            static_cast<VESSEL2 *>(v->iface)->clbkPostCreation();
+        }
+    return true;
+}
+
+}  // namespace hwhost

@@ -1,0 +1,256 @@
+// Scenario lines: the block reader handed to clbkLoadStateEx, the default
+// parser and writer of a vessel's state, and writing whole scenario files.
+//
+// Default lines of a vessel (what SaveDefaultState writes and
+// ParseScenarioLineEx reads):
+//   STATUS Orbiting BODY | STATUS Landed BODY
+//   RPOS x y z          global position, m
+//   RVEL x y z          global velocity, m/s
+//   AROT a b c          orientation angles, degrees (see status.cpp)
+//   VROT x y z          angular velocity about the vessel's axes, degrees/s
+//   PRPLEVEL i:l ...    propellant levels (fraction of the capacity) by index
+// Any other line that reaches the default parser is kept and written back as
+// it came, so loading and saving keeps every line.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "handles.h"
+
+namespace hwhost {
+
+namespace {
+
+const double kDeg = 180.0 / M_PI;
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool item_is(const char *line, const char *item, const char **rest) {
+    size_t n = std::strlen(item);
+    for (size_t i = 0; i < n; ++i)
+        if (std::toupper(static_cast<unsigned char>(line[i])) != item[i]) return false;
+    if (line[n] != '\0' && !is_blank(line[n])) return false;
+    *rest = line + n;
+    return true;
+}
+
+bool read_vector(const char *text, VECTOR3 &v) {
+    return std::sscanf(text, "%lf %lf %lf", &v.x, &v.y, &v.z) == 3 && std::isfinite(v.x) &&
+           std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool read_status(Vessel *v, const char *rest) {
+    char word[64], body[256] = "";
+    if (std::sscanf(rest, "%63s %255s", word, body) < 1) return false;
+    std::string w = word;
+    for (char &c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (w == "orbiting")
+        v->status = 0;
+    else if (w == "landed")
+        v->status = 1;
+    else
+        return false;
+    if (body[0]) v->ref_body = body;
+    return true;
+}
+
+bool read_levels(Vessel *v, const char *rest) {
+    int idx, used;
+    double level;
+    const char *p = rest;
+    bool any = false;
+    while (std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2) {
+        if (idx < 0 || static_cast<size_t>(idx) >= v->propellants.size()) return false;
+        Propellant &pr = *v->propellants[idx];
+        pr.mass = pr.maxmass * (level < 0 ? 0 : level > 1 ? 1 : level);
+        p += used;
+        any = true;
+    }
+    return any;
+}
+
+void write_line(HostFile *f, const std::string &item, const std::string &value) {
+    if (!f || f->kind != HostFile::SCENARIO_OUT || !f->out) return;
+    *f->out += "  " + item + " " + value + "\n";
+}
+
+std::string fmt3(const char *form, const VECTOR3 &v, double scale = 1.0) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, form, v.x * scale, v.y * scale, v.z * scale);
+    return buf;
+}
+
+std::string section_text(const KeptSection &s) {
+    std::string out;
+    if (!s.name.empty()) out += "BEGIN_" + s.name + "\n";
+    for (const std::string &l : s.lines) out += l + "\n";
+    if (!s.name.empty()) out += "END_" + s.name + "\n";
+    return out;
+}
+
+std::string ships_text() {
+    std::string out = "BEGIN_SHIPS\n";
+    for (Vessel *v : world().vessels) {
+        out += v->name + ":" + v->class_name + "\n";
+        HostFile *f = open_host_file(HostFile::SCENARIO_OUT, "");
+        f->out = &out;
+        if (v->iface->Version() >= 1) {
+            During d("clbkSaveState");
+            static_cast<VESSEL2 *>(v->iface)->clbkSaveState(file_handle(f));
+        } else {
+            v->iface->SaveDefaultState(file_handle(f));
+        }
+        close_host_file(f);
+        out += "END\n";
+    }
+    return out + "END_SHIPS\n";
+}
+
+std::string focus_text() {
+    Vessel *f = world().focus;
+    std::string out = "BEGIN_FOCUS\n";
+    if (f) out += "  Ship " + f->name + "\n";
+    for (const KeptSection &s : world().kept_sections)
+        if (s.name == "FOCUS")
+            for (const std::string &l : s.lines) out += l + "\n";
+    return out + "END_FOCUS\n";
+}
+
+}  // namespace
+
+std::string scenario_text() {
+    const auto &kept = world().kept_sections;
+    bool has_ships = false, has_focus = false;
+    std::string out;
+    for (const KeptSection &s : kept) {
+        if (s.name == "SHIPS") {
+            out += ships_text();
+            has_ships = true;
+        } else if (s.name == "FOCUS") {
+            out += focus_text();
+            has_focus = true;
+        } else {
+            out += section_text(s);
+        }
+    }
+    if (kept.empty())
+        out += "BEGIN_DESC\nEND_DESC\n\nBEGIN_ENVIRONMENT\n  System Sol\nEND_ENVIRONMENT\n";
+    if (!has_focus) out += focus_text();
+    if (!has_ships) out += ships_text();
+    return out;
+}
+
+bool save_scenario(const std::string &path, std::string *err) {
+    std::string text = scenario_text();
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+        if (f) std::fclose(f);
+        if (err) *err = path + ": cannot write the scenario file";
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace hwhost
+
+using namespace hwhost;
+
+OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line) {
+    HostFile *f = host_file(scn);
+    bool got = false;
+    while (f && f->kind == HostFile::SCENARIO_IN && f->next < f->lines.size()) {
+        const std::string &raw = f->lines[f->next++];
+        size_t b = 0;
+        while (b < raw.size() && is_blank(raw[b])) ++b;
+        std::string text = raw.substr(b, raw.find(';', b) - b);
+        while (!text.empty() && is_blank(text.back())) text.pop_back();
+        if (text.empty()) continue;
+        std::string u = text;
+        for (char &c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (u == "END") {
+            f->next = f->lines.size();  // the block ends here
+            break;
+        }
+        f->current = text;
+        line = &f->current[0];
+        got = true;
+        break;
+    }
+    note(nullptr, "oapiReadScenario_nextline", "-> %s",
+         got ? ("\"" + f->current + "\"").c_str() : "end");
+    return got;
+}
+
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char *item, const char *string) {
+    note(nullptr, "oapiWriteScenario_string", "\"%s\", \"%s\"", item ? item : "",
+         string ? string : "");
+    write_line(host_file(scn), item ? item : "", string ? string : "");
+}
+
+OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, const char *item, int i) {
+    note(nullptr, "oapiWriteScenario_int", "\"%s\", %d", item ? item : "", i);
+    write_line(host_file(scn), item ? item : "", std::to_string(i));
+}
+
+OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char *item, double d) {
+    note(nullptr, "oapiWriteScenario_float", "\"%s\", %g", item ? item : "", d);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%0.4f", d);
+    write_line(host_file(scn), item ? item : "", buf);
+}
+
+OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, const char *item, const VECTOR3 &vec) {
+    note(nullptr, "oapiWriteScenario_vec", "\"%s\", %s", item ? item : "", vec_text(vec).c_str());
+    write_line(host_file(scn), item ? item : "", fmt3("%0.4f %0.4f %0.4f", vec));
+}
+
+void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
+    Vessel *v = rec(hw_handle_);
+    note(v, "SaveDefaultState");
+    HostFile *f = host_file(scn);
+    write_line(f, "STATUS", (v->status ? "Landed " : "Orbiting ") + v->ref_body);
+    write_line(f, "RPOS", fmt3("%0.3f %0.3f %0.3f", v->pos));
+    write_line(f, "RVEL", fmt3("%0.4f %0.4f %0.4f", v->vel));
+    write_line(f, "AROT", fmt3("%0.4f %0.4f %0.4f", euler_from_rotation(v->rot), kDeg));
+    write_line(f, "VROT", fmt3("%0.4f %0.4f %0.4f", v->vrot, kDeg));
+    if (!v->propellants.empty()) {
+        std::string levels;
+        for (size_t i = 0; i < v->propellants.size(); ++i) {
+            const Propellant &p = *v->propellants[i];
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s%zu:%0.6f", i ? " " : "", i,
+                          p.maxmass > 0 ? p.mass / p.maxmass : 0.0);
+            levels += buf;
+        }
+        write_line(f, "PRPLEVEL", levels);
+    }
+    for (const std::string &l : v->kept_lines)
+        if (f && f->kind == HostFile::SCENARIO_OUT && f->out) *f->out += "  " + l + "\n";
+}
+
+void VESSEL::ParseScenarioLineEx(char *line, void *) const {
+    Vessel *v = rec(hw_handle_);
+    note(v, "ParseScenarioLineEx", "\"%s\"", line ? line : "");
+    if (!line) return;
+    const char *rest;
+    VECTOR3 x;
+    bool taken = false;
+    if (item_is(line, "STATUS", &rest)) {
+        taken = read_status(v, rest);
+    } else if (item_is(line, "RPOS", &rest)) {
+        if ((taken = read_vector(rest, x))) v->pos = x;
+    } else if (item_is(line, "RVEL", &rest)) {
+        if ((taken = read_vector(rest, x))) v->vel = x;
+    } else if (item_is(line, "AROT", &rest)) {
+        if ((taken = read_vector(rest, x))) v->rot = rotation_from_euler(x / kDeg);
+    } else if (item_is(line, "VROT", &rest)) {
+        if ((taken = read_vector(rest, x))) v->vrot = x / kDeg;
+    } else if (item_is(line, "PRPLEVEL", &rest)) {
+        taken = read_levels(v, rest);
+    }
+    if (!taken) v->kept_lines.push_back(line);  // unknown (or unreadable): written back as it came
+}

@@ -1,0 +1,184 @@
+// VESSEL: attachment points, parent/child links and the placement of children.
+//
+// A child hangs on its parent so that the two points coincide, the child's
+// point direction points against the parent's (the points face each other)
+// and the two rotation vectors are parallel. Every frame, and whenever the
+// parent's point moves, the child is put there again.
+#include "handles.h"
+
+using namespace hwhost;
+
+namespace {
+
+std::string att_name(const Attachment *a) {
+    return part_name("att", a, a ? a->id : 0);
+}
+
+// Orthonormal frame (columns) from a direction and a rotation reference; the
+// reference is made perpendicular to the direction. Degenerate input still
+// gives a frame, so placement never produces NaN.
+MATRIX3 point_frame(const VECTOR3 &dir, const VECTOR3 &rot) {
+    VECTOR3 e1 = unit(dir);
+    if (length(e1) == 0) e1 = _V(0, 0, 1);
+    VECTOR3 e2 = rot - e1 * dotp(rot, e1);
+    if (length(e2) < 1e-12) e2 = std::fabs(e1.x) < 0.9 ? _V(1, 0, 0) : _V(0, 1, 0);
+    e2 = unit(e2 - e1 * dotp(e2, e1));
+    VECTOR3 e3 = crossp(e1, e2);
+    return _M(e1.x, e2.x, e3.x, e1.y, e2.y, e3.y, e1.z, e2.z, e3.z);
+}
+
+MATRIX3 transpose(const MATRIX3 &m) {
+    return _M(m.m11, m.m21, m.m31, m.m12, m.m22, m.m32, m.m13, m.m23, m.m33);
+}
+
+// Puts the child of parent point a at it (and, through them, its own children).
+void place_child(Attachment *a) {
+    Attachment *c = a->peer;
+    Vessel *parent = a->owner, *child = c->owner;
+    MATRIX3 fp = point_frame(a->dir, a->rot);
+    MATRIX3 fc = point_frame(-c->dir, c->rot);
+    child->rot = mul(parent->rot, mul(fp, transpose(fc)));
+    child->pos = parent->pos + mul(parent->rot, a->pos) - mul(child->rot, c->pos);
+    child->vel = parent->vel;
+    for (auto &p : child->attachments)
+        if (p->peer && p.get() != child->parent_point) place_child(p.get());
+}
+
+bool is_ancestor(const Vessel *maybe, const Vessel *v) {
+    for (const Vessel *p = v; p && p->parent_point; p = p->parent_point->peer->owner)
+        if (p->parent_point->peer->owner == maybe) return true;
+    return false;
+}
+
+}  // namespace
+
+namespace hwhost {
+
+void cut_parent_link(Vessel *child) {
+    Attachment *c = child->parent_point;
+    if (!c) return;
+    c->peer->peer = nullptr;
+    c->peer = nullptr;
+    child->parent_point = nullptr;
+}
+
+void place_children() {
+    for (Vessel *v : world().vessels) {
+        if (v->parent_point) continue;  // placed from its root
+        for (auto &p : v->attachments)
+            if (p->peer) place_child(p.get());
+    }
+}
+
+}  // namespace hwhost
+
+ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3 &pos, const VECTOR3 &dir,
+                                          const VECTOR3 &rot, const char *id, bool loose) {
+    Vessel *v = rec(hw_handle_);
+    v->attachments.push_back(std::make_unique<Attachment>(
+        Attachment{v->next_part_id++, v, toparent, pos, dir, rot, id ? id : "", loose, nullptr}));
+    Attachment *a = v->attachments.back().get();
+    note(v, "CreateAttachment", "%s, %s, %s, %s, \"%s\", %s -> %s", toparent ? "true" : "false",
+         vec_text(pos).c_str(), vec_text(dir).c_str(), vec_text(rot).c_str(), a->name.c_str(),
+         loose ? "true" : "false", att_name(a).c_str());
+    return to_handle<ATTACHMENTHANDLE>(a);
+}
+
+bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
+    Vessel *v = rec(hw_handle_);
+    Attachment *a = find_part(v->attachments, attachment);
+    note(v, "DelAttachment", "%s", a ? att_name(a).c_str() : "unknown");
+    if (!a) return false;
+    if (a->peer) {
+        if (a == v->parent_point)
+            cut_parent_link(v);
+        else
+            cut_parent_link(a->peer->owner);
+    }
+    erase_part(v->attachments, attachment);
+    return true;
+}
+
+void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3 &pos,
+                                 const VECTOR3 &dir, const VECTOR3 &rot) const {
+    Vessel *v = rec(hw_handle_);
+    Attachment *a = find_part(v->attachments, attachment);
+    note(v, "SetAttachmentParams", "%s, %s, %s, %s", a ? att_name(a).c_str() : "unknown",
+         vec_text(pos).c_str(), vec_text(dir).c_str(), vec_text(rot).c_str());
+    if (!a) return;
+    a->pos = pos;
+    a->dir = dir;
+    a->rot = rot;
+    if (a->peer && a != v->parent_point) place_child(a);  // a child there moves with it
+}
+
+void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3 &pos, VECTOR3 &dir,
+                                 VECTOR3 &rot) const {
+    Vessel *v = rec(hw_handle_);
+    Attachment *a = find_part(v->attachments, attachment);
+    note(v, "GetAttachmentParams", "%s", a ? att_name(a).c_str() : "unknown");
+    if (!a) return;
+    pos = a->pos;
+    dir = a->dir;
+    rot = a->rot;
+}
+
+const char *VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
+    Attachment *a = find_part(rec(hw_handle_)->attachments, attachment);
+    note(rec(hw_handle_), "GetAttachmentId", "%s", a ? att_name(a).c_str() : "unknown");
+    return a ? a->name.c_str() : nullptr;
+}
+
+OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
+    Vessel *v = rec(hw_handle_);
+    Attachment *a = find_part(v->attachments, attachment);
+    note(v, "GetAttachmentStatus", "%s", a ? att_name(a).c_str() : "unknown");
+    return a && a->peer ? handle_of(a->peer->owner) : nullptr;
+}
+
+DWORD VESSEL::AttachmentCount(bool toparent) const {
+    Vessel *v = rec(hw_handle_);
+    note(v, "AttachmentCount", "%s", toparent ? "true" : "false");
+    DWORD n = 0;
+    for (auto &a : v->attachments)
+        if (a->toparent == toparent) ++n;
+    return n;
+}
+
+ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
+    Vessel *v = rec(hw_handle_);
+    note(v, "GetAttachmentHandle", "%s, %u", toparent ? "true" : "false", static_cast<unsigned>(i));
+    for (auto &a : v->attachments)
+        if (a->toparent == toparent && i-- == 0) return to_handle<ATTACHMENTHANDLE>(a.get());
+    return nullptr;
+}
+
+bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
+                         ATTACHMENTHANDLE child_attachment) const {
+    Vessel *v = rec(hw_handle_);
+    Vessel *c = vessel_from(child);
+    Attachment *a = find_part(v->attachments, attachment);
+    Attachment *ca = c ? find_part(c->attachments, child_attachment) : nullptr;
+    note(v, "AttachChild", "%s, %s, %s", c ? c->name.c_str() : "unknown",
+         a ? att_name(a).c_str() : "unknown", ca ? att_name(ca).c_str() : "unknown");
+    // Refused: unknown parts, a point in use, the vessel itself or one of its ancestors.
+    if (!a || !ca || c == v || a->peer || a == v->parent_point || is_ancestor(c, v)) return false;
+    if (ca->peer && ca != c->parent_point) return false;
+    cut_parent_link(c);  // a child has one parent: any earlier link goes first
+    a->peer = ca;
+    ca->peer = a;
+    c->parent_point = ca;
+    place_child(a);
+    return true;
+}
+
+bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {
+    Vessel *v = rec(hw_handle_);
+    Attachment *a = find_part(v->attachments, attachment);
+    note(v, "DetachChild", "%s, %g", a ? att_name(a).c_str() : "unknown", vel);
+    if (!a || !a->peer || a == v->parent_point) return false;
+    Vessel *c = a->peer->owner;
+    cut_parent_link(c);
+    c->vel = v->vel + mul(v->rot, unit(a->dir)) * vel;  // separation along the point's direction
+    return true;
+}

@@ -1,0 +1,199 @@
+// The world record, the journal, the log and the control functions that only
+// read or reset state.
+#include "world.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/hooks.h"
+
+namespace hwhost {
+
+namespace {
+
+std::FILE *log_file = nullptr;
+
+void record_box(HWND, const char *text, const char *caption, UINT type) {
+    world().boxes.push_back(MessageBoxRecord{text, caption, type});
+}
+
+void default_fatal(const std::string &message) {
+    std::fprintf(stderr, "hwhost: critical error: %s\n", message.c_str());
+    std::exit(1);
+}
+
+}  // namespace
+
+World &world() {
+    static World w;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        hw_platform_set_messagebox_hook(record_box);
+    }
+    return w;
+}
+
+void note(const Vessel *v, const char *call) {
+    World &w = world();
+    if (w.journal_on)
+        w.journal.push_back(JournalEntry{v ? v->name : std::string(), call, "", w.during});
+}
+
+void note(const Vessel *v, const char *call, const char *fmt, ...) {
+    World &w = world();
+    if (!w.journal_on) return;
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    w.journal.push_back(JournalEntry{v ? v->name : std::string(), call, buf, w.during});
+}
+
+std::string vec_text(const VECTOR3 &v) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", v.x, v.y, v.z);
+    return buf;
+}
+
+void write_log(const std::string &line) {
+    world().log.push_back(line);
+    if (!log_file) log_file = std::fopen("Orbiter.log", "w");
+    if (log_file) {
+        std::fprintf(log_file, "%s\n", line.c_str());
+        std::fflush(log_file);
+    }
+}
+
+void fatal(const std::string &message) {
+    write_log("critical error: " + message);
+    FatalHandler h = world().fatal ? world().fatal : default_fatal;
+    h(message);
+}
+
+Vessel *vessel_from(OBJHANDLE h) {
+    if (!h) return nullptr;
+    for (Vessel *v : world().vessels)
+        if (handle_of(v) == h) return v;
+    return nullptr;
+}
+
+// ---- control: the run
+
+void reset() {
+    World &w = world();
+    close_all_dialogs();
+    while (!w.vessels.empty()) destroy_vessel(w.vessels.back());
+    unload_modules();
+    FatalHandler keep = w.fatal;
+    w.~World();
+    new (&w) World();
+    w.fatal = keep;
+    if (log_file) std::fclose(log_file);
+    log_file = nullptr;
+}
+
+bool set_root(const std::string &dir) {
+    if (log_file) std::fclose(log_file);
+    log_file = nullptr;
+    return ::chdir(dir.c_str()) == 0;
+}
+
+void set_fatal_handler(FatalHandler handler) {
+    world().fatal = handler;
+}
+
+// ---- control: reading
+
+Vessel *find_vessel(const std::string &name) {
+    for (Vessel *v : world().vessels)
+        if (v->name == name) return v;
+    return nullptr;
+}
+Vessel *vessel_of(OBJHANDLE h) {
+    return vessel_from(h);
+}
+const std::vector<Vessel *> &vessels() {
+    return world().vessels;
+}
+Vessel *focus() {
+    return world().focus;
+}
+void set_focus(Vessel *v) {
+    world().focus = v;
+}
+const Cockpit &cockpit() {
+    return world().cockpit;
+}
+double sim_time() {
+    return world().simt;
+}
+long frame_count() {
+    return world().frames;
+}
+const std::vector<HudText> &hud_text() {
+    return world().hud;
+}
+std::string debug_line() {
+    return std::string(world().debug, strnlen(world().debug, 255));
+}
+const std::vector<std::string> &log_lines() {
+    return world().log;
+}
+const std::vector<MessageBoxRecord> &message_boxes() {
+    return world().boxes;
+}
+const std::vector<JournalEntry> &journal() {
+    return world().journal;
+}
+void clear_journal() {
+    world().journal.clear();
+}
+void set_journal_enabled(bool on) {
+    world().journal_on = on;
+}
+const std::vector<Command> &commands() {
+    return world().commands;
+}
+const std::vector<std::unique_ptr<Mesh>> &meshes() {
+    return world().meshes;
+}
+
+std::string format_entry(const JournalEntry &e) {
+    std::string s;
+    if (!e.vessel.empty()) s += "[" + e.vessel + "] ";
+    s += e.call + "(" + e.args + ")";
+    if (!e.during.empty()) s += "  <" + e.during + ">";
+    return s;
+}
+
+std::vector<JournalEntry> calls_named(const std::string &name) {
+    std::vector<JournalEntry> out;
+    for (const JournalEntry &e : world().journal)
+        if (e.call == name) out.push_back(e);
+    return out;
+}
+
+std::string ScenarioError::text() const {
+    std::string s = file;
+    if (line > 0) s += ":" + std::to_string(line);
+    return s + ": " + message;
+}
+
+}  // namespace hwhost
+
+// ---- free functions: debug line and log
+
+OAPIFUNC char *oapiDebugString() {
+    hwhost::note(nullptr, "oapiDebugString");
+    return hwhost::world().debug;
+}
+
+OAPIFUNC void oapiWriteLog(const char *line) {
+    hwhost::note(nullptr, "oapiWriteLog", "\"%s\"", line ? line : "");
+    hwhost::write_log(line ? line : "");
+}

@@ -1,0 +1,132 @@
+// The host's one world: everything the simulator keeps while it runs.
+#ifndef HWHOST_WORLD_H
+#define HWHOST_WORLD_H
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include "hwhost/control.h"
+
+namespace hwhost {
+
+// A loaded vessel module.
+struct ModuleLib {
+    std::string name;  // as the class configuration gives it
+    HMODULE handle;
+    VESSEL *(*ovcInit)(OBJHANDLE, int);
+    void (*ovcExit)(VESSEL *);
+    void (*ExitModule)(HINSTANCE);
+};
+
+// An open file of oapiOpenFile, or a scenario block handed to a vessel.
+struct HostFile {
+    enum Kind { CONFIG_IN, PLAIN_OUT, SCENARIO_IN, SCENARIO_OUT } kind;
+    std::string path;
+    std::vector<std::string> lines;  // CONFIG_IN: the file; SCENARIO_IN: the vessel's block
+    size_t next = 0;                 // SCENARIO_IN: the next line to hand out
+    std::string current;             // the line oapiReadScenario_nextline handed out last
+    std::string *out = nullptr;      // SCENARIO_OUT: where lines go
+    std::string text;                // PLAIN_OUT: written at close
+};
+
+// A section of a loaded scenario kept for saving: its lines as they were.
+struct KeptSection {
+    std::string name;  // "DESC", "ENVIRONMENT", "CAMERA", ...
+    std::vector<std::string> lines;
+};
+
+struct World {
+    std::vector<std::unique_ptr<Vessel>> owned;
+    std::vector<Vessel *> vessels;  // creation order
+    Vessel *focus = nullptr;
+    std::vector<std::unique_ptr<ModuleLib>> modules;
+    std::vector<std::unique_ptr<Mesh>> meshes;
+    std::vector<Command> commands;
+    DWORD next_command_id = 1;
+    std::vector<std::unique_ptr<Dialog>> dialogs;
+    uintptr_t next_dialog = 1;
+    Cockpit cockpit;
+
+    double simt = 0, simdt = 0, mjd = 51544.5;
+    long frames = 0;
+    char kstate[256] = {};
+    std::vector<std::pair<DWORD, bool>> key_events;  // since the last frame
+    std::vector<HudText> hud, hud_drawing;
+
+    char debug[256] = {};
+    std::vector<std::string> log;
+    std::vector<MessageBoxRecord> boxes;
+    std::vector<JournalEntry> journal;
+    bool journal_on = true;
+    const char *during = "";  // the callback running now
+
+    std::vector<std::unique_ptr<HostFile>> files;  // open
+    std::vector<KeptSection> kept_sections;        // of the loaded scenario, in file order
+    std::string focus_name;                        // as the scenario named it
+    FatalHandler fatal = nullptr;
+};
+
+World &world();
+
+// Records a module's call (vessel null for a free function); printf-style args.
+void note(const Vessel *v, const char *call);
+void note(const Vessel *v, const char *call, const char *fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+// Text of a vector for the journal and scenario files.
+std::string vec_text(const VECTOR3 &v);
+
+// Appends a line to the log (the file and the in-memory list).
+void write_log(const std::string &line);
+// Logs a critical error and ends the run through the fatal handler.
+void fatal(const std::string &message);
+
+// The vessel record behind a handle, or null when it is none of the world's.
+Vessel *vessel_from(OBJHANDLE h);
+inline OBJHANDLE handle_of(Vessel *v) {
+    return reinterpret_cast<OBJHANDLE>(v);
+}
+
+// Runs a module callback with the journal's "during" set to its name.
+struct During {
+    const char *saved;
+    explicit During(const char *name) : saved(world().during) { world().during = name; }
+    ~During() { world().during = saved; }
+};
+
+// Vessel creation through the class configuration and module (modules.cpp).
+// A class without configuration file is fatal unless report is given, which
+// then receives the message instead.
+Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSELSTATUS2 *vs,
+                    std::string *report);
+// Finds the class configuration file of cls; empty when there is none.
+std::string class_config_path(const std::string &cls);
+void destroy_vessel(Vessel *v);  // ovcExit and removal
+void unload_modules();
+
+// Placing attached children (attach.cpp).
+void place_children();
+void cut_parent_link(Vessel *child);
+
+// Status record <-> vessel (status.cpp).
+void apply_status(Vessel *v, const VESSELSTATUS2 *vs);
+void fill_status(const Vessel *v, VESSELSTATUS2 *vs);
+MATRIX3 rotation_from_euler(const VECTOR3 &arot);
+VECTOR3 euler_from_rotation(const MATRIX3 &R);
+
+// Files (files.cpp): a new open file record, and the record behind a handle.
+HostFile *open_host_file(HostFile::Kind kind, const std::string &path);
+HostFile *host_file(FILEHANDLE f);
+void close_host_file(HostFile *f);
+inline FILEHANDLE file_handle(HostFile *f) {
+    return reinterpret_cast<FILEHANDLE>(f);
+}
+// Reads a whole text file into lines (CR LF or LF); false when it cannot be opened.
+bool read_lines(const std::string &path, std::vector<std::string> &lines);
+
+// Dialogs (dialogs.cpp)
+void close_all_dialogs();
+
+}  // namespace hwhost
+
+#endif  // HWHOST_WORLD_H

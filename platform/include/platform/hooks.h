@@ -1,0 +1,25 @@
+// Hooks through which the host sees platform calls that have no window system
+// to go to. MessageBoxA prints its text to stderr and answers IDOK at once; a
+// host that wants to record the boxes installs a hook, which is called first.
+#ifndef HW_PLATFORM_HOOKS_H
+#define HW_PLATFORM_HOOKS_H
+
+#include "platform/win.h"
+
+typedef void (*hw_messagebox_hook)(HWND owner, const char *text, const char *caption, UINT type);
+
+#ifdef _WIN32
+// The real MessageBoxA shows the box; nothing to hook.
+inline void hw_platform_set_messagebox_hook(hw_messagebox_hook) {}
+#else
+#ifdef __cplusplus
+extern "C" {
+#endif
+// Installs hook (null removes it).
+HW_PLATFORM_API void hw_platform_set_messagebox_hook(hw_messagebox_hook hook);
+#ifdef __cplusplus
+}
+#endif
+#endif  // _WIN32
+
+#endif  // HW_PLATFORM_HOOKS_H

@@ -1,0 +1,179 @@
+// GetPrivateProfileStringA on POSIX, with the rules of the Windows call that
+// definition files rely on. Each rule is numbered; the case table in
+// tests/platform/profile_cases.h has a row for each, and the same table runs
+// against the real call on Windows builds.
+//
+//  R1  A missing (or unreadable) file gives the default.
+//  R2  A header is a line whose first non-blank character is "["; its name is
+//      the text up to the last "]" of the line, blanks trimmed. Without any
+//      "]" the name runs to the end of the line.
+//  R3  Section names and keys match without regard to ASCII letter case.
+//  R4  A key line is cut at its first "="; key and value are trimmed of blanks
+//      (space, tab, CR and the other characters up to code 32).
+//  R5  A line without "=" has no value: looking it up gives the default.
+//  R6  ";" makes a comment only as the first non-blank character of a line;
+//      an inline ";" stays in the value.
+//  R7  A value that starts and ends with the same quote character (' or "),
+//      and is longer than one character, loses that one pair.
+//  R8  Only the first section of a name is searched, and in it the first
+//      matching key; key lines before any header belong to no section.
+//  R9  A present key with an empty value gives "", not the default.
+//  R10 Trailing blanks of the default are removed; a null default is "".
+//  R11 The text is cut to size - 1 characters and NUL-terminated; the count of
+//      characters copied is returned. A size of 0 copies nothing and gives 0.
+//  R12 A null key lists the keys of the section, a null section the section
+//      names: each NUL-terminated, the list ended by one more NUL. A list that
+//      does not fit is cut to size - 2 characters plus two NULs and the count
+//      is size - 2.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "platform/win.h"
+
+namespace {
+
+bool is_blank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string trim(const std::string &s) {
+    size_t b = 0, e = s.size();
+    while (b < e && is_blank(s[b])) ++b;
+    while (e > b && is_blank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+bool same_text(const std::string &a, const char *b) {
+    size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+struct Entry {
+    std::string key;
+    bool has_value = false;
+    std::string value;
+};
+
+struct Section {
+    std::string name;
+    std::vector<Entry> entries;
+};
+
+bool read_file(const char *path, std::string &text) {
+    std::FILE *f = hw::open_for_reading(path);
+    if (!f) return false;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    return true;
+}
+
+std::vector<Section> parse(const std::string &text) {
+    std::vector<Section> sections;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty() || line[0] == ';') continue;  // R6
+        if (line[0] == '[') {                          // R2
+            size_t close = line.rfind(']');
+            std::string name =
+                close == std::string::npos ? line.substr(1) : line.substr(1, close - 1);
+            sections.push_back(Section{trim(name), {}});
+            continue;
+        }
+        if (sections.empty()) continue;  // R8: no section yet
+        Entry e;
+        size_t eq = line.find('=');  // R4
+        e.key = trim(line.substr(0, eq));
+        if (eq != std::string::npos) {
+            e.has_value = true;
+            e.value = trim(line.substr(eq + 1));
+            if (e.value.size() > 1 && (e.value[0] == '"' || e.value[0] == '\'') &&
+                e.value.back() == e.value[0])  // R7
+                e.value = e.value.substr(1, e.value.size() - 2);
+        }
+        sections.back().entries.push_back(e);
+    }
+    return sections;
+}
+
+const Section *find_section(const std::vector<Section> &sections, const char *name) {
+    for (const Section &s : sections)
+        if (same_text(s.name, name)) return &s;  // R3, R8
+    return nullptr;
+}
+
+DWORD copy_text(const std::string &text, LPSTR out, DWORD size) {  // R11
+    if (!out || size == 0) return 0;
+    DWORD n = static_cast<DWORD>(text.size() < size - 1 ? text.size() : size - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return n;
+}
+
+DWORD copy_list(const std::vector<std::string> &names, LPSTR out, DWORD size) {  // R12
+    if (!out || size == 0) return 0;
+    std::string list;
+    for (const std::string &n : names) list += n + '\0';
+    if (list.size() + 1 <= size) {
+        std::memcpy(out, list.data(), list.size());
+        out[list.size()] = '\0';
+        return static_cast<DWORD>(list.size());
+    }
+    if (size < 2) {
+        out[0] = '\0';
+        return 0;
+    }
+    std::memcpy(out, list.data(), size - 2);
+    out[size - 2] = '\0';
+    out[size - 1] = '\0';
+    return size - 2;
+}
+
+}  // namespace
+
+extern "C" DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out,
+                                          DWORD size, LPCSTR path) {
+    std::string def = fallback ? fallback : "";  // R10
+    while (!def.empty() && def.back() == ' ') def.pop_back();
+
+    std::string text;
+    if (!path || !read_file(path, text)) {  // R1
+        if (!section || !key) return copy_list({}, out, size);
+        return copy_text(def, out, size);
+    }
+    std::vector<Section> sections = parse(text);
+    if (!section) {
+        std::vector<std::string> names;
+        for (const Section &s : sections) names.push_back(s.name);
+        return copy_list(names, out, size);
+    }
+    const Section *s = find_section(sections, section);
+    if (!key) {
+        std::vector<std::string> names;
+        if (s)
+            for (const Entry &e : s->entries) names.push_back(e.key);
+        return copy_list(names, out, size);
+    }
+    if (s)
+        for (const Entry &e : s->entries)
+            if (same_text(e.key, key)) {               // R3, R8: the first matching key decides
+                if (!e.has_value) break;               // R5
+                return copy_text(e.value, out, size);  // R9
+            }
+    return copy_text(def, out, size);
+}
