@@ -66,10 +66,12 @@ struct Symbols {
 };
 
 // The first word of s and the rest after it.
+// (rest may be s itself: the word is taken before rest is written.)
 std::string first_word(const std::string &s, std::string &rest) {
     size_t e = s.find_first_of(" \t");
+    std::string word = s.substr(0, e);
     rest = e == std::string::npos ? "" : trim(s.substr(e));
-    return s.substr(0, e);
+    return word;
 }
 
 bool is_number(const std::string &s, const Symbols &sym) {
