@@ -18,12 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Header-only packages of the build machine fit any target.
-if(EXISTS /usr/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake)
-  if(NOT nlohmann_json_DIR)
-    set(nlohmann_json_DIR /usr/share/cmake/nlohmann_json CACHE PATH "header-only JSON library" FORCE)
-  endif()
-endif()
+
+# M_PI and friends: MinGW's <math.h>, like the Windows SDK's, declares them
+# only on request when the language is strict (-std=c++17, no extensions).
+set(CMAKE_C_FLAGS_INIT "-D_USE_MATH_DEFINES")
+set(CMAKE_CXX_FLAGS_INIT "-D_USE_MATH_DEFINES")
 
 # Each DLL and program stands alone: the compiler's run-time is linked in, so
 # nothing but the system DLLs has to sit beside trel.dll or hullwright.dll.
@@ -45,4 +44,26 @@ if(NOT hw_in_try_compile AND NOT EXISTS ${HW_WINEPREFIX}/.hw-ready)
   if(NOT hw_wine_rc EQUAL 0)
     message(WARNING "Wine prefix not ready (${hw_wine_rc}): tests cannot run")
   endif()
+endif()
+
+# The header-only JSON library of the build machine fits this target too, but
+# its package names /usr/include as the include folder, which would put the
+# build machine's C headers before MinGW's. A package of our own in the build
+# tree offers the same target with a folder that holds only nlohmann/.
+set(hw_json_config /usr/share/cmake/nlohmann_json/nlohmann_jsonConfigVersion.cmake)
+if(NOT hw_in_try_compile AND EXISTS ${hw_json_config})
+  set(hw_json ${CMAKE_BINARY_DIR}/build-machine-headers)
+  file(MAKE_DIRECTORY ${hw_json}/include)
+  if(NOT EXISTS ${hw_json}/include/nlohmann)
+    file(CREATE_LINK /usr/include/nlohmann ${hw_json}/include/nlohmann SYMBOLIC)
+  endif()
+  file(WRITE ${hw_json}/nlohmann_jsonConfigVersion.cmake "include(${hw_json_config})\n")
+  file(WRITE ${hw_json}/nlohmann_jsonConfig.cmake
+"if(NOT TARGET nlohmann_json::nlohmann_json)
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES ${hw_json}/include)
+endif()
+")
+  set(nlohmann_json_DIR ${hw_json} CACHE PATH "header-only JSON library" FORCE)
 endif()
