@@ -60,18 +60,16 @@ bool CanOpen(const std::string &path) {
 
 void Hullwright::LocateDefinition(std::string &path) {
     const std::string classCopy = ClassNameCopy(GetClassNameA());
+    const char *vesselName = GetName();
     if (IsVoidhullFamily(classCopy)) {
-        path = VoidhullDefinitionPath(GetName());
+        path = VoidhullDefinitionPath(vesselName);
         return;
     }
-    // The host writes the whole value: read it into a buffer larger than any
-    // line the host keeps, then cut it to configDir.
-    char value[4096];
-    value[0] = '\0';
+    // The host cuts an item's value to 255 characters, well inside configDir.
     FILEHANDLE cfg = oapiOpenFile("Orbiter.cfg", FILE_IN, ROOT);
-    const bool found = cfg && oapiReadItem_string(cfg, "ConfigDir", value);
+    if (!cfg || !oapiReadItem_string(cfg, "ConfigDir", configDir))
+        CopyBounded(configDir, sizeof configDir, kDefaultConfigDir);
     if (cfg) oapiCloseFile(cfg, FILE_IN);
-    CopyBounded(configDir, sizeof configDir, found ? value : kDefaultConfigDir);
 
     for (const std::string &candidate :
          {CandidateA(configDir, classCopy), CandidateB(configDir, classCopy)}) {

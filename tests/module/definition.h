@@ -1,0 +1,48 @@
+// Definition records made by hand, for cases the reader never produces from
+// text; Install hands them to the fake reader for the next vessel.
+#ifndef MODULE_TESTS_DEFINITION_H
+#define MODULE_TESTS_DEFINITION_H
+
+#include <initializer_list>
+#include <vector>
+
+#include "kx_var.h"
+
+struct Definition {
+    Definition();  // the reader's start values (two touchdown sets, one crew element)
+
+    kxhdll_general general;
+    std::vector<kxhdll_propinfo> prop;
+    std::vector<kxhdll_thinfo> th;
+    std::vector<kxhdll_exhinfo> exh;
+    std::vector<kxhdll_mshinfo> msh;
+    std::vector<kxhdll_vcinfo> vc;
+    std::vector<kxhdll_tdinfo> td;
+    std::vector<kxhdll_dockinfo> dock;
+    std::vector<kxhdll_crewinfo> crew;
+    std::vector<kxhdll_airinfo> air;
+    std::vector<kxhdll_attachinfo> attach;
+    std::vector<kxhdll_arminfo> arm;
+    std::vector<std::vector<kxhdll_vcmfd>> mfds;  // one list per cockpit element
+
+    // Counts from the vectors (thgroup_count from the thrusters' groups), then
+    // the fake reader delivers these records. The vectors must outlive the
+    // vessel.
+    void Install();
+
+    void AddThruster(kx_vector pos, kx_vector dir, int prop_index,
+                     std::initializer_list<int> groups, double max_thrust = 1000,
+                     double isp = 3000);
+    void AddExhaust(int th_index, int form, double length, double width, kx_vector off = {0, 0, 0},
+                    kx_vector dir = {0, 0, -1});
+    void AddMesh(const char *name, int visibility, int no_load = 0, kx_vector offset = {0, 0, 0});
+    void AddSurface(int kind, int anim, int subtype, double factor, double area, double aspect,
+                    kx_vector attack);
+    void AddAttachment(int toparent, const char *id, kx_vector pos, kx_vector dir, kx_vector rot,
+                       int loose = 0);
+    void AddJoint(int grap_seq, int grap_attach, kx_vector tip1, kx_vector tip2, kx_vector tip3);
+    void AddCockpit(kx_vector cam_offset, kx_vector cam_dir, int hud_mesh, int hud_group,
+                    std::initializer_list<kxhdll_vcmfd> displays);
+};
+
+#endif
