@@ -65,6 +65,7 @@ struct ParseValues {
 struct ParseState {
     LineText text{};
     char section_name[kLineSize] = {};  // lower-cased; empty before the first header
+    int section_kind = -1;              // row of the section kind table, -1 none
     SectionValues section;
     ParseValues parse;
 };

@@ -39,13 +39,21 @@ const SectionKind kSectionKinds[] = {
     {"anim_comp_", true, component_key, nullptr, component_commit},
 };
 
-const SectionKind *find_kind(const char *section_name) {
-    for (const SectionKind &kind : kSectionKinds) {
+// The row of the first kind whose test holds, -1 none. Looked up once per
+// header: the name does not change until the next one.
+int find_kind(const char *section_name) {
+    const int rows = int(sizeof kSectionKinds / sizeof kSectionKinds[0]);
+    for (int i = 0; i < rows; ++i) {
+        const SectionKind &kind = kSectionKinds[i];
         bool match = kind.prefix ? starts_with(section_name, kind.name)
                                  : std::strcmp(section_name, kind.name) == 0;
-        if (match) return &kind;
+        if (match) return i;
     }
-    return nullptr;
+    return -1;
+}
+
+const SectionKind *kind_of(const ParseState &state) {
+    return state.section_kind < 0 ? nullptr : &kSectionKinds[state.section_kind];
 }
 
 // End of the file, first step: a set of touchdown points given only for
@@ -61,14 +69,14 @@ void complete_touchdown_sets(const ParseState &state) {
 void handle_key_line(ParseState &state, int n) {
     split_tokens(state.text, n);
     const char *key = line_key(state.text);
-    if (const SectionKind *kind = find_kind(state.section_name)) kind->on_key(state, key);
+    if (const SectionKind *kind = kind_of(state)) kind->on_key(state, key);
 }
 
 }  // namespace
 
 void commit_section(ParseState &state) {
     // The commit names are such that at most one kind's commit applies.
-    const SectionKind *kind = find_kind(state.section_name);
+    const SectionKind *kind = kind_of(state);
     if (kind && kind->on_commit) kind->on_commit(state);
 }
 
@@ -87,8 +95,9 @@ void begin_section(ParseState &state) {
         state.section_name[n - 2] = 0;
         lower_in_place(state.section_name);
     }
+    state.section_kind = find_kind(state.section_name);
     state.section = SectionValues{};
-    const SectionKind *kind = find_kind(state.section_name);
+    const SectionKind *kind = kind_of(state);
     if (kind && kind->on_header) kind->on_header(state);
 }
 

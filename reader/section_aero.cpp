@@ -102,7 +102,7 @@ void write(kxhdll_airinfo &e, Field field, const LineText &text, bool mirrored) 
 
 void aero_key(ParseState &state, const char *key) {
     for (const AeroKey &entry : kAeroKeys) {
-        if (std::strcmp(key, entry.key) != 0) continue;
+        if (!same_text(key, entry.key)) continue;
         // Slot 2 first: when such a key comes first the left aileron precedes
         // the right one in the array.
         write(surface(state, entry.slot), entry.field, state.text, false);

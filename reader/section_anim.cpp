@@ -124,7 +124,7 @@ const AnimKey kComponentKeys[] = {
 template <size_t N>
 void dispatch(const AnimKey (&table)[N], ParseState &state, const char *key) {
     for (const AnimKey &entry : table) {
-        if (std::strcmp(key, entry.key) == 0) {
+        if (same_text(key, entry.key)) {
             entry.handle(state.section, state.text);
             return;
         }

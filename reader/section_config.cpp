@@ -92,7 +92,7 @@ const ConfigKey kConfigKeys[] = {
 
 void config_key(ParseState &state, const char *key) {
     for (const ConfigKey &entry : kConfigKeys) {
-        if (std::strcmp(key, entry.key) == 0) {
+        if (same_text(key, entry.key)) {
             entry.handle(state, state.text);
             return;
         }

@@ -130,7 +130,7 @@ void dock_key(ParseState &state, const char *key) {
     kxhdll_dockinfo *dock = current_dock(state);
     if (!dock) return;
     for (const DockKey &entry : kDockKeys) {
-        if (std::strcmp(key, entry.key) == 0) {
+        if (same_text(key, entry.key)) {
             entry.handle(*dock, state.text);
             return;
         }
@@ -141,7 +141,7 @@ void attachment_key(ParseState &state, const char *key) {
     kxhdll_attachinfo *point = current_attachment(state);
     if (!point) return;
     for (const AttachKey &entry : kAttachKeys) {
-        if (std::strcmp(key, entry.key) == 0) {
+        if (same_text(key, entry.key)) {
             entry.handle(*point, state.text);
             return;
         }

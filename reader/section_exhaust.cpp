@@ -128,7 +128,7 @@ void create_thrusters(ParseState &state) {
 
 void exhaust_key(ParseState &state, const char *key) {
     for (const ExhaustKey &entry : kExhaustKeys) {
-        if (std::strcmp(key, entry.key) == 0) {
+        if (same_text(key, entry.key)) {
             entry.handle(state.section, state.text);
             return;
         }

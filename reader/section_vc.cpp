@@ -34,7 +34,7 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 
 void vc_key(ParseState &state, const char *key) {
     for (const VcKey &entry : kVcKeys) {
-        if (std::strcmp(key, entry.key) == 0) {
+        if (same_text(key, entry.key)) {
             entry.handle(state, state.text);
             return;
         }

@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -87,14 +88,21 @@ bool load_file(const char *path, FileBuffer &file) {
 // Lines and tokens
 
 int next_line(FileBuffer &file, LineText &text) {
+    const char *p = file.bytes.data() + file.pos;
+    const char *end = file.bytes.data() + file.bytes.size();
+    const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+    const char *line_end = lf ? lf : end;
+    file.pos = size_t((lf ? lf + 1 : end) - file.bytes.data());
+    // Carriage returns are dropped wherever they stand; characters after the
+    // 255th kept one are dropped too (a longer line is cut to 255).
     int n = 0;
-    const size_t size = file.bytes.size();
-    const char *bytes = file.bytes.data();
-    while (file.pos < size) {
-        char c = bytes[file.pos++];
-        if (c == '\n') break;
-        if (c == '\r') continue;
-        if (n < kLineSize - 1) text.line[n++] = c;  // the rest of a long line is dropped
+    while (p < line_end && n < kLineSize - 1) {
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(line_end - p)));
+        const char *run_end = cr ? cr : line_end;
+        size_t run = std::min(size_t(run_end - p), size_t(kLineSize - 1 - n));
+        std::memcpy(text.line + n, p, run);
+        n += int(run);
+        p = cr ? cr + 1 : line_end;
     }
     text.line[n] = 0;
     return n;
@@ -113,41 +121,71 @@ LineClass classify_line(const LineText &text) {
     }
 }
 
+namespace {
+
+enum CharClass : unsigned char { kText, kSeparator, kComment, kOpen };
+
+struct CharClasses {
+    CharClass of[256];
+    CharClasses() {
+        for (CharClass &c : of) c = kText;
+        of[static_cast<unsigned char>('=')] = kSeparator;
+        of[static_cast<unsigned char>(',')] = kSeparator;
+        of[static_cast<unsigned char>(')')] = kSeparator;
+        of[static_cast<unsigned char>(';')] = kComment;
+        of[static_cast<unsigned char>('(')] = kOpen;
+    }
+};
+
+const CharClasses kClasses;
+
+}  // namespace
+
 void split_tokens(LineText &text, int n) {
     for (int k = 0; k < text.touched; ++k) {
         text.token_len[k] = 0;
         text.tokens[k][0] = 0;
     }
     int k = 0;
+    int len = 0;  // of token k, stored on closing
     bool separated = true;
-    for (int i = 0; i < n && k < kTokenCount; ++i) {
-        char c = text.line[i];
-        if (c == '=' || c == ',' || c == ')') {
-            if (!separated) ++k;
-            separated = true;
-        } else if (c == ';') {
-            break;
-        } else if (c == '(') {
+    auto close_token = [&] {
+        text.tokens[k][len] = 0;
+        text.token_len[k] = len;
+    };
+    for (int i = 0; i < n; ++i) {
+        const char c = text.line[i];
+        const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
+        if (cls == kText) {
+            if (len < kTokenSize - 1) text.tokens[k][len++] = c;
             separated = false;
-        } else {
-            int len = text.token_len[k];
-            if (len < kTokenSize - 1) {
-                text.tokens[k][len] = c;
-                text.tokens[k][len + 1] = 0;
-                text.token_len[k] = len + 1;
+        } else if (cls == kSeparator) {
+            if (!separated) {
+                close_token();
+                if (++k == kTokenCount) break;  // cannot happen with 255 characters
+                len = 0;
             }
+            separated = true;
+        } else if (cls == kComment) {
+            break;
+        } else {  // "(" is not stored
             separated = false;
         }
     }
-    // Every position up to k may hold text now (k itself when it was opened).
+    // The token being built when the line ends stays as token k.
+    if (k < kTokenCount) close_token();
+    // Positions up to k may hold text now; all beyond are still empty.
     text.touched = k < kTokenCount ? k + 1 : kTokenCount;
 }
 
 const char *line_key(LineText &text) {
-    std::memcpy(text.key, text.tokens[0], kTokenSize);
-    text.key[kTokenSize - 1] = 0;
-    lower_in_place(text.key);
-    trim_in_place(text.key);
+    // Lower-cased, then trimmed: one pass over the known length.
+    const char *token = text.tokens[0];
+    int begin = 0, end = text.token_len[0];
+    while (begin < end && is_trim_char(token[begin])) ++begin;
+    while (end > begin && is_trim_char(token[end - 1])) --end;
+    for (int i = begin; i < end; ++i) text.key[i - begin] = lower_ascii(token[i]);
+    text.key[end - begin] = 0;
     return text.key;
 }
 
@@ -203,6 +241,48 @@ int digit_value(char c) {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The common case without from_chars: at most 15 significant digits and a
+// power of ten up to 1e22 are both exact doubles, so one multiplication or
+// division rounds correctly.
+bool exact_small_decimal(const char *int_begin, const char *int_end, const char *frac_begin,
+                         const char *frac_end, const char *exp_begin, const char *exp_end,
+                         double &value) {
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t mantissa = 0;
+    int digits = 0;
+    auto take = [&](const char *b, const char *e) {
+        for (; b < e; ++b) {
+            if (digits == 0 && *b == '0') continue;  // leading zeros are not significant
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + uint64_t(*b - '0');
+        }
+        return true;
+    };
+    if (!take(int_begin, int_end) || !take(frac_begin, frac_end)) return false;
+    long exponent = -long(frac_end - frac_begin);
+    if (exp_begin) {
+        const char *p = exp_begin;
+        bool negative = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        long e = 0;
+        for (; p < exp_end; ++p) {
+            e = e * 10 + (*p - '0');
+            if (e > 1000) return false;
+        }
+        exponent += negative ? -e : e;
+    }
+    if (mantissa == 0) {
+        value = 0.0;
+        return true;
+    }
+    if (exponent < -22 || exponent > 22) return false;
+    value =
+        exponent < 0 ? double(mantissa) / kPowers[-exponent] : double(mantissa) * kPowers[exponent];
+    return true;
 }
 
 }  // namespace
@@ -270,6 +350,10 @@ double text_to_float(const char *text) {
         exp_end = p;
     }
     if (p != end) return 0.0;
+
+    double fast;
+    if (exact_small_decimal(int_begin, int_end, frac_begin, frac_end, exp_begin, exp_end, fast))
+        return negative ? -fast : fast;
 
     char normal[kTokenSize + 8];
     size_t n = 0;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "kx_var.h"
@@ -78,6 +79,11 @@ void trim_in_place(char *text);
 // Quotes become blanks, then codes below 33 are removed at both ends.
 void clean_text(char *text);
 bool starts_with(const char *text, const char *prefix);
+// Equal texts; the first character is compared inline, since most keys of a
+// table differ there.
+inline bool same_text(const char *a, const char *b) {
+    return a[0] == b[0] && std::strcmp(a, b) == 0;
+}
 
 }  // namespace trel
 

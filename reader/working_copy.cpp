@@ -1,5 +1,7 @@
 #include "working_copy.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 namespace trel {
@@ -57,7 +59,9 @@ void copy_text(char *field, size_t size, const char *text) {
     size_t n = text ? std::strlen(text) : 0;
     if (n > size - 1) n = size - 1;
     if (n) std::memcpy(field, text, n);
-    field[n] = 0;
+    // The rest of the field is cleared too, so that no byte of an earlier
+    // text stays behind the NUL.
+    std::memset(field + n, 0, size - n);
 }
 
 void reset_definition() {
@@ -180,7 +184,9 @@ int32_t append_component(int32_t sequence, int32_t type, int32_t group_list, int
     c.parent = parent;
     c.ref = ref;
     c.transform = transform;
-    c.angle = static_cast<float>(angle);
+    // Rounded to float32; an angle beyond its range is held at the largest
+    // float rather than converted out of range.
+    c.angle = static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, angle)));
     c.range_from = range_from;
     c.range_to = range_to;
     return index;

@@ -1,0 +1,144 @@
+// hwsim inspect as a program: exit codes, messages on stderr, the listing
+// and the JSON of the sample definition.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "reader_test_util.h"
+
+namespace {
+
+using trel_test::scratch_dir;
+using trel_test::write_file;
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs `program` with `args` in folder `cwd`.
+Outcome run(const std::string &args, const std::string &cwd = EXAMPLES,
+            const std::string &program = HWSIM) {
+    const std::string out = scratch_dir() + "/out.txt", err = scratch_dir() + "/err.txt";
+    std::string command =
+        "cd '" + cwd + "' && '" + program + "' " + args + " >'" + out + "' 2>'" + err + "'";
+    int status = std::system(command.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+}
+
+TEST(HwsimInspect, ListsTheSample) {
+    Outcome r = run("inspect Config/Vessels/Tug.cfg --name Tug");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const char *text :
+         {"title: \"Tug\"", "meshname: \"Tug\\Hull\"",
+          "thrusters (17):", "group_lists (4):", "mfds (2):", "touchdown_sets (2):", "docks (1):",
+          "surfaces (7):", "attachments (3):", "joints (2):", "name: \"Arm grapple\""})
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+}
+
+TEST(HwsimInspect, JsonParsesBackWithEveryRecord) {
+    // A Windows-style path in another letter case finds the same file.
+    Outcome r = run("inspect 'config\\VESSELS\\tug.CFG' --json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["general"]["name"], "tug");  // the default name is the file's base name
+    EXPECT_EQ(j["general"]["th_count"], 17);
+    EXPECT_EQ(j["thrusters"].size(), 17u);
+    EXPECT_EQ(j["thrusters"][4]["groups"], nlohmann::json({7}));
+    EXPECT_EQ(j["sequences"][0]["components"].size(), 4u);
+    EXPECT_EQ(j["sequences"][0]["group_lists"][0], nlohmann::json({4, 5}));
+    EXPECT_EQ(j["cockpits"][0]["mfds"][1]["group"], 4);
+    EXPECT_EQ(j["joints"][0]["grap_attach"], 2);
+    EXPECT_EQ(j["attachments"][1]["id"], "CARGO");
+    EXPECT_EQ(j["crew"].size(), 1u);
+}
+
+TEST(HwsimInspect, AFileThatParsesToNothingShowsTheStartValues) {
+    std::string path = write_file("nothing.cfg", "just text\n[UNKNOWN]\nkey = 1\n");
+    Outcome r = run("inspect '" + path + "' --name Empty --json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["general"]["title"], "Empty");
+    EXPECT_EQ(j["general"]["td_count"], 2);
+    EXPECT_EQ(j["touchdown_sets"][1]["pt2"], nlohmann::json({-1.0, 0.0, -1.0}));
+    EXPECT_EQ(j["meshes"].size(), 0u);
+}
+
+TEST(HwsimInspect, ProblemsGiveAMessageAndANonzeroExit) {
+    struct Case {
+        std::string args;
+        int code;
+        const char *message;
+    };
+    const std::string dir = scratch_dir();
+    const Case cases[] = {
+        {"inspect no_such_file.cfg", 1, "cannot find definition file 'no_such_file.cfg'"},
+        {"inspect '" + dir + "'", 1, "is a directory"},
+        {"inspect", 2, "no definition file given"},
+        {"inspect a.cfg b.cfg", 2, "more than one file"},
+        {"inspect Config/Vessels/Tug.cfg --name", 2, "--name needs a vessel name"},
+        {"inspect Config/Vessels/Tug.cfg --bogus", 2, "unknown option '--bogus'"},
+        {"frobnicate", 2, "unknown command 'frobnicate'"},
+    };
+    for (const Case &c : cases) {
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
+}
+
+TEST(HwsimInspect, UnreadableFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    std::string path = write_file("locked.cfg", "[CONFIG]\n");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    Outcome r = run("inspect '" + path + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("cannot read definition file"), std::string::npos) << r.err;
+}
+
+TEST(HwsimInspect, MissingReaderLibrary) {
+    // A copy of hwsim in a folder with no modules/ beside it and none in the
+    // current folder.
+    namespace fs = std::filesystem;
+    fs::path bin = fs::path(scratch_dir()) / "lonely" / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(HWSIM, bin / "hwsim", fs::copy_options::overwrite_existing);
+    std::string def = write_file("lonely/def.cfg", "[CONFIG]\n");
+    Outcome r = run("inspect def.cfg", (bin.parent_path()).string(), (bin / "hwsim").string());
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("cannot load the definition reader 'modules\\trel.dll'"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(HwsimInspect, Help) {
+    Outcome top = run("--help");
+    EXPECT_EQ(top.code, 0);
+    EXPECT_NE(top.out.find("inspect"), std::string::npos);
+    Outcome sub = run("inspect --help");
+    EXPECT_EQ(sub.code, 0);
+    EXPECT_NE(sub.out.find("usage: hwsim inspect FILE [--name VESSEL] [--json]"),
+              std::string::npos);
+}
+
+}  // namespace

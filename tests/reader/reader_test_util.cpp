@@ -1,0 +1,44 @@
+#include "reader_test_util.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace trel_test {
+namespace {
+
+struct ScratchDir {
+    std::string path;
+    ScratchDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "trel_tests_XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back(0);
+        if (!mkdtemp(buffer.data())) std::abort();
+        path = buffer.data();
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+const std::string &scratch_dir() {
+    static ScratchDir dir;
+    return dir.path;
+}
+
+std::string write_file(const std::string &name, const std::string &bytes) {
+    std::string path = scratch_dir() + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    return path;
+}
+
+}  // namespace trel_test
