@@ -85,7 +85,7 @@ void close_host_file(HostFile *f) {
             std::fclose(out);
         }
     }
-    erase_part(world().files, file_handle(f));
+    erase_part(world().files, file_handle(f), world().retired);
 }
 
 }  // namespace hwhost

@@ -24,10 +24,13 @@ T *find_part(const std::vector<std::unique_ptr<T>> &parts, H h) {
     return nullptr;
 }
 
+// Takes the part out of parts; its record moves to retired (see Vessel::retired).
 template <class T, class H>
-void erase_part(std::vector<std::unique_ptr<T>> &parts, H h) {
+void erase_part(std::vector<std::unique_ptr<T>> &parts, H h,
+                std::vector<std::shared_ptr<void>> &retired) {
     for (auto it = parts.begin(); it != parts.end(); ++it)
         if (reinterpret_cast<H>(it->get()) == h) {
+            retired.push_back(std::shared_ptr<T>(std::move(*it)));
             parts.erase(it);
             return;
         }

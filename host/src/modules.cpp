@@ -83,6 +83,7 @@ void remove_record(Vessel *v) {
     if (w.focus == v) w.focus = w.vessels.empty() ? nullptr : w.vessels.front();
     for (auto it = w.owned.begin(); it != w.owned.end(); ++it)
         if (it->get() == v) {
+            w.retired.push_back(std::shared_ptr<Vessel>(std::move(*it)));  // no handle reuse
             w.owned.erase(it);
             break;
         }

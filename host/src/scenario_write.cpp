@@ -77,10 +77,18 @@ void write_line(HostFile *f, const std::string &item, const std::string &value) 
     *f->out += "  " + item + " " + value + "\n";
 }
 
-std::string fmt3(const char *form, const VECTOR3 &v, double scale = 1.0) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, form, v.x * scale, v.y * scale, v.z * scale);
+// Fixed-point text of a number; a value that rounds to zero is written without
+// a sign, so that "-0.0000" never appears (and a reloaded file saves the same).
+std::string fixed(double x, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    if (buf[0] == '-' && std::strspn(buf + 1, "0.") == std::strlen(buf + 1)) return buf + 1;
     return buf;
+}
+
+std::string fmt3(const VECTOR3 &v, int decimals, double scale = 1.0) {
+    return fixed(v.x * scale, decimals) + " " + fixed(v.y * scale, decimals) + " " +
+           fixed(v.z * scale, decimals);
 }
 
 std::string section_text(const KeptSection &s) {
@@ -205,7 +213,7 @@ OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char *item, double d
 
 OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, const char *item, const VECTOR3 &vec) {
     note(nullptr, "oapiWriteScenario_vec", "\"%s\", %s", item ? item : "", vec_text(vec).c_str());
-    write_line(host_file(scn), item ? item : "", fmt3("%0.4f %0.4f %0.4f", vec));
+    write_line(host_file(scn), item ? item : "", fmt3(vec, 4));
 }
 
 void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
@@ -213,10 +221,10 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     note(v, "SaveDefaultState");
     HostFile *f = host_file(scn);
     write_line(f, "STATUS", (v->status ? "Landed " : "Orbiting ") + v->ref_body);
-    write_line(f, "RPOS", fmt3("%0.3f %0.3f %0.3f", v->pos));
-    write_line(f, "RVEL", fmt3("%0.4f %0.4f %0.4f", v->vel));
-    write_line(f, "AROT", fmt3("%0.4f %0.4f %0.4f", euler_from_rotation(v->rot), kDeg));
-    write_line(f, "VROT", fmt3("%0.4f %0.4f %0.4f", v->vrot, kDeg));
+    write_line(f, "RPOS", fmt3(v->pos, 3));
+    write_line(f, "RVEL", fmt3(v->vel, 4));
+    write_line(f, "AROT", fmt3(euler_from_rotation(v->rot), 4, kDeg));
+    write_line(f, "VROT", fmt3(v->vrot, 4, kDeg));
     if (!v->propellants.empty()) {
         std::string levels;
         for (size_t i = 0; i < v->propellants.size(); ++i) {

@@ -200,7 +200,10 @@ bool VESSEL::DelAnimation(unsigned int anim) {
     note(v, "DelAnimation", "%u", anim);
     Animation *a = find_anim(v, anim);
     if (!a) return false;
-    for (auto &c : a->components) unlink(c.get());
+    for (auto &c : a->components) {
+        unlink(c.get());
+        v->retired.push_back(std::shared_ptr<AnimComponent>(std::move(c)));
+    }
     a->components.clear();
     a->deleted = true;  // the id is not reused
     return true;

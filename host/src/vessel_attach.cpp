@@ -95,7 +95,7 @@ bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
         else
             cut_parent_link(a->peer->owner);
     }
-    erase_part(v->attachments, attachment);
+    erase_part(v->attachments, attachment, v->retired);
     return true;
 }
 

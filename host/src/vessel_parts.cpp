@@ -44,7 +44,7 @@ void VESSEL::DelPropellantResource(PROPELLANT_HANDLE &ph) {
     if (!p) return;
     for (auto &t : v->thrusters)
         if (t->prop == p) t->prop = nullptr;
-    erase_part(v->propellants, ph);
+    erase_part(v->propellants, ph, v->retired);
     ph = nullptr;
 }
 
@@ -85,7 +85,7 @@ bool VESSEL::DelThruster(THRUSTER_HANDLE &th) {
                            g->thrusters.end());
     for (auto &e : v->exhausts)
         if (e->thruster == t) e->thruster = nullptr;
-    erase_part(v->thrusters, th);
+    erase_part(v->thrusters, th, v->retired);
     th = nullptr;
     return true;
 }
@@ -107,11 +107,9 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE *th, int nth, THGROUP
     note(v, "CreateThrusterGroup", "[%s], %d, %d -> %s", list.c_str(), nth, static_cast<int>(thgt),
          grp_name(g.get()).c_str());
     if (is_standard(thgt))
-        v->groups.erase(std::remove_if(v->groups.begin(), v->groups.end(),
-                                       [&](const std::unique_ptr<ThrusterGroup> &old) {
-                                           return old->type == thgt;
-                                       }),
-                        v->groups.end());
+        for (size_t i = v->groups.size(); i-- > 0;)
+            if (v->groups[i]->type == thgt)
+                erase_part(v->groups, to_handle<THGROUP_HANDLE>(v->groups[i].get()), v->retired);
     v->groups.push_back(std::move(g));
     return to_handle<THGROUP_HANDLE>(v->groups.back().get());
 }
@@ -128,7 +126,7 @@ bool VESSEL::DelThrusterGroup(THGROUP_HANDLE thg, bool delth) {
         return true;
     }
     std::vector<Thruster *> members = g->thrusters;
-    erase_part(v->groups, thg);
+    erase_part(v->groups, thg, v->retired);
     for (Thruster *t : members) {
         THRUSTER_HANDLE h = to_handle<THRUSTER_HANDLE>(t);
         if (find_part(v->thrusters, h)) DelThruster(h);

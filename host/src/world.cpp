@@ -84,11 +84,16 @@ Vessel *vessel_from(OBJHANDLE h) {
 
 // ---- control: the run
 
-void reset() {
+void end_run() {
     World &w = world();
     close_all_dialogs();
     while (!w.vessels.empty()) destroy_vessel(w.vessels.back());
     unload_modules();
+}
+
+void reset() {
+    World &w = world();
+    end_run();
     FatalHandler keep = w.fatal;
     w.~World();
     new (&w) World();

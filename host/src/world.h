@@ -62,6 +62,7 @@ struct World {
     const char *during = "";  // the callback running now
 
     std::vector<std::unique_ptr<HostFile>> files;  // open
+    std::vector<std::shared_ptr<void>> retired;    // closed files and destroyed vessels
     std::vector<KeptSection> kept_sections;        // of the loaded scenario, in file order
     std::string focus_name;                        // as the scenario named it
     FatalHandler fatal = nullptr;
@@ -83,9 +84,6 @@ void fatal(const std::string &message);
 
 // The vessel record behind a handle, or null when it is none of the world's.
 Vessel *vessel_from(OBJHANDLE h);
-inline OBJHANDLE handle_of(Vessel *v) {
-    return reinterpret_cast<OBJHANDLE>(v);
-}
 
 // Runs a module callback with the journal's "during" set to its name.
 struct During {

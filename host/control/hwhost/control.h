@@ -12,9 +12,20 @@
 
 namespace hwhost {
 
+// Handles are the addresses of the records they stand for.
+inline OBJHANDLE handle_of(Vessel *v) {
+    return reinterpret_cast<OBJHANDLE>(v);
+}
+inline ATTACHMENTHANDLE handle_of(Attachment *a) {
+    return reinterpret_cast<ATTACHMENTHANDLE>(a);
+}
+
 // ---- The run
-// Ends the run (ovcExit for every vessel, ExitModule and FreeLibrary for every
-// module) and empties the world: no vessels, log, journal, commands or dialogs.
+// Ends the run as the simulator does at its end: closes the dialogs, ovcExit
+// for every vessel (last first), then ExitModule and FreeLibrary for every
+// module. What was recorded (journal, log, message boxes) stays readable.
+OAPIFUNC void end_run();
+// end_run(), then empties the world: no vessels, log, journal, commands or dialogs.
 OAPIFUNC void reset();
 // The simulator root (Config/, Meshes/, Scenarios/, modules/): the process's
 // current folder becomes dir, since modules open their files relative to it.

@@ -176,6 +176,10 @@ struct Vessel {
 
     // Scenario lines the default parser did not know, written back as they came.
     std::vector<std::string> kept_lines;
+
+    // Deleted parts stay allocated while the vessel lives, so that a handle
+    // kept after its deletion never names a newer part at the same address.
+    std::vector<std::shared_ptr<void>> retired;
 };
 
 // A custom command.

@@ -1,0 +1,87 @@
+// The frame loop: callback order, key delivery, HUD text, the debug line.
+#include <cstring>
+
+#include "host_fixture.h"
+
+using namespace hwhost;
+
+namespace {
+
+class FrameTest : public HostTest {
+  protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        load_text(
+            "BEGIN_FOCUS\n  Ship B\nEND_FOCUS\nBEGIN_SHIPS\n"
+            "A:TestVessel\n  TRACE 1\n  RVEL 1 2 3\nEND\n"
+            "B:TestVessel\n  TRACE 1\nEND\nEND_SHIPS\n");
+        first_ = log_lines().size();
+    }
+    size_t first_ = 0;
+};
+
+TEST_F(FrameTest, KeysThenPreStepOfAllThenPostStepOfAll) {
+    key_event(OAPI_KEY_LSHIFT, true);
+    key_event(OAPI_KEY_K, true);
+    step(0.5);
+    EXPECT_EQ(log_since(first_),
+              (std::vector<std::string>{"B key 42 down shift", "B key 37 down shift", "pre A",
+                                        "pre B", "post A", "post B"}));
+    Vessel *a = find_vessel("A");
+    EXPECT_NEAR(a->pos.x, 0.5, 1e-12);
+    EXPECT_NEAR(a->pos.z, 1.5, 1e-12);
+    EXPECT_DOUBLE_EQ(sim_time(), 0.5);
+    EXPECT_EQ(frame_count(), 1);
+}
+
+TEST_F(FrameTest, KeyStateHoldsUntilReleaseAndDirectKeysSeeIt) {
+    key_event(OAPI_KEY_NUMPAD8, true);
+    step(0.1);
+    EXPECT_EQ(debug_line(), "numpad 8 held");
+    EXPECT_TRUE(KEYDOWN(key_state(), OAPI_KEY_NUMPAD8));
+    std::strcpy(oapiDebugString(), "");
+    step(0.1);  // still held: the direct key handler sees it again
+    EXPECT_EQ(debug_line(), "numpad 8 held");
+    key_event(OAPI_KEY_NUMPAD8, false);
+    std::strcpy(oapiDebugString(), "");
+    step(0.1);
+    EXPECT_EQ(debug_line(), "");
+    EXPECT_FALSE(KEYDOWN(key_state(), OAPI_KEY_NUMPAD8));
+}
+
+TEST_F(FrameTest, OnlyTheFocusVesselGetsKeysAndDrawsTheHud) {
+    set_focus(find_vessel("A"));
+    key_event(OAPI_KEY_K, true);
+    step(0.5);
+    EXPECT_EQ(log_since(first_)[0], "A key 37 down");
+    ASSERT_EQ(hud_text().size(), 2u);
+    EXPECT_EQ(hud_text()[0].text, "A  Orbit HUD");  // VESSEL3's default HUD
+    EXPECT_EQ(hud_text()[1].text, "Arm 0.25");
+    EXPECT_EQ(hud_text()[1].y, 150);
+}
+
+TEST_F(FrameTest, DebugLineIsCutToItsBuffer) {
+    std::memset(oapiDebugString(), 'x', 256);  // no terminator at all
+    EXPECT_EQ(debug_line(), std::string(255, 'x'));
+    std::strcpy(oapiDebugString(), "short");
+    EXPECT_EQ(debug_line(), "short");
+}
+
+TEST_F(FrameTest, VariableDragIsReadThroughItsPointerEveryFrame) {
+    Vessel *b = find_vessel("B");
+    key_event(OAPI_KEY_K, true);  // the arm moves at 0.5 per second; drag factor 2
+    step(0.5);                    // read before the post-step moved the arm
+    EXPECT_DOUBLE_EQ(b->variable_drag, 0.0);
+    step(0.5);
+    EXPECT_DOUBLE_EQ(b->variable_drag, 2.0 * 0.25);
+}
+
+TEST_F(FrameTest, VesselDeletedDuringAFrameGoesAtItsEnd) {
+    EXPECT_TRUE(oapiDeleteVessel(oapiGetVesselByName("a")));
+    EXPECT_NE(find_vessel("A"), nullptr);
+    step(0.1);
+    EXPECT_EQ(find_vessel("A"), nullptr);
+    EXPECT_EQ(vessels().size(), 1u);
+}
+
+}  // namespace

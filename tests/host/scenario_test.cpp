@@ -1,0 +1,147 @@
+// Scenario files: round trip, the block reader's line rules, the default
+// state lines, malformed files.
+#include <cstring>
+
+#include "host_fixture.h"
+
+using namespace hwhost;
+
+namespace {
+
+class ScenarioTest : public HostTest {};
+
+TEST_F(ScenarioTest, LoadSaveLoadGivesTheSameLines) {
+    ScenarioError err;
+    ASSERT_TRUE(load_scenario("Scenarios/Demo.scn", &err)) << err.text();
+    std::string first = scenario_text();
+    reset();
+    load_text(first, "again.scn");
+    EXPECT_EQ(scenario_text(), first);
+    // What the file said survives: sections, focus, the module's and the host's lines.
+    for (const char *kept : {"BEGIN_DESC\nA tug and a crate", "  Date MJD 51982.5\n",
+                             "BEGIN_FOCUS\n  Ship Tug\nEND_FOCUS\n", "Crate:TestVessel\n",
+                             "  AROT 0.0000 0.0000 90.0000\n", "  XPDR 42\n", "  ARM 0 0.0000\n",
+                             "  PRPLEVEL 0:1.000000\n"})
+        EXPECT_NE(first.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(first.find("comment"), std::string::npos);
+}
+
+TEST_F(ScenarioTest, SavedStateFollowsTheRun) {
+    load_text("BEGIN_SHIPS\nA:TestVessel\n  RVEL 0 0 2\n  ARM 1 0.0000\nEND\nEND_SHIPS\n");
+    step(1.0);
+    std::string text = scenario_text();
+    EXPECT_NE(text.find("  RPOS 0.000 0.000 2.000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  ARM 1 0.5000\n"), std::string::npos) << text;
+    ASSERT_TRUE(save_scenario("out.scn", nullptr));
+    EXPECT_EQ(read("out.scn"), text);
+}
+
+// What oapiReadScenario_nextline hands over, seen through the lines the
+// default parser keeps for a vessel without module.
+TEST_F(ScenarioTest, BlockLinesAreTrimmedAndCutAtComments) {
+    struct Row {
+        const char *line, *delivered;
+    } rows[] = {
+        {"   FOO bar", "FOO bar"}, {"FOO bar   \r", "FOO bar"},   {"\tFOO bar ; note", "FOO bar"},
+        {"FOO a;b", "FOO a"},      {"; only a comment", nullptr}, {"   ", nullptr},
+    };
+    std::string block;
+    for (const Row &r : rows) block += std::string(r.line) + "\n";
+    load_text("BEGIN_SHIPS\nP:Plain\n" + block + "END\nEND_SHIPS\n");
+    std::vector<std::string> expected;
+    for (const Row &r : rows)
+        if (r.delivered) expected.push_back(r.delivered);
+    EXPECT_EQ(find_vessel("P")->kept_lines, expected);
+}
+
+TEST_F(ScenarioTest, EndClosesTheBlockInAnyCase) {
+    load_text("BEGIN_SHIPS\nP:Plain\n  XPDR 1\n  end ; done\nQ:Plain\n  XPDR 2\nEnD\nEND_SHIPS\n");
+    EXPECT_EQ(find_vessel("P")->kept_lines, std::vector<std::string>{"XPDR 1"});
+    EXPECT_EQ(find_vessel("Q")->kept_lines, std::vector<std::string>{"XPDR 2"});
+}
+
+TEST_F(ScenarioTest, DefaultParserReadsTheDefaultLines) {
+    load_text(
+        "BEGIN_SHIPS\nP:Plain\n  STATUS Landed Moon\n  RPOS 1 2 3\n  RVEL 4 5 6\n"
+        "  AROT 0 90 0\n  VROT 0 0 57.29577951308232\n  RPOS x y z\nEND\nEND_SHIPS\n");
+    Vessel *p = find_vessel("P");
+    EXPECT_EQ(p->status, 1);
+    EXPECT_EQ(p->ref_body, "Moon");
+    EXPECT_DOUBLE_EQ(p->pos.y, 2);
+    EXPECT_DOUBLE_EQ(p->vel.z, 6);
+    VECTOR3 fwd = mul(p->rot, _V(0, 0, 1));  // beta 90 degrees turns +z into +x
+    EXPECT_NEAR(fwd.x, 1, 1e-12);
+    EXPECT_NEAR(p->vrot.z, 1, 1e-12);
+    EXPECT_EQ(p->kept_lines,
+              std::vector<std::string>{"RPOS x y z"});  // unreadable: kept as it came
+}
+
+TEST_F(ScenarioTest, WriteScenarioStringWritesTwoBlanksItemBlankValue) {
+    load_text("BEGIN_SHIPS\nA:TestVessel\n  TRACE 1\nEND\nEND_SHIPS\n");
+    std::string text = scenario_text();
+    EXPECT_NE(text.find("\n  TRACE 1\n  ARM 0 0.0000\nEND\n"), std::string::npos) << text;
+    auto writes = calls_named("oapiWriteScenario_string");
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].args, "\"TRACE\", \"1\"");
+    EXPECT_EQ(writes[0].during, "clbkSaveState");
+}
+
+struct BadScenario {
+    const char *what;
+    std::string text;
+    int line;
+    const char *message;
+};
+
+class MalformedScenarioTest : public HostTest, public ::testing::WithParamInterface<BadScenario> {};
+
+TEST_P(MalformedScenarioTest, ReportsFileAndLineAndCreatesNothing) {
+    const BadScenario &b = GetParam();
+    write("Scenarios/bad.scn", b.text);
+    ScenarioError err;
+    EXPECT_FALSE(load_scenario("Scenarios/bad.scn", &err));
+    EXPECT_EQ(err.file, "Scenarios/bad.scn");
+    EXPECT_EQ(err.line, b.line) << err.text();
+    EXPECT_NE(err.message.find(b.message), std::string::npos) << err.text();
+    EXPECT_TRUE(vessels().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedScenarioTest,
+    ::testing::Values(
+        BadScenario{"missing END", "BEGIN_SHIPS\nA:TestVessel\n  RPOS 0 0 0\nEND_SHIPS\n", 2,
+                    "ship \"A\" has no END"},
+        BadScenario{"missing END at the end of the file", "BEGIN_SHIPS\nA:TestVessel\n", 2,
+                    "has no END"},
+        BadScenario{"ship line without class",
+                    "BEGIN_SHIPS\nA:TestVessel\nEND\nLonely\nEND_SHIPS\n", 4,
+                    "ship line without class"},
+        BadScenario{"empty class", "BEGIN_SHIPS\nA:\nEND\nEND_SHIPS\n", 2, "without class"},
+        BadScenario{"binary bytes", std::string("BEGIN_DESC\nok\nab") + '\0' + "cd\nEND_DESC\n", 3,
+                    "binary data (byte 0x00) at column 3"},
+        BadScenario{
+            "very long line",
+            "BEGIN_SHIPS\nA:TestVessel\n  X " + std::string(5000, 'y') + "\nEND\nEND_SHIPS\n", 3,
+            "line too long (5004 characters"},
+        BadScenario{"no END_SHIPS", "BEGIN_SHIPS\nA:TestVessel\nEND\n", 1,
+                    "BEGIN_SHIPS without END_SHIPS"},
+        BadScenario{"unclosed section", "BEGIN_DESC\ntext\n", 1, "BEGIN_DESC without END_DESC"},
+        BadScenario{"two ships of one name", "BEGIN_SHIPS\nA:Plain\nEND\nA:Plain\nEND\nEND_SHIPS\n",
+                    4, "second ship named \"A\""},
+        BadScenario{"class without configuration",
+                    "BEGIN_SHIPS\nA:TestVessel\nEND\nB:Nowhere\nEND\nEND_SHIPS\n", 4,
+                    "vessel class \"Nowhere\" of vessel \"B\" has no class configuration file"}),
+    [](const ::testing::TestParamInfo<BadScenario> &row) {
+        std::string n = row.param.what;
+        for (char &c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+TEST_F(ScenarioTest, MissingFileIsReported) {
+    ScenarioError err;
+    EXPECT_FALSE(load_scenario("Scenarios/none.scn", &err));
+    EXPECT_EQ(err.text(), "Scenarios/none.scn: cannot open the scenario file");
+}
+
+}  // namespace
