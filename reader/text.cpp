@@ -88,6 +88,10 @@ bool load_file(const char *path, FileBuffer &file) {
 // Lines and tokens
 
 int next_line(FileBuffer &file, LineText &text) {
+    if (file.at_end()) {  // also an empty file, whose buffer may be null
+        text.line[0] = 0;
+        return 0;
+    }
     const char *p = file.bytes.data() + file.pos;
     const char *end = file.bytes.data() + file.bytes.size();
     const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));

@@ -93,18 +93,18 @@ TEST(Component, RotationWithGroupsAndId) {
     EXPECT_EQ(list[2], 5);
     EXPECT_EQ(list[3], 8);
     const kxhdll_animcomp &c = a.comps[0];
-    EXPECT_EQ(c.id, 7);
-    EXPECT_EQ(c.type, 0);
-    EXPECT_EQ(c.group_list, 0);
-    EXPECT_EQ(c.parent, -1);
-    EXPECT_EQ(c.mesh, 0);
-    EXPECT_EQ(c.angle, static_cast<float>(M_PI / 2));
-    EXPECT_EQ(c.range_from, 0.0);
-    EXPECT_EQ(c.range_to, 1.0);
-    EXPECT_EQ(c.ref.z, 3.0);
-    EXPECT_EQ(c.transform.z, 1.0);
-    EXPECT_EQ(c.transform_ptr, nullptr);
-    EXPECT_EQ(c.comp_handle, nullptr);
+    EXPECT_EQ(+c.id, 7);
+    EXPECT_EQ(+c.type, 0);
+    EXPECT_EQ(+c.group_list, 0);
+    EXPECT_EQ(+c.parent, -1);
+    EXPECT_EQ(+c.mesh, 0);
+    EXPECT_EQ(+c.angle, static_cast<float>(M_PI / 2));
+    EXPECT_EQ(+c.range_from, 0.0);
+    EXPECT_EQ(+c.range_to, 1.0);
+    EXPECT_EQ(+c.ref.z, 3.0);
+    EXPECT_EQ(+c.transform.z, 1.0);
+    EXPECT_EQ(+c.transform_ptr, nullptr);
+    EXPECT_EQ(+c.comp_handle, nullptr);
 }
 
 TEST(Component, Types) {
@@ -135,23 +135,23 @@ TEST(Component, Types) {
         }
         ASSERT_EQ(a.comp_count, 1) << c.keys;
         const kxhdll_animcomp &k = a.comps[0];
-        EXPECT_EQ(k.type, c.type) << c.keys;
-        EXPECT_EQ(k.ref.x, c.ref.x) << c.keys;
-        EXPECT_EQ(k.transform.y, c.transform.y) << c.keys;
-        EXPECT_EQ(k.angle, c.angle) << c.keys;
+        EXPECT_EQ(+k.type, c.type) << c.keys;
+        EXPECT_EQ(+k.ref.x, c.ref.x) << c.keys;
+        EXPECT_EQ(+k.transform.y, c.transform.y) << c.keys;
+        EXPECT_EQ(+k.angle, c.angle) << c.keys;
     }
 }
 
 TEST(Component, ScaleWithoutScaleKeyScalesByZero) {
     auto p = parse_text(std::string(kSeq) + "[ANIM_COMP_1]\ntype = scale\n");
     ASSERT_EQ(p.d.anim[0].comp_count, 1);
-    EXPECT_EQ(p.d.anim[0].comps[0].transform.x, 0.0);
+    EXPECT_EQ(+p.d.anim[0].comps[0].transform.x, 0.0);
 }
 
 TEST(Component, AngleIsTheFloatNearestTheRadians) {
     auto p = parse_text(std::string(kSeq) + "[ANIM_COMP_1]\nangle = 5.729577951308232\n");
     // 5.7295... degrees is 0.1 rad.
-    EXPECT_FLOAT_EQ(p.d.anim[0].comps[0].angle, 0.1f);
+    EXPECT_FLOAT_EQ(+p.d.anim[0].comps[0].angle, 0.1f);
 }
 
 TEST(Component, NeedsAnEarlierSequence) {
@@ -170,12 +170,12 @@ TEST(Component, EveryComponentGetsItsOwnGroupList) {
     ASSERT_EQ(a.comp_count, 3);
     ASSERT_EQ(a.group_list_count, 3);
     EXPECT_NE(a.group_lists[0], a.group_lists[1]);
-    EXPECT_EQ(a.comps[1].group_list, 1);
-    EXPECT_EQ(a.comps[2].group_list, 2);
+    EXPECT_EQ(+a.comps[1].group_list, 1);
+    EXPECT_EQ(+a.comps[2].group_list, 2);
     EXPECT_EQ(a.group_lists[2]->n, 0);  // an empty list: only the count
-    EXPECT_EQ(a.comps[2].parent, 2);
-    EXPECT_EQ(a.comps[2].range_from, 0.5);
-    EXPECT_EQ(a.comps[2].range_to, 0.75);
+    EXPECT_EQ(+a.comps[2].parent, 2);
+    EXPECT_EQ(+a.comps[2].range_from, 0.5);
+    EXPECT_EQ(+a.comps[2].range_to, 0.75);
 }
 
 TEST(Component, SixtyGroupsKeepTheFirstFifty) {
@@ -204,7 +204,7 @@ TEST(Component, IdFromTheSectionName) {
     for (const auto &c : cases) {
         auto p = parse_text(std::string(kSeq) + c.first + "\n");
         ASSERT_EQ(p.d.anim[0].comp_count, 1) << c.first;
-        EXPECT_EQ(p.d.anim[0].comps[0].id, c.second) << c.first;
+        EXPECT_EQ(+p.d.anim[0].comps[0].id, c.second) << c.first;
     }
 }
 
@@ -213,16 +213,16 @@ TEST(Component, TipKeysNeedAnArmJoint) {
                              "[ANIM_COMP_1]\ntip_2 = 1,2,3\n[ROBOTIC_ARM]\n"
                              "joint_0_seq = 0\n");
     ASSERT_EQ(before.g.arm_count, 1);
-    EXPECT_EQ(before.d.arm[0].tip2.x, 0.0);
+    EXPECT_EQ(+before.d.arm[0].tip2.x, 0.0);
 
     auto after = parse_text(std::string(kSeq) +
                             "[ROBOTIC_ARM]\njoint_1_seq = 0\n[ANIM_COMP_1]\ntip_2 = 1,2,3\n"
                             "tip_1 = 4,5,6\ntip_3 = 7,8,9\ntip_4 = 9,9,9\n");
     ASSERT_EQ(after.g.arm_count, 2);
-    EXPECT_EQ(after.d.arm[0].tip1.x, 4.0);
-    EXPECT_EQ(after.d.arm[0].tip2.y, 2.0);
-    EXPECT_EQ(after.d.arm[0].tip3.z, 9.0);
-    EXPECT_EQ(after.d.arm[1].tip1.x, 0.0);
+    EXPECT_EQ(+after.d.arm[0].tip1.x, 4.0);
+    EXPECT_EQ(+after.d.arm[0].tip2.y, 2.0);
+    EXPECT_EQ(+after.d.arm[0].tip3.z, 9.0);
+    EXPECT_EQ(+after.d.arm[1].tip1.x, 0.0);
     // The tip keys do not depend on the component section itself.
     EXPECT_EQ(after.d.anim[0].comp_count, 1);
 }

@@ -25,18 +25,18 @@ TEST(Attachment, ChildAndParentPoints) {
         "[PARENT_ATTACH_1]\nloose = 1\nid = 'CARGO'\ndir = 0,1,0\nrot = 0,0,1\n");
     ASSERT_EQ(p.g.attach_count, 2);
     const kxhdll_attachinfo &child = p.d.attach[0], &parent = p.d.attach[1];
-    EXPECT_EQ(child.toparent, 1);
-    EXPECT_EQ(child.pos.y, -2.0);
+    EXPECT_EQ(+child.toparent, 1);
+    EXPECT_EQ(+child.pos.y, -2.0);
     EXPECT_STREQ(child.id, "GS");
     EXPECT_STREQ(child.name, "Ground stand");
-    EXPECT_EQ(child.range, 2.5);
-    EXPECT_EQ(child.loose, 0);
-    EXPECT_EQ(parent.toparent, 0);
-    EXPECT_EQ(parent.loose, 1);
+    EXPECT_EQ(+child.range, 2.5);
+    EXPECT_EQ(+child.loose, 0);
+    EXPECT_EQ(+parent.toparent, 0);
+    EXPECT_EQ(+parent.loose, 1);
     EXPECT_STREQ(parent.id, "CARGO");
     EXPECT_STREQ(parent.name, "");
-    EXPECT_EQ(parent.dir.y, 1.0);
-    EXPECT_EQ(parent.rot.z, 1.0);
+    EXPECT_EQ(+parent.dir.y, 1.0);
+    EXPECT_EQ(+parent.rot.z, 1.0);
 }
 
 TEST(Attachment, KeysOutsideAnAttachmentSectionTouchNoPoint) {
@@ -61,16 +61,16 @@ TEST(Arm, JointKeysCreateTheJointsUpToTheirDigit) {
     auto p = parse_text("[ROBOTIC_ARM]\njoint_2_name = 'Wrist'\njoint_2_range = (-30, 45.5)\n");
     ASSERT_EQ(p.g.arm_count, 3);
     for (int j = 0; j < 2; ++j) {
-        EXPECT_EQ(p.d.arm[j].range_min, 0.0);
-        EXPECT_EQ(p.d.arm[j].range_max, 180.0);
-        EXPECT_EQ(p.d.arm[j].seq, 0);
+        EXPECT_EQ(+p.d.arm[j].range_min, 0.0);
+        EXPECT_EQ(+p.d.arm[j].range_max, 180.0);
+        EXPECT_EQ(+p.d.arm[j].seq, 0);
         EXPECT_STREQ(p.d.arm[j].name, "");
-        EXPECT_EQ(p.d.arm[j].grap_seq, -1);
-        EXPECT_EQ(p.d.arm[j].grap_attach, -1);
+        EXPECT_EQ(+p.d.arm[j].grap_seq, -1);
+        EXPECT_EQ(+p.d.arm[j].grap_attach, -1);
     }
     EXPECT_STREQ(p.d.arm[2].name, "Wrist");
-    EXPECT_EQ(p.d.arm[2].range_min, -30.0);
-    EXPECT_EQ(p.d.arm[2].range_max, 45.5);
+    EXPECT_EQ(+p.d.arm[2].range_min, -30.0);
+    EXPECT_EQ(+p.d.arm[2].range_max, 45.5);
 }
 
 TEST(Arm, OnlyTheSeventhCharacterIsTheJointNumber) {
@@ -81,7 +81,7 @@ TEST(Arm, OnlyTheSeventhCharacterIsTheJointNumber) {
     // A letter converts to 0: joint 0.
     auto letter = parse_text("[ROBOTIC_ARM]\njoint_x_seq = 4\n");
     ASSERT_EQ(letter.g.arm_count, 1);
-    EXPECT_EQ(letter.d.arm[0].seq, 4);
+    EXPECT_EQ(+letter.d.arm[0].seq, 4);
 }
 
 TEST(Arm, GrappleKeysNeedAJoint) {
@@ -89,8 +89,8 @@ TEST(Arm, GrappleKeysNeedAJoint) {
         "[PARENT_ATTACH_1]\n[ROBOTIC_ARM]\ngrap_attach = 0\ngrap_seq = 5\n"
         "joint_0_seq = 1\n");
     ASSERT_EQ(p.g.arm_count, 1);
-    EXPECT_EQ(p.d.arm[0].grap_attach, -1);
-    EXPECT_EQ(p.d.arm[0].grap_seq, -1);
+    EXPECT_EQ(+p.d.arm[0].grap_attach, -1);
+    EXPECT_EQ(+p.d.arm[0].grap_seq, -1);
 }
 
 TEST(Arm, GrappleAttachmentCountsParentPointsSeenSoFar) {
@@ -110,13 +110,13 @@ TEST(Arm, GrappleAttachmentCountsParentPointsSeenSoFar) {
         auto p = parse_text(std::string(points) + "[ROBOTIC_ARM]\njoint_0_seq = 0\ngrap_seq = 7\n" +
                             c.file);
         ASSERT_EQ(p.g.arm_count, 1);
-        EXPECT_EQ(p.d.arm[0].grap_attach, c.expected) << c.file;
-        EXPECT_EQ(p.d.arm[0].grap_seq, 7);
+        EXPECT_EQ(+p.d.arm[0].grap_attach, c.expected) << c.file;
+        EXPECT_EQ(+p.d.arm[0].grap_seq, 7);
     }
     // A point whose header comes after the line does not count.
     auto later = parse_text(
         "[PARENT_ATTACH_1]\n[ROBOTIC_ARM]\njoint_0_seq = 0\ngrap_attach = 1\n[PARENT_ATTACH_2]\n");
-    EXPECT_EQ(later.d.arm[0].grap_attach, -1);
+    EXPECT_EQ(+later.d.arm[0].grap_attach, -1);
 }
 
 TEST(Arm, ASecondArmSectionAddsToTheSameArm) {
@@ -124,9 +124,9 @@ TEST(Arm, ASecondArmSectionAddsToTheSameArm) {
         "[ROBOTIC_ARM]\njoint_0_seq = 1\n[ROBOTIC_ARM]\njoint_1_seq = 2\n"
         "joint_0_name = Base\n");
     ASSERT_EQ(p.g.arm_count, 2);
-    EXPECT_EQ(p.d.arm[0].seq, 1);
+    EXPECT_EQ(+p.d.arm[0].seq, 1);
     EXPECT_STREQ(p.d.arm[0].name, "Base");
-    EXPECT_EQ(p.d.arm[1].seq, 2);
+    EXPECT_EQ(+p.d.arm[1].seq, 2);
 }
 
 }  // namespace

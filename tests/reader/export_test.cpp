@@ -14,7 +14,8 @@
 #include "reader_test_util.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// Part of the sanitizer run-time; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_allocated_size(const volatile void *p);
 #else
 #include <malloc.h>
 #endif
@@ -146,7 +147,7 @@ TEST_F(Export, EveryCallDeliversFreshBlocks) {
     first.d.anim[0].comps[0].type = 77;
     Result third = call_text(kNested);
     EXPECT_EQ(third.d.vc[0].mfds[0].group, 1);
-    EXPECT_EQ(third.d.anim[0].comps[0].type, 0);
+    EXPECT_EQ(+third.d.anim[0].comps[0].type, 0);
     EXPECT_NE(third.d.vc[0].mfds, first.d.vc[0].mfds);
     EXPECT_NE(third.d.anim[0].comps, first.d.anim[0].comps);
     EXPECT_NE(third.d.anim[0].group_lists[0], first.d.anim[0].group_lists[0]);
@@ -179,7 +180,7 @@ TEST_F(Export, NullNameNullPathMissingFileAndDirectory) {
         ASSERT_NE(r.d.td, nullptr);
         ASSERT_NE(r.d.crew, nullptr);
         EXPECT_EQ(r.d.td[1].pt3.x, 1.0);
-        EXPECT_EQ(r.d.crew[0].vec2.z, 1.0);
+        EXPECT_EQ(+r.d.crew[0].vec2.z, 1.0);
     }
 }
 

@@ -41,8 +41,8 @@ TEST(AppendNested, IndexesWithinTheirElement) {
     const Sequence &seq = working().anim[0];
     EXPECT_EQ(seq.info.group_list_count, 2);
     EXPECT_EQ(seq.info.comp_count, 2);
-    EXPECT_EQ(seq.comps[1].id, 1);  // its position until the commit sets the id
-    EXPECT_EQ(seq.comps[0].angle, 0.1f);
+    EXPECT_EQ(+seq.comps[1].id, 1);  // its position until the commit sets the id
+    EXPECT_EQ(+seq.comps[0].angle, 0.1f);
     EXPECT_EQ(seq.info.state, -2);
     EXPECT_EQ(seq.info.position, 0.25);
 
@@ -101,11 +101,11 @@ TEST(StartValues, AMissingFileGivesTheStartValues) {
         EXPECT_EQ(p.d.td[i].pt3.x, 1.0);
         EXPECT_EQ(p.d.td[i].pt3.y, 0.0);
     }
-    EXPECT_EQ(p.d.crew[0].vec0.x, 0.0);
-    EXPECT_EQ(p.d.crew[0].vec1.x, 1.0);
-    EXPECT_EQ(p.d.crew[0].vec1.y, 0.0);
-    EXPECT_EQ(p.d.crew[0].vec2.y, 1.0);
-    EXPECT_EQ(p.d.crew[0].tail, 0);
+    EXPECT_EQ(+p.d.crew[0].vec0.x, 0.0);
+    EXPECT_EQ(+p.d.crew[0].vec1.x, 1.0);
+    EXPECT_EQ(+p.d.crew[0].vec1.y, 0.0);
+    EXPECT_EQ(+p.d.crew[0].vec2.y, 1.0);
+    EXPECT_EQ(+p.d.crew[0].tail, 0);
 }
 
 TEST(StartValues, GapsAndReservedFieldsAreZero) {

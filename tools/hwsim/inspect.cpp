@@ -124,17 +124,19 @@ Json mesh_json(const kxhdll_mshinfo &m) {
                 {"offset", vec(m.offset)}};
 }
 
+// Fields of the packed records are read as values (unary +), never bound to
+// references: they may sit at any address.
 Json component_json(const kxhdll_animcomp &c) {
-    return Json{{"id", c.id},
-                {"type", c.type},
-                {"mesh", c.mesh},
-                {"group_list", c.group_list},
-                {"parent", c.parent},
+    return Json{{"id", +c.id},
+                {"type", +c.type},
+                {"mesh", +c.mesh},
+                {"group_list", +c.group_list},
+                {"parent", +c.parent},
                 {"ref", vec(c.ref)},
                 {"transform", vec(c.transform)},
-                {"angle", c.angle},
-                {"range_from", c.range_from},
-                {"range_to", c.range_to}};
+                {"angle", +c.angle},
+                {"range_from", +c.range_from},
+                {"range_to", +c.range_to}};
 }
 
 Json sequence_json(const kxhdll_animinfo &a) {
@@ -188,7 +190,7 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
     });
     j["crew"] = elements(d.crew, g.crew_count, [](const kxhdll_crewinfo &c) {
         return Json{
-            {"vec0", vec(c.vec0)}, {"vec1", vec(c.vec1)}, {"vec2", vec(c.vec2)}, {"tail", c.tail}};
+            {"vec0", vec(c.vec0)}, {"vec1", vec(c.vec1)}, {"vec2", vec(c.vec2)}, {"tail", +c.tail}};
     });
     j["surfaces"] = elements(d.air, g.air_count, [](const kxhdll_airinfo &a) {
         return Json{{"kind", a.kind},     {"subtype", a.subtype},   {"anim", a.anim},
@@ -196,9 +198,9 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
                     {"aspect", a.aspect}, {"attack", vec(a.attack)}};
     });
     j["attachments"] = elements(d.attach, g.attach_count, [](const kxhdll_attachinfo &a) {
-        return Json{{"toparent", a.toparent},
-                    {"loose", a.loose},
-                    {"range", a.range},
+        return Json{{"toparent", +a.toparent},
+                    {"loose", +a.loose},
+                    {"range", +a.range},
                     {"pos", vec(a.pos)},
                     {"dir", vec(a.dir)},
                     {"rot", vec(a.rot)},
@@ -207,11 +209,11 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
     });
     j["joints"] = elements(d.arm, g.arm_count, [](const kxhdll_arminfo &a) {
         return Json{{"name", text_of(a.name, sizeof a.name)},
-                    {"seq", a.seq},
-                    {"range_min", a.range_min},
-                    {"range_max", a.range_max},
-                    {"grap_seq", a.grap_seq},
-                    {"grap_attach", a.grap_attach},
+                    {"seq", +a.seq},
+                    {"range_min", +a.range_min},
+                    {"range_max", +a.range_max},
+                    {"grap_seq", +a.grap_seq},
+                    {"grap_attach", +a.grap_attach},
                     {"tip1", vec(a.tip1)},
                     {"tip2", vec(a.tip2)},
                     {"tip3", vec(a.tip3)}};
