@@ -40,7 +40,9 @@ void Hullwright::BuildAttachments() {
         memcpy(id, a.id, sizeof a.id);
         id[sizeof a.id] = '\0';
         attachmentHandles[i] =
-            CreateAttachment(a.toparent != 0, V(a.pos), V(a.dir), V(a.rot), id, a.loose != 0);
+            CreateAttachment(a.toparent != 0, PackedVector(a, offsetof(kxhdll_attachinfo, pos)),
+                             PackedVector(a, offsetof(kxhdll_attachinfo, dir)),
+                             PackedVector(a, offsetof(kxhdll_attachinfo, rot)), id, a.loose != 0);
     }
 }
 
@@ -64,9 +66,9 @@ void Hullwright::SetupGrapplePoint() {
     if (data.general.arm_count == 0) return;
     const kxhdll_arminfo &arm = data.data.arm[0];
     grappleComponent = arm.grap_seq;
-    grapplePoints[0] = V(arm.tip1);
-    grapplePoints[1] = V(arm.tip2);
-    grapplePoints[2] = V(arm.tip3);
+    grapplePoints[0] = PackedVector(arm, offsetof(kxhdll_arminfo, tip1));
+    grapplePoints[1] = PackedVector(arm, offsetof(kxhdll_arminfo, tip2));
+    grapplePoints[2] = PackedVector(arm, offsetof(kxhdll_arminfo, tip3));
     if (arm.grap_attach == -1 || !attachmentHandles.Holds(arm.grap_attach)) return;
     VECTOR3 dir, rot;
     // A definition without tips has three equal points: the attachment keeps

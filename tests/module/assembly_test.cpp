@@ -20,8 +20,8 @@ class Assembly : public ::testing::Test {
         EXPECT_NE(v, nullptr) << LogText();
         return v;
     }
+    Definition def;  // outlives the vessels the root's run holds
     TestRoot root{Reader::Fake};
-    Definition def;
 };
 
 // Group number g becomes host type g below 15 and the user type from 15 up;
@@ -239,6 +239,7 @@ TEST_F(Assembly, GrappleWithoutDirectionOrAttachmentKeepsTheAttachment) {
         EXPECT_EQ(a.pos.x, 4) << name;
         EXPECT_FALSE(std::isnan(a.dir.x) || std::isnan(a.rot.x)) << name;
         EXPECT_EQ(a.dir.y, 1) << name;
+        Destroy(v);  // before its records go
     }
 }
 

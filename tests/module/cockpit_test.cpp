@@ -15,8 +15,8 @@ class Cockpit : public ::testing::Test {
         hwhost::clear_journal();
     }
     std::vector<std::string> VcCalls() { return CallsOf("", "clbkLoadVC"); }
+    Definition def;  // outlives the vessels the root's run holds
     TestRoot root{Reader::Fake};
-    Definition def;
 };
 
 TEST_F(Cockpit, WithoutCockpitSectionAnswersFalseAndChangesNothing) {

@@ -22,8 +22,8 @@ class Editor : public ::testing::Test {
         EXPECT_EQ(dialogs.size(), 1u) << LogText();
         return dialogs.empty() ? nullptr : dialogs[0];
     }
+    Definition def;  // outlives the vessels the root's run holds
     TestRoot root{Reader::Fake};
-    Definition def;
 };
 
 TEST_F(Editor, TemplateFromTheResourceScript) {

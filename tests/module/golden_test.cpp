@@ -67,9 +67,9 @@ std::vector<std::string> ReadLines(const std::string &path) {
 }
 
 TEST(Golden, RichAssemblyCallsInOrder) {
+    Definition d = Rich();  // outlives the vessel
     TestRoot root(Reader::Fake);
     root.AddClass("Rig");
-    Definition d = Rich();
     d.Install();
     ASSERT_NE(hwhost::create_vessel("Tug1", "Rig"), nullptr);
 

@@ -98,8 +98,8 @@ std::map<std::string, std::vector<std::string>> DeletionsOf(const std::string &v
 class Lifetime : public ::testing::Test {
   protected:
     Lifetime() { root.AddClass("Rig"); }
+    Definition def = EveryKind();  // outlives the vessels
     TestRoot root{Reader::Fake};
-    Definition def = EveryKind();
 };
 
 TEST_F(Lifetime, DestructionDeletesEveryObjectOnceInOrder) {

@@ -127,8 +127,8 @@ class VesselCallbacks : public ::testing::Test {
         def.Install();
         host = hwhost::create_vessel("R1", "Rig");
     }
+    Definition def;  // outlives the vessels the root's run holds
     TestRoot root{Reader::Fake};
-    Definition def;
     hwhost::Vessel *host = nullptr;
 };
 
