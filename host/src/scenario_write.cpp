@@ -22,7 +22,7 @@ namespace hwhost {
 
 namespace {
 
-const double kDeg = 180.0 / M_PI;
+const double kDeg = 180.0 / 3.14159265358979323846;  // degrees per radian
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';

@@ -48,7 +48,8 @@ void VESSEL::ClearVariableDragElements() {
 
 OAPIFUNC double oapiGetInducedDrag(double cl, double A, double e) {
     note(nullptr, "oapiGetInducedDrag", "%g, %g, %g", cl, A, e);
-    double d = M_PI * A * e;
+    const double pi = 3.14159265358979323846;
+    double d = pi * A * e;
     return d != 0 ? cl * cl / d : 0.0;  // a zero span efficiency gives no drag, not infinity
 }
 

@@ -171,7 +171,15 @@ const std::vector<std::unique_ptr<Mesh>> &meshes() {
 std::string format_entry(const JournalEntry &e) {
     std::string s;
     if (!e.vessel.empty()) s += "[" + e.vessel + "] ";
-    s += e.call + "(" + e.args + ")";
+    // A result the entry carries ("args -> result") goes after the parentheses.
+    size_t arrow = e.args.rfind("-> ");
+    if (arrow == std::string::npos) {
+        s += e.call + "(" + e.args + ")";
+    } else {
+        std::string args = e.args.substr(0, arrow);
+        while (!args.empty() && (args.back() == ' ' || args.back() == ',')) args.pop_back();
+        s += e.call + "(" + args + ") -> " + e.args.substr(arrow + 3);
+    }
     if (!e.during.empty()) s += "  <" + e.during + ">";
     return s;
 }

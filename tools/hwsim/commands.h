@@ -9,6 +9,8 @@ namespace hwsim {
 
 int inspect_main(int argc, char **argv);
 extern const char *const kInspectUsage;
+int run_main(int argc, char **argv);
+extern const char *const kRunUsage;
 
 // The folder that holds the running executable (empty when unknown).
 std::string executable_dir();

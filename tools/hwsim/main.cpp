@@ -25,6 +25,8 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"inspect", inspect_main, "show what the definition reader delivers for a definition file",
      &kInspectUsage},
+    {"run", run_main, "run a scenario headless, with a key script, and save the result",
+     &kRunUsage},
 };
 
 void print_help(std::FILE *out) {

@@ -1,0 +1,232 @@
+// hwsim run: runs a scenario headless, applies a key script, shows what the
+// modules show (debug line, log, message boxes, HUD text) whenever it changes,
+// and saves the resulting scenario only where --save says.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "hwhost/control.h"
+#include "platform/loader.h"
+#include "platform/paths.h"
+#include "run_keys.h"
+
+namespace hwsim {
+
+const char *const kRunUsage =
+    "usage: hwsim run SCENARIO [--frames N] [--dt S] [--keys FILE] [--save OUT] [--trace]\n"
+    "                          [--root DIR]\n"
+    "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
+    "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
+    "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
+    "they change; --trace also prints every call the modules make. --keys applies a key\n"
+    "script (lines \"FRAME press|release|hold KEY\", e.g. \"12 press Shift+Numpad4\").\n"
+    "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n";
+
+namespace {
+
+struct Options {
+    std::string scenario, keys, save, root;
+    long frames = 100;
+    double dt = 0.05;
+    bool trace = false;
+};
+
+bool parse_number(const char *text, long &out) {
+    char *end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < 0) return false;
+    out = v;
+    return true;
+}
+
+bool parse_seconds(const char *text, double &out) {
+    char *end = nullptr;
+    double v = std::strtod(text, &end);
+    if (!*text || *end || !(v > 0) || v > 1e6) return false;
+    out = v;
+    return true;
+}
+
+// Options that take a value, by name.
+bool take_option(Options &o, const std::string &name, const char *value, std::string &error) {
+    if (name == "--frames") {
+        if (parse_number(value, o.frames)) return true;
+        error = "--frames wants a whole number, not \"" + std::string(value) + "\"";
+    } else if (name == "--dt") {
+        if (parse_seconds(value, o.dt)) return true;
+        error = "--dt wants a positive number of seconds, not \"" + std::string(value) + "\"";
+    } else if (name == "--keys") {
+        o.keys = value;
+        return true;
+    } else if (name == "--save") {
+        o.save = value;
+        return true;
+    } else if (name == "--root") {
+        o.root = value;
+        return true;
+    } else {
+        error = "unknown argument \"" + name + "\"";
+    }
+    return false;
+}
+
+bool parse_args(int argc, char **argv, Options &o, std::string &error) {
+    for (int i = 0; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--trace") {
+            o.trace = true;
+        } else if (a.rfind("--", 0) == 0) {
+            if (a != "--frames" && a != "--dt" && a != "--keys" && a != "--save" && a != "--root") {
+                error = "unknown argument \"" + a + "\"";
+                return false;
+            }
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            if (!take_option(o, a, argv[++i], error)) return false;
+        } else if (o.scenario.empty()) {
+            o.scenario = a;
+        } else {
+            error = "unexpected argument \"" + a + "\" (one scenario only)";
+            return false;
+        }
+    }
+    if (o.scenario.empty()) error = "no scenario given";
+    return error.empty();
+}
+
+// The scenario file: as given, else under Scenarios/, with or without .scn.
+std::string find_scenario(const std::string &name) {
+    for (const std::string &c :
+         {name, name + ".scn", "Scenarios/" + name, "Scenarios/" + name + ".scn"}) {
+        std::string p = hw::resolve_path(c.c_str());
+        if (hw::path_exists(p.c_str()) && !hw::is_directory(p.c_str())) return c;
+    }
+    return name;
+}
+
+// Prints what changed since the last look.
+class Watcher {
+  public:
+    explicit Watcher(bool trace) : trace_(trace) {}
+    void show(const char *when) {
+        using namespace hwhost;
+        if (trace_) {
+            for (const JournalEntry &e : journal())
+                std::printf("%s call: %s\n", when, format_entry(e).c_str());
+            clear_journal();
+        }
+        const auto &log = log_lines();
+        for (; log_seen_ < log.size(); ++log_seen_)
+            std::printf("%s log: %s\n", when, log[log_seen_].c_str());
+        const auto &boxes = message_boxes();
+        for (; boxes_seen_ < boxes.size(); ++boxes_seen_)
+            std::printf("%s message box: %s: %s\n", when, boxes[boxes_seen_].caption.c_str(),
+                        boxes[boxes_seen_].text.c_str());
+        std::string debug = debug_line();
+        if (debug != debug_) {
+            std::printf("%s debug: %s\n", when, debug.c_str());
+            debug_ = debug;
+        }
+        if (!same_hud(hud_text())) {
+            hud_ = hud_text();
+            for (const HudText &t : hud_)
+                std::printf("%s hud: (%d,%d) %s\n", when, t.x, t.y, t.text.c_str());
+        }
+    }
+
+  private:
+    bool same_hud(const std::vector<hwhost::HudText> &now) const {
+        if (now.size() != hud_.size()) return false;
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i].x != hud_[i].x || now[i].y != hud_[i].y || now[i].text != hud_[i].text)
+                return false;
+        return true;
+    }
+    bool trace_;
+    size_t log_seen_ = 0, boxes_seen_ = 0;
+    std::string debug_;
+    std::vector<hwhost::HudText> hud_;
+};
+
+void apply_keys(const std::vector<KeyAction> &actions, long frame, bool before) {
+    for (const KeyAction &a : actions) {
+        bool down_now = before && a.frame == frame && a.kind != KeyAction::RELEASE;
+        bool up_now = (before && a.frame == frame && a.kind == KeyAction::RELEASE) ||
+                      (!before && a.frame == frame && a.kind == KeyAction::PRESS);
+        if (down_now) {
+            for (unsigned m : a.modifiers) hwhost::key_event(m, true);
+            hwhost::key_event(a.key, true);
+        } else if (up_now) {
+            hwhost::key_event(a.key, false);
+            for (unsigned m : a.modifiers) hwhost::key_event(m, false);
+        }
+    }
+}
+
+void fatal_error(const std::string &message) {
+    report("run", message);
+    std::exit(1);
+}
+
+}  // namespace
+
+int run_main(int argc, char **argv) {
+    Options o;
+    std::string error;
+    if (!parse_args(argc, argv, o, error)) {
+        report("run", error);
+        std::fputs(kRunUsage, stderr);
+        return 2;
+    }
+    std::vector<KeyAction> keys;
+    if (!o.keys.empty() && !read_key_script(o.keys, keys, error)) {
+        report("run", error);
+        return 2;
+    }
+    std::string dir = executable_dir();
+    if (!dir.empty()) hw_platform_add_search_dir((dir + "/..").c_str());  // <build>/modules
+    hwhost::set_fatal_handler(fatal_error);
+    if (!o.root.empty() && !hwhost::set_root(o.root)) {
+        report("run", "cannot enter the simulator root \"" + o.root + "\"");
+        return 1;
+    }
+    hwhost::set_journal_enabled(o.trace);  // a long run without --trace keeps no journal
+
+    Watcher watch(o.trace);
+    hwhost::ScenarioError err;
+    std::string scenario = find_scenario(o.scenario);
+    if (!hwhost::load_scenario(scenario, &err)) {
+        watch.show("[load]");
+        report("run", err.text());
+        return 1;
+    }
+    watch.show("[load]");
+    for (long f = 1; f <= o.frames; ++f) {
+        apply_keys(keys, f, true);
+        hwhost::step(o.dt);
+        apply_keys(keys, f, false);
+        char when[32];
+        std::snprintf(when, sizeof when, "[frame %ld]", f);
+        watch.show(when);
+        if (o.frames >= 10000 && f % (o.frames / 10) == 0)
+            std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
+    }
+    int status = 0;
+    if (!o.save.empty()) {
+        if (hwhost::save_scenario(o.save, &error))
+            std::printf("saved %s\n", o.save.c_str());
+        else
+            report("run", error), status = 1;
+    }
+    hwhost::end_run();
+    watch.show("[end]");
+    hwhost::reset();
+    return status;
+}
+
+}  // namespace hwsim
