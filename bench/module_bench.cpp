@@ -1,0 +1,65 @@
+// Creating one vessel from the sample definition: the whole path through the
+// module (ovcInit, clbkSetClassCaps with the reader's parse and the assembly,
+// ovcExit) and the reader's parse alone; the assembly is their difference.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "hwhost/control.h"
+#include "kx_var.h"
+#include "orbiter_api.h"
+#include "platform/loader.h"
+#include "platform/win.h"
+
+namespace {
+
+// The sample root (examples/), with the build tree's modules found through
+// the loader's search folder.
+void EnterSampleRoot() {
+    static bool entered = [] {
+        hw_platform_add_search_dir(HW_BENCH_BUILD_DIR);
+        hwhost::set_root(HW_BENCH_EXAMPLES_DIR);
+        hwhost::set_journal_enabled(false);
+        return true;
+    }();
+    (void)entered;
+}
+
+void BM_ReaderParseTug(benchmark::State &state) {
+    EnterSampleRoot();
+    HMODULE trel = LoadLibraryA("modules\\trel.dll");
+    auto make = reinterpret_cast<make_vessel_fn>(
+        reinterpret_cast<void *>(GetProcAddress(trel, "make_vessel")));
+    if (!make) {
+        state.SkipWithError("trel not found");
+        return;
+    }
+    kxhdll_general general;
+    kxhdll_data data;
+    for (auto _ : state) {
+        make(&general, &data, ".\\Config\\Vessels\\tug.cfg", "Tug1");
+        benchmark::DoNotOptimize(general.th_count);
+    }
+    // The result blocks of each call stay the reader's (never freed); the
+    // library is kept loaded for the same reason.
+}
+BENCHMARK(BM_ReaderParseTug);
+
+void BM_CreateVesselTug(benchmark::State &state) {
+    EnterSampleRoot();
+    for (auto _ : state) {
+        hwhost::Vessel *v = hwhost::create_vessel("Tug1", "Tug");
+        if (!v) {
+            state.SkipWithError("the module refused the vessel");
+            return;
+        }
+        oapiDeleteVessel(v->iface->GetHandle());
+        hwhost::step(0.0);  // deletion happens at the end of the frame
+    }
+}
+BENCHMARK(BM_CreateVesselTug);
+
+}  // namespace
+
+BENCHMARK_MAIN();
