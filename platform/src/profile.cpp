@@ -4,12 +4,14 @@
 // against the real call on Windows builds.
 //
 //  R1  A missing (or unreadable) file gives the default.
-//  R2  A header is a line whose first non-blank character is "["; its name is
-//      the text up to the last "]" of the line, blanks trimmed. Without any
-//      "]" the name runs to the end of the line.
-//  R3  Section names and keys match without regard to ASCII letter case.
-//  R4  A key line is cut at its first "="; key and value are trimmed of blanks
-//      (space, tab, CR and the other characters up to code 32).
+//  R2  A header is a line whose first non-blank character is "[" and that
+//      holds a "]"; its name is the text up to the last "]" of the line,
+//      blanks trimmed. A line with "[" but no "]" is an ordinary key line.
+//  R3  Section names and keys match without regard to ASCII letter case; the
+//      names asked for are trimmed of blanks as the file's are.
+//  R4  Lines end at LF or at CR. A key line is cut at its first "="; key and
+//      value are trimmed of blanks (space, tab and the other characters up to
+//      code 32).
 //  R5  A line without "=" has no value: looking it up gives the default.
 //  R6  ";" makes a comment only as the first non-blank character of a line;
 //      an inline ";" stays in the value.
@@ -18,13 +20,15 @@
 //  R8  Only the first section of a name is searched, and in it the first
 //      matching key; key lines before any header belong to no section.
 //  R9  A present key with an empty value gives "", not the default.
-//  R10 Trailing blanks of the default are removed; a null default is "".
+//  R10 Trailing blanks of the default are removed, then a pair of quotes as
+//      in R7; a null default is "".
 //  R11 The text is cut to size - 1 characters and NUL-terminated; the count of
 //      characters copied is returned. A size of 0 copies nothing and gives 0.
 //  R12 A null key lists the keys of the section, a null section the section
 //      names: each NUL-terminated, the list ended by one more NUL. A list that
 //      does not fit is cut to size - 2 characters plus two NULs and the count
 //      is size - 2.
+//  R13 A UTF-8 byte order mark at the start of the file is skipped.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,6 +62,13 @@ bool same_text(const std::string &a, const char *b) {
     return true;
 }
 
+// R7: one pair of enclosing quotes, the same character at both ends, goes.
+std::string unquote(const std::string &s) {
+    if (s.size() > 1 && (s[0] == '"' || s[0] == '\'') && s.back() == s[0])
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
 struct Entry {
     std::string key;
     bool has_value = false;
@@ -81,18 +92,16 @@ bool read_file(const char *path, std::string &text) {
 
 std::vector<Section> parse(const std::string &text) {
     std::vector<Section> sections;
-    size_t pos = 0;
+    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // R13
     while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
+        size_t end = text.find_first_of("\r\n", pos);  // R4
         if (end == std::string::npos) end = text.size();
         std::string line = trim(text.substr(pos, end - pos));
         pos = end + 1;
         if (line.empty() || line[0] == ';') continue;  // R6
-        if (line[0] == '[') {                          // R2
-            size_t close = line.rfind(']');
-            std::string name =
-                close == std::string::npos ? line.substr(1) : line.substr(1, close - 1);
-            sections.push_back(Section{trim(name), {}});
+        const size_t close = line.rfind(']');
+        if (line[0] == '[' && close != std::string::npos) {  // R2
+            sections.push_back(Section{trim(line.substr(1, close - 1)), {}});
             continue;
         }
         if (sections.empty()) continue;  // R8: no section yet
@@ -101,10 +110,7 @@ std::vector<Section> parse(const std::string &text) {
         e.key = trim(line.substr(0, eq));
         if (eq != std::string::npos) {
             e.has_value = true;
-            e.value = trim(line.substr(eq + 1));
-            if (e.value.size() > 1 && (e.value[0] == '"' || e.value[0] == '\'') &&
-                e.value.back() == e.value[0])  // R7
-                e.value = e.value.substr(1, e.value.size() - 2);
+            e.value = unquote(trim(line.substr(eq + 1)));  // R7
         }
         sections.back().entries.push_back(e);
     }
@@ -112,8 +118,9 @@ std::vector<Section> parse(const std::string &text) {
 }
 
 const Section *find_section(const std::vector<Section> &sections, const char *name) {
+    const std::string wanted = trim(name);  // R3
     for (const Section &s : sections)
-        if (same_text(s.name, name)) return &s;  // R3, R8
+        if (same_text(s.name, wanted.c_str())) return &s;  // R3, R8
     return nullptr;
 }
 
@@ -150,6 +157,7 @@ extern "C" DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fal
                                           DWORD size, LPCSTR path) {
     std::string def = fallback ? fallback : "";  // R10
     while (!def.empty() && def.back() == ' ') def.pop_back();
+    def = unquote(def);
 
     std::string text;
     if (!path || !read_file(path, text)) {  // R1
@@ -169,9 +177,10 @@ extern "C" DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fal
             for (const Entry &e : s->entries) names.push_back(e.key);
         return copy_list(names, out, size);
     }
+    const std::string wanted = trim(key);  // R3
     if (s)
         for (const Entry &e : s->entries)
-            if (same_text(e.key, key)) {               // R3, R8: the first matching key decides
+            if (same_text(e.key, wanted.c_str())) {    // R3, R8: the first matching key decides
                 if (!e.has_value) break;               // R5
                 return copy_text(e.value, out, size);  // R9
             }
