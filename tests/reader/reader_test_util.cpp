@@ -7,8 +7,20 @@
 #include <fstream>
 #include <vector>
 
+#ifdef _WIN32
+#include <direct.h>
+#include <io.h>
+#endif
+
 namespace trel_test {
 namespace {
+
+#ifdef _WIN32
+// The C run-time of Windows has no mkdtemp: make the unique name, then the folder.
+char *mkdtemp(char *pattern) {
+    return _mktemp(pattern) && _mkdir(pattern) == 0 ? pattern : nullptr;
+}
+#endif
 
 struct ScratchDir {
     std::string path;
