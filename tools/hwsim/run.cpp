@@ -12,18 +12,21 @@
 #include "platform/loader.h"
 #include "platform/paths.h"
 #include "run_keys.h"
+#include "vessel_summary.h"
 
 namespace hwsim {
 
 const char *const kRunUsage =
     "usage: hwsim run SCENARIO [--frames N] [--dt S] [--keys FILE] [--save OUT] [--trace]\n"
-    "                          [--root DIR]\n"
+    "                          [--root DIR] [--show]\n"
     "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
     "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
     "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
     "they change; --trace also prints every call the modules make. --keys applies a key\n"
     "script (lines \"FRAME press|release|hold KEY\", e.g. \"12 press Shift+Numpad4\").\n"
-    "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n";
+    "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n"
+    "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
+    "thrusters by group, meshes, docks, attachments, aerodynamic elements).\n";
 
 namespace {
 
@@ -32,6 +35,7 @@ struct Options {
     long frames = 100;
     double dt = 0.05;
     bool trace = false;
+    bool show = false;  // the vessel summaries after loading
 };
 
 bool parse_number(const char *text, long &out) {
@@ -78,6 +82,8 @@ bool parse_args(int argc, char **argv, Options &o, std::string &error) {
         std::string a = argv[i];
         if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--show") {
+            o.show = true;
         } else if (a.rfind("--", 0) == 0) {
             if (a != "--frames" && a != "--dt" && a != "--keys" && a != "--save" && a != "--root") {
                 error = "unknown argument \"" + a + "\"";
@@ -206,6 +212,8 @@ int run_main(int argc, char **argv) {
         return 1;
     }
     watch.show("[load]");
+    if (o.show)
+        for (const hwhost::Vessel *v : hwhost::vessels()) print_vessel_summary(*v, stdout);
     for (long f = 1; f <= o.frames; ++f) {
         apply_keys(keys, f, true);
         hwhost::step(o.dt);

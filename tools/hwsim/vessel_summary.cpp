@@ -1,0 +1,100 @@
+#include "vessel_summary.h"
+
+#include <string>
+
+namespace hwsim {
+
+namespace {
+
+const char *const kGroupNames[] = {
+    "main",       "retro", "hover", "pitch up", "pitch down", "yaw left", "yaw right", "bank left",
+    "bank right", "right", "left",  "up",       "down",       "forward",  "back",
+};
+
+std::string GroupName(THGROUP_TYPE t) {
+    const int n = int(sizeof kGroupNames / sizeof kGroupNames[0]);
+    if (t >= 0 && t < n) return kGroupNames[t];
+    return "user";
+}
+
+std::string Vec(const VECTOR3 &v) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", v.x, v.y, v.z);
+    return buf;
+}
+
+const char *Visibility(WORD mode) {
+    switch (mode) {
+        case MESHVIS_EXTERNAL:
+            return "outside";
+        case MESHVIS_ALWAYS:
+            return "outside and cockpit";
+        case MESHVIS_VC:
+            return "virtual cockpit";
+        case MESHVIS_NEVER:
+            return "never";
+        default:
+            return "other";
+    }
+}
+
+const char *ControlName(AIRCTRL_TYPE t) {
+    switch (t) {
+        case AIRCTRL_ELEVATOR:
+            return "elevator";
+        case AIRCTRL_RUDDER:
+            return "rudder";
+        case AIRCTRL_AILERON:
+            return "aileron";
+        case AIRCTRL_FLAP:
+            return "flap";
+        case AIRCTRL_ELEVATORTRIM:
+            return "elevator trim";
+        case AIRCTRL_RUDDERTRIM:
+            return "rudder trim";
+    }
+    return "other";
+}
+
+}  // namespace
+
+void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
+    double fuel = 0;
+    for (const auto &p : v.propellants) fuel += p->mass;
+    std::fprintf(out, "vessel %s (class %s)\n", v.name.c_str(), v.class_name.c_str());
+    std::fprintf(out, "  size %g m, empty mass %g kg, propellant %g kg in %zu tank(s)\n", v.size,
+                 v.empty_mass, fuel, v.propellants.size());
+    std::fprintf(out, "  thrusters: %zu\n", v.thrusters.size());
+    for (const auto &g : v.groups) {
+        if (g->thrusters.empty()) continue;
+        double thrust = 0;
+        for (const hwhost::Thruster *t : g->thrusters) thrust += t->maxth;
+        std::fprintf(out, "    %-11s %zu thruster(s), %g N\n", GroupName(g->type).c_str(),
+                     g->thrusters.size(), thrust);
+    }
+    std::fprintf(out, "  exhausts: %zu\n", v.exhausts.size());
+    std::fprintf(out, "  meshes: %zu\n", v.meshes.size());
+    for (const hwhost::MeshSlot &m : v.meshes)
+        std::fprintf(out, "    %u %s%s, %s\n", m.index, m.mesh ? m.mesh->name.c_str() : "(none)",
+                     m.mesh && !m.mesh->found ? " (file missing)" : "", Visibility(m.visibility));
+    std::fprintf(out, "  docks: %zu\n", v.docks.size());
+    for (const auto &d : v.docks)
+        std::fprintf(out, "    at %s, approach %s\n", Vec(d->pos).c_str(), Vec(d->dir).c_str());
+    std::fprintf(out, "  attachments: %zu\n", v.attachments.size());
+    for (const auto &a : v.attachments)
+        std::fprintf(out, "    %-8s %s at %s%s\n", a->name.c_str(),
+                     a->toparent ? "to parent" : "for child", Vec(a->pos).c_str(),
+                     a->loose ? ", loose" : "");
+    std::fprintf(out, "  airfoils: %zu\n", v.airfoils.size());
+    for (const hwhost::Airfoil &a : v.airfoils)
+        std::fprintf(out, "    %s lift at %s, chord %g m, area %g m^2, aspect %g\n",
+                     a.align == LIFT_VERTICAL ? "vertical" : "horizontal", Vec(a.ref).c_str(),
+                     a.chord, a.area, a.aspect);
+    std::fprintf(out, "  control surfaces: %zu\n", v.control_surfaces.size());
+    for (const hwhost::ControlSurface &c : v.control_surfaces)
+        std::fprintf(out, "    %s at %s, area %g m^2\n", ControlName(c.type), Vec(c.ref).c_str(),
+                     c.area);
+    std::fprintf(out, "  drag elements: %zu\n", v.drag_elements.size());
+}
+
+}  // namespace hwsim
