@@ -62,6 +62,8 @@ make_vessel_fn Export::make_vessel_ = nullptr;
 size_t block_size(const void *block) {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_allocated_size(block);
+#elif defined(_WIN32)
+    return _msize(const_cast<void *>(block));  // trel and the test share msvcrt's heap
 #else
     return malloc_usable_size(const_cast<void *>(block));
 #endif
@@ -75,6 +77,8 @@ void expect_block_size(const void *block, size_t bytes) {
 #endif
 }
 
+#ifndef _WIN32
+// On Windows the export table of trel.dll is checked by windows_image_tests.
 TEST_F(Export, TheOnlyExportedSymbolIsMakeVessel) {
     std::string command = std::string("nm -D --defined-only '") + TREL_MODULE + "' 2>/dev/null";
     std::FILE *nm = popen(command.c_str(), "r");
@@ -88,6 +92,7 @@ TEST_F(Export, TheOnlyExportedSymbolIsMakeVessel) {
     ASSERT_EQ(pclose(nm), 0) << "nm failed";
     EXPECT_EQ(defined, std::set<std::string>{"make_vessel"});
 }
+#endif
 
 const char *kNested =
     "[ANIM_SEQ_0]\n"
