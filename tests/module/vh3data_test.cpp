@@ -23,7 +23,10 @@ struct RecordingCrew : CrewManager {
         calls->push_back("PostStep " + std::to_string(simt) + " " + std::to_string(simdt) + " " +
                          std::to_string(mjd));
     }
-    void DrawCrewHud(oapi::Sketchpad *) override { calls->push_back("DrawCrewHud"); }
+    void DrawCrewHud(oapi::Sketchpad *skp) override {
+        calls->push_back("DrawCrewHud");
+        if (skp) skp->Text(5, 150, "crew", 4);
+    }
     void EjectCrewBySlot(int slot) override { calls->push_back("Eject " + std::to_string(slot)); }
     void WriteCrewLines(FILEHANDLE scn) override {
         calls->push_back("WriteCrewLines");
@@ -154,15 +157,29 @@ TEST_F(VesselCallbacks, PostStepBlanksTheDebugLineAfterAModeToggleThenRunsTheCre
     EXPECT_EQ(calls[0], "PostStep 1.000000 0.100000 2.000000");
 }
 
-TEST_F(VesselCallbacks, DrawHudDrawsTheHostHudThenTheCrewAndAnswersTrue) {
+// Keeps what is drawn on it, in order.
+struct TextSketchpad : oapi::Sketchpad {
+    bool Text(int, int, const char *str, int len) override {
+        texts.emplace_back(str, static_cast<size_t>(len));
+        return true;
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(VesselCallbacks, DrawHudDrawsTheHostHudThenTheCrewOnTheSameSketchpad) {
     ASSERT_NE(host, nullptr);
     Hullwright v(host->iface->GetHandle(), 1, nullptr);
     std::vector<std::string> calls;
     v.data.crew = std::make_unique<RecordingCrew>(&calls);
-    oapi::Sketchpad skp;
+    TextSketchpad skp;
     HUDPAINTSPEC hps{};
     EXPECT_TRUE(v.clbkDrawHUD(HUD_ORBIT, &hps, &skp));
-    EXPECT_EQ(calls, std::vector<std::string>{"DrawCrewHud"});
+    ASSERT_EQ(skp.texts.size(), 2u);  // the host's own HUD line, then the crew's
+    EXPECT_NE(skp.texts[0], "crew");
+    EXPECT_EQ(skp.texts[1], "crew");
+    v.data.crew.reset();
+    EXPECT_TRUE(v.clbkDrawHUD(HUD_ORBIT, &hps, &skp));  // without crew: the host's HUD only
+    EXPECT_EQ(skp.texts.size(), 3u);
 }
 
 }  // namespace
