@@ -16,10 +16,10 @@
 
 // One animation sequence of the vessel: a copy of its definition record whose
 // group lists and components are the vessel's own copies (new[] blocks, freed
-// in the teardown), holding the host animation id, the transforms (owned),
-// the component handles, the run state and the position. The table is never
-// moved while the vessel exists: the host keeps the address of `position`
-// for a drag element.
+// in the teardown), holding the host animation id, the transforms (owned,
+// kept in transform_ptr as MGROUP_TRANSFORM pointers), the component handles,
+// the run state and the position. The table is never moved while the vessel
+// exists: the host keeps the address of `position` for a drag element.
 typedef kxhdll_animinfo AnimEntry;
 
 class Hullwright : public VESSEL3 {

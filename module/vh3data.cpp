@@ -24,7 +24,9 @@ VH3Data::~VH3Data() {
 }
 
 void VH3Data::LoadDefinition(VESSEL *vessel, const char *path, make_vessel_fn reader) {
-    reader(&general, &data, path, vessel->GetName());
+    // The module creates no vessel without a bound reader; a null entry
+    // leaves the records empty rather than calling through null.
+    if (reader) reader(&general, &data, path, vessel->GetName());
     // The [PAYLOAD_n] and [UMMU] sections of the same file are read here
     // once payloads and crew are built; until then the payload list stays
     // empty and the vessel has no crew manager.
