@@ -174,6 +174,21 @@ void load_state(Vessel *v, const Ship &s) {
     close_host_file(f);
 }
 
+// An ATTACHED line: join the vessel to its parent now that all exist. A line
+// that names no such parent or point is kept as an unknown line.
+void join_parent(Vessel *v) {
+    if (v->pending_attach.empty()) return;
+    std::string line = v->pending_attach;
+    v->pending_attach.clear();
+    int c = -1, p = -1, used = 0;
+    Vessel *parent = nullptr;
+    if (std::sscanf(line.c_str(), "%*s %d:%d,%n", &c, &p, &used) == 2 && used > 0)
+        parent = find_vessel(trim(line.substr(static_cast<size_t>(used))));
+    Attachment *ca = point_of_kind(v, true, c);
+    Attachment *pa = parent ? point_of_kind(parent, false, p) : nullptr;
+    if (!pa || !ca || !attach(pa, ca)) v->kept_lines.push_back(line);
+}
+
 }  // namespace
 
 bool load_scenario(const std::string &path, ScenarioError *err) {
@@ -206,6 +221,7 @@ bool load_scenario(const std::string &path, ScenarioError *err) {
         load_state(v, s);
         made.push_back(v);
     }
+    for (Vessel *v : made) join_parent(v);
     if (Vessel *f = find_vessel(p.focus)) w.focus = f;
     for (Vessel *v : made)
         if (vessel_from(handle_of(v)) && v->iface->Version() >= 1) {

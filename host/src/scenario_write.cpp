@@ -9,6 +9,8 @@
 //   AROT a b c          orientation angles, degrees (see status.cpp)
 //   VROT x y z          angular velocity about the vessel's axes, degrees/s
 //   PRPLEVEL i:l ...    propellant levels (fraction of the capacity) by index
+//   ATTACHED c:p,NAME   hangs by its c-th point to parent NAME's p-th point
+//                       (each counted among the points of its kind)
 // Any other line that reaches the default parser is kept and written back as
 // it came, so loading and saving keeps every line.
 #include <cctype>
@@ -236,6 +238,12 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
         }
         write_line(f, "PRPLEVEL", levels);
     }
+    if (const Attachment *c = v->parent_point) {
+        const Attachment *p = c->peer;
+        write_line(f, "ATTACHED",
+                   std::to_string(index_of_kind(c)) + ":" + std::to_string(index_of_kind(p)) + "," +
+                       p->owner->name);
+    }
     for (const std::string &l : v->kept_lines)
         if (f && f->kind == HostFile::SCENARIO_OUT && f->out) *f->out += "  " + l + "\n";
 }
@@ -259,6 +267,9 @@ void VESSEL::ParseScenarioLineEx(char *line, void *) const {
         if ((taken = read_vector(rest, x))) v->vrot = x / kDeg;
     } else if (item_is(line, "PRPLEVEL", &rest)) {
         taken = read_levels(v, rest);
+    } else if (item_is(line, "ATTACHED", &rest) && v->pending_attach.empty()) {
+        v->pending_attach = line;  // the parent may not exist yet: joined after loading
+        taken = true;
     }
     if (!taken) v->kept_lines.push_back(line);  // unknown (or unreadable): written back as it came
 }

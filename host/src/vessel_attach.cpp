@@ -62,6 +62,35 @@ void cut_parent_link(Vessel *child) {
     child->parent_point = nullptr;
 }
 
+bool attach(Attachment *a, Attachment *ca) {
+    if (!a || !ca) return false;
+    Vessel *v = a->owner, *c = ca->owner;
+    // Refused: a point in use, the vessel itself or one of its ancestors.
+    if (c == v || a->peer || a == v->parent_point || is_ancestor(c, v)) return false;
+    if (ca->peer && ca != c->parent_point) return false;
+    cut_parent_link(c);  // a child has one parent: any earlier link goes first
+    a->peer = ca;
+    ca->peer = a;
+    c->parent_point = ca;
+    place_child(a);
+    return true;
+}
+
+Attachment *point_of_kind(Vessel *v, bool toparent, int i) {
+    for (auto &a : v->attachments)
+        if (a->toparent == toparent && i-- == 0) return a.get();
+    return nullptr;
+}
+
+int index_of_kind(const Attachment *a) {
+    int i = 0;
+    for (auto &p : a->owner->attachments) {
+        if (p.get() == a) return i;
+        if (p->toparent == a->toparent) ++i;
+    }
+    return -1;
+}
+
 void place_children() {
     for (Vessel *v : world().vessels) {
         if (v->parent_point) continue;  // placed from its root
@@ -161,15 +190,7 @@ bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
     Attachment *ca = c ? find_part(c->attachments, child_attachment) : nullptr;
     note(v, "AttachChild", "%s, %s, %s", c ? c->name.c_str() : "unknown",
          a ? att_name(a).c_str() : "unknown", ca ? att_name(ca).c_str() : "unknown");
-    // Refused: unknown parts, a point in use, the vessel itself or one of its ancestors.
-    if (!a || !ca || c == v || a->peer || a == v->parent_point || is_ancestor(c, v)) return false;
-    if (ca->peer && ca != c->parent_point) return false;
-    cut_parent_link(c);  // a child has one parent: any earlier link goes first
-    a->peer = ca;
-    ca->peer = a;
-    c->parent_point = ca;
-    place_child(a);
-    return true;
+    return c && attach(a, ca);
 }
 
 bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {

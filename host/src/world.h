@@ -105,6 +105,11 @@ void unload_modules();
 // Placing attached children (attach.cpp).
 void place_children();
 void cut_parent_link(Vessel *child);
+// Joins child point ca to parent point pa (the checks of AttachChild); false when refused.
+bool attach(Attachment *pa, Attachment *ca);
+// The i-th point of v of the kind toparent, or null; and a point's index among its kind.
+Attachment *point_of_kind(Vessel *v, bool toparent, int i);
+int index_of_kind(const Attachment *a);
 
 // Status record <-> vessel (status.cpp).
 void apply_status(Vessel *v, const VESSELSTATUS2 *vs);

@@ -97,6 +97,26 @@ TEST_F(AttachTest, RefusesLoopsAndPointsInUse) {
     EXPECT_EQ(tug_->parent_point, nullptr);
 }
 
+TEST_F(AttachTest, AttachmentsSurviveSavingAndLoading) {
+    key_event(OAPI_KEY_SPACE, true);
+    step(1.0);
+    std::string text = scenario_text();
+    EXPECT_NE(text.find("  ATTACHED 0:0,Tug\n"), std::string::npos) << text;
+    reset();
+    load_text(text, "again.scn");
+    Vessel *crate = find_vessel("Crate");
+    ASSERT_NE(crate->parent_point, nullptr);
+    EXPECT_EQ(crate->parent_point->peer->owner, find_vessel("Tug"));
+    EXPECT_EQ(scenario_text(), text);
+}
+
+TEST_F(AttachTest, AnAttachedLineNamingNoParentIsKept) {
+    reset();
+    load_text("BEGIN_SHIPS\nA:TestVessel\n  ATTACHED 0:0,Nobody\nEND\nEND_SHIPS\n");
+    EXPECT_EQ(find_vessel("A")->parent_point, nullptr);
+    EXPECT_NE(scenario_text().find("  ATTACHED 0:0,Nobody\n"), std::string::npos);
+}
+
 TEST_F(AttachTest, CountsAndHandlesByKind) {
     VESSEL *v = tug_->iface;
     EXPECT_EQ(v->AttachmentCount(true), 1u);

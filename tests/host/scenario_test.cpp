@@ -93,6 +93,10 @@ struct BadScenario {
     const char *message;
 };
 
+void PrintTo(const BadScenario &b, std::ostream *os) {
+    *os << b.what;
+}
+
 class MalformedScenarioTest : public HostTest, public ::testing::WithParamInterface<BadScenario> {};
 
 TEST_P(MalformedScenarioTest, ReportsFileAndLineAndCreatesNothing) {

@@ -174,6 +174,9 @@ struct Vessel {
     // The point by which this vessel hangs on its parent, or null.
     Attachment *parent_point = nullptr;
 
+    // An ATTACHED line read from a scenario, applied once every vessel exists.
+    std::string pending_attach;
+
     // Scenario lines the default parser did not know, written back as they came.
     std::vector<std::string> kept_lines;
 
