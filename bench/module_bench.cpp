@@ -1,11 +1,14 @@
 // Creating one vessel from the sample definition: the whole path through the
-// module (ovcInit, clbkSetClassCaps with the reader's parse and the assembly,
-// ovcExit) and the reader's parse alone; the assembly is their difference.
+// host and the module (ovcInit, clbkSetClassCaps with the reader's parse and
+// the assembly, ovcExit), the reader's parse alone, and the module's part
+// alone (locating the definition, the assembly from records parsed once, and
+// the teardown).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "hullwright.h"
 #include "hwhost/control.h"
 #include "kx_var.h"
 #include "orbiter_api.h"
@@ -59,6 +62,37 @@ void BM_CreateVesselTug(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_CreateVesselTug);
+
+// The tug's records as the reader delivered them once; the replaying entry
+// hands out copies, so that only the module's own work is timed.
+kxhdll_general parsedGeneral;
+kxhdll_data parsedData;
+
+void KX_CALL ReplayTug(kxhdll_general *general, kxhdll_data *data, const char *, const char *) {
+    *general = parsedGeneral;
+    *data = parsedData;
+}
+
+void BM_AssemblyTug(benchmark::State &state) {
+    EnterSampleRoot();
+    HMODULE trel = LoadLibraryA("modules\\trel.dll");
+    auto make = reinterpret_cast<make_vessel_fn>(
+        reinterpret_cast<void *>(GetProcAddress(trel, "make_vessel")));
+    hwhost::Vessel *host = hwhost::find_vessel("Base");
+    if (!host) host = hwhost::create_vessel("Base", "Tug");
+    if (!make || !host) {
+        state.SkipWithError("trel or the module not found");
+        return;
+    }
+    make(&parsedGeneral, &parsedData, ".\\Config\\Vessels\\tug.cfg", "Base");
+    const OBJHANDLE handle = host->iface->GetHandle();
+    for (auto _ : state) {
+        Hullwright vessel(handle, 1, ReplayTug);
+        vessel.clbkSetClassCaps(nullptr);
+        benchmark::DoNotOptimize(vessel.thrusterHandles.Count());
+    }
+}
+BENCHMARK(BM_AssemblyTug);
 
 }  // namespace
 
