@@ -23,7 +23,9 @@ const char *const kRunUsage =
     "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
     "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
     "they change; --trace also prints every call the modules make. --keys applies a key\n"
-    "script (lines \"FRAME press|release|hold KEY\", e.g. \"12 press Shift+Numpad4\").\n"
+    "script: lines \"FRAME ACTION ARGUMENT\", e.g. \"12 press Shift+Numpad4\", with the\n"
+    "actions press, hold and release (keys), command LABEL, click ID (a control of the\n"
+    "dialog opened last), vc ID (cockpit position) and focus NAME.\n"
     "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n"
     "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
     "thrusters by group, meshes, docks, attachments, aerodynamic elements).\n";
@@ -159,11 +161,47 @@ class Watcher {
     std::vector<hwhost::HudText> hud_;
 };
 
+// The script's other actions, before the frame.
+void apply_other(const KeyAction &a) {
+    switch (a.kind) {
+        case KeyAction::COMMAND:
+            if (!hwhost::invoke_command(a.text))
+                report("run", "line " + std::to_string(a.line) + ": no command \"" + a.text + "\"");
+            break;
+        case KeyAction::CLICK: {
+            std::vector<hwhost::Dialog *> open = hwhost::open_dialogs();
+            if (open.empty())
+                report("run", "line " + std::to_string(a.line) + ": no dialog open to click in");
+            else
+                hwhost::press_control(open.back()->hwnd, a.id);
+            break;
+        }
+        case KeyAction::VC:
+            hwhost::load_vc(a.id);
+            break;
+        case KeyAction::FOCUS:
+            if (hwhost::Vessel *v = hwhost::find_vessel(a.text))
+                hwhost::set_focus(v);
+            else
+                report("run", "line " + std::to_string(a.line) + ": no vessel \"" + a.text + "\"");
+            break;
+        default:
+            break;
+    }
+}
+
 void apply_keys(const std::vector<KeyAction> &actions, long frame, bool before) {
     for (const KeyAction &a : actions) {
-        bool down_now = before && a.frame == frame && a.kind != KeyAction::RELEASE;
-        bool up_now = (before && a.frame == frame && a.kind == KeyAction::RELEASE) ||
-                      (!before && a.frame == frame && a.kind == KeyAction::PRESS);
+        if (a.frame != frame) continue;
+        bool key =
+            a.kind == KeyAction::PRESS || a.kind == KeyAction::HOLD || a.kind == KeyAction::RELEASE;
+        if (!key) {
+            if (before) apply_other(a);
+            continue;
+        }
+        bool down_now = before && a.kind != KeyAction::RELEASE;
+        bool up_now =
+            (before && a.kind == KeyAction::RELEASE) || (!before && a.kind == KeyAction::PRESS);
         if (down_now) {
             for (unsigned m : a.modifiers) hwhost::key_event(m, true);
             hwhost::key_event(a.key, true);

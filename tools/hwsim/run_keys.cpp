@@ -91,8 +91,26 @@ std::string lower(std::string s) {
     return s;
 }
 
-const KeyName kActions[] = {
-    {"press", KeyAction::PRESS}, {"release", KeyAction::RELEASE}, {"hold", KeyAction::HOLD}};
+const KeyName kActions[] = {{"press", KeyAction::PRESS}, {"release", KeyAction::RELEASE},
+                            {"hold", KeyAction::HOLD},   {"command", KeyAction::COMMAND},
+                            {"click", KeyAction::CLICK}, {"vc", KeyAction::VC},
+                            {"focus", KeyAction::FOCUS}};
+
+std::string trim(const std::string &s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// The text after the first two words of a line (a label may hold blanks).
+std::string rest_after_two_words(const std::string &line) {
+    std::istringstream in(line);
+    std::string w;
+    in >> w >> w;
+    std::string rest;
+    std::getline(in, rest);
+    return trim(rest);
+}
 
 }  // namespace
 
@@ -124,8 +142,13 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
         std::string frame, action, key, extra;
         if (!(words >> frame)) continue;  // blank or comment
         words >> action >> key;
-        if (key.empty() || (words >> extra)) {
-            error = where + "expected FRAME press|release|hold KEY";
+        std::string tail = rest_after_two_words(line.substr(0, comment));
+        std::string act = lower(action);
+        bool free_text = act == "command" || act == "focus";
+        if (key.empty() || (!free_text && (words >> extra))) {
+            error =
+                where +
+                "expected FRAME ACTION ARGUMENT (press, hold, release, command, click, vc, focus)";
             return false;
         }
         char *end = nullptr;
@@ -134,14 +157,29 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
             error = where + "frame \"" + frame + "\" is not a number from 1 up";
             return false;
         }
-        KeyAction a{f, KeyAction::PRESS, 0, {}, number};
+        KeyAction a{f, KeyAction::PRESS, 0, {}, number, "", 0};
         bool known = false;
         for (const KeyName &k : kActions)
-            if (lower(action) == k.name)
-                a.kind = static_cast<KeyAction::Kind>(k.code), known = true;
+            if (act == k.name) a.kind = static_cast<KeyAction::Kind>(k.code), known = true;
         if (!known) {
-            error = where + "unknown action \"" + action + "\" (press, release or hold)";
+            error = where + "unknown action \"" + action +
+                    "\" (press, hold, release, command, click, vc or focus)";
             return false;
+        }
+        if (free_text) {
+            a.text = tail;
+            actions.push_back(a);
+            continue;
+        }
+        if (a.kind == KeyAction::CLICK || a.kind == KeyAction::VC) {
+            char *idend = nullptr;
+            a.id = static_cast<int>(std::strtol(key.c_str(), &idend, 10));
+            if (*idend) {
+                error = where + "\"" + key + "\" is not a number";
+                return false;
+            }
+            actions.push_back(a);
+            continue;
         }
         std::string rest = key;
         for (size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {

@@ -1,6 +1,14 @@
-// Key scripts of hwsim run: one action per line, "FRAME press|release|hold KEY",
-// KEY a name such as J, Space, Numpad4 with optional modifiers: Shift+Numpad4,
-// Alt+1, Ctrl+K. "#" or ";" starts a comment. Frames count from 1.
+// Key scripts of hwsim run: one action per line, done before that frame
+// (frames count from 1); "#" or ";" starts a comment.
+//   FRAME press KEY      pressed for this frame, released after it
+//   FRAME hold KEY       pressed until a release
+//   FRAME release KEY
+//   FRAME command LABEL  invokes the custom command of that label
+//   FRAME click ID       presses control ID of the dialog opened last
+//   FRAME vc ID          the focus vessel loads cockpit position ID (clbkLoadVC)
+//   FRAME focus NAME     gives the focus to vessel NAME
+// KEY is a name such as J, Space, Numpad4, with optional modifiers: Shift+Numpad4,
+// Alt+1, Ctrl+K (Shift, Ctrl and Alt are the left keys; RShift, RCtrl, RAlt the right).
 #ifndef HWSIM_RUN_KEYS_H
 #define HWSIM_RUN_KEYS_H
 
@@ -11,10 +19,12 @@ namespace hwsim {
 
 struct KeyAction {
     long frame;
-    enum Kind { PRESS, RELEASE, HOLD } kind;
+    enum Kind { PRESS, RELEASE, HOLD, COMMAND, CLICK, VC, FOCUS } kind;
     unsigned key;                     // scan code
     std::vector<unsigned> modifiers;  // scan codes, held with it
     int line;
+    std::string text;  // COMMAND: the label; FOCUS: the vessel
+    int id;            // CLICK: the control; VC: the position
 };
 
 // The scan code of a key name (any letter case), or 0 when unknown.
