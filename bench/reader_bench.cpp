@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kx_var.h"
+#include "scan.h"
 #include "text.h"
 
 extern "C" void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data, const char *path,
@@ -85,7 +86,15 @@ void BM_MakeVessel(benchmark::State &state) {
         benchmark::DoNotOptimize(g.anim_count);
     }
     // Result blocks are never freed by design; the run is short enough.
-    state.counters["sections"] = double(g.anim_count) * 11;
+    state.counters["sequences"] = double(g.anim_count);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(d.bytes));
+}
+
+// The parse alone, without the copy into fresh caller blocks: how much of
+// make_vessel the result assembly takes.
+void BM_ReadDefinitionOnly(benchmark::State &state) {
+    const Definition &d = definition();
+    for (auto _ : state) benchmark::DoNotOptimize(trel::read_definition(d.path.c_str(), "Bench"));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(d.bytes));
 }
 
@@ -157,6 +166,7 @@ void BM_SplitLineClearingAll(benchmark::State &state) {
 }
 
 BENCHMARK(BM_MakeVessel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDefinitionOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineSplitFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inih)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitLineClearingTouched);

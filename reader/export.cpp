@@ -26,10 +26,13 @@ namespace {
 // so that no two blocks share an address). It belongs to the caller and is
 // never released by the library, by design; the leak checker is told so.
 void *result_block(size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
     void *block = std::calloc(1, bytes ? bytes : 1);
     if (!block) throw std::bad_alloc();
-#if defined(__SANITIZE_ADDRESS__)
     __lsan_ignore_object(block);
+#else
+    void *block = std::malloc(bytes ? bytes : 1);  // every byte is written by the copy
+    if (!block) throw std::bad_alloc();
 #endif
     return block;
 }

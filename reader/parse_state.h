@@ -6,6 +6,7 @@
 #define TREL_PARSE_STATE_H
 
 #include <cstdint>
+#include <cstring>
 
 #include "kx_var.h"
 #include "text.h"
@@ -13,7 +14,7 @@
 namespace trel {
 
 // Values that belong to one section only (start values as written here).
-struct SectionValues {
+struct SectionScalars {
     // [CONFIG]
     int32_t visible = 0;
     double fuel_mass = 0.0;                                                                   // kg
@@ -26,19 +27,15 @@ struct SectionValues {
     int32_t rot_axis = -1, lin_axis = -1;  // -1 none, 0 x, 1 y, 2 z
     int32_t rot_sense = -1, lin_sense = -1;
     // animation sequence
-    char key_text[kTokenSize] = {};
     double duration = 0.0;  // seconds
     double init_pos = 0.0;
     int32_t repeat = 0;
     int32_t pause = 1;
     // animation component
     int32_t seq = 0;
-    int32_t groups[kListMax] = {};
-    int group_count = 0;
     double range_from = 0.0, range_to = 1.0;
     double angle = 0.0;  // degrees
     int32_t parent = -1;
-    char type_text[kTokenSize] = "rotation";
     kx_vector rot_pnt{0, 0, 0}, comp_rot_axis{0, 0, 0}, shift{0, 0, 0}, scale{0, 0, 0},
         ref{0, 0, 0};
     // [VC]
@@ -48,6 +45,23 @@ struct SectionValues {
     // docks and attachment points: the element this section fills, -1 none
     int32_t dock = -1;
     int32_t attachment = -1;
+};
+
+// The section values with the texts and the group list, which are set back
+// by their length alone (a header comes often; the texts are large).
+struct SectionValues : SectionScalars {
+    char key_text[kTokenSize];   // sequence key, "" at each header
+    char type_text[kTokenSize];  // component type, "rotation" at each header
+    int32_t groups[kListMax];    // component groups, group_count of them
+    int group_count;
+
+    SectionValues() { reset(); }
+    void reset() {
+        static_cast<SectionScalars &>(*this) = SectionScalars{};
+        key_text[0] = 0;
+        std::memcpy(type_text, "rotation", sizeof "rotation");
+        group_count = 0;
+    }
 };
 
 // Values that live for the whole parse (start values as written here).

@@ -45,6 +45,7 @@ int find_kind(const char *section_name) {
     const int rows = int(sizeof kSectionKinds / sizeof kSectionKinds[0]);
     for (int i = 0; i < rows; ++i) {
         const SectionKind &kind = kSectionKinds[i];
+        if (section_name[0] != kind.name[0]) continue;
         bool match = kind.prefix ? starts_with(section_name, kind.name)
                                  : std::strcmp(section_name, kind.name) == 0;
         if (match) return i;
@@ -96,7 +97,7 @@ void begin_section(ParseState &state) {
         lower_in_place(state.section_name);
     }
     state.section_kind = find_kind(state.section_name);
-    state.section = SectionValues{};
+    state.section.reset();
     const SectionKind *kind = kind_of(state);
     if (kind && kind->on_header) kind->on_header(state);
 }

@@ -2,6 +2,7 @@
 // created when a key of its slot is first read; later keys write into it.
 #include <cstring>
 
+#include "key_index.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -98,17 +99,17 @@ void write(kxhdll_airinfo &e, Field field, const LineText &text, bool mirrored) 
     }
 }
 
+const KeyIndex<AeroKey, sizeof kAeroKeys / sizeof kAeroKeys[0]> kAeroIndex(kAeroKeys);
+
 }  // namespace
 
 void aero_key(ParseState &state, const char *key) {
-    for (const AeroKey &entry : kAeroKeys) {
-        if (!same_text(key, entry.key)) continue;
-        // Slot 2 first: when such a key comes first the left aileron precedes
-        // the right one in the array.
-        write(surface(state, entry.slot), entry.field, state.text, false);
-        if (entry.both_ailerons) write(surface(state, 3), entry.field, state.text, true);
-        return;
-    }
+    const AeroKey *entry = kAeroIndex.find(key);
+    if (!entry) return;
+    // Slot 2 first: when such a key comes first the left aileron precedes
+    // the right one in the array.
+    write(surface(state, entry->slot), entry->field, state.text, false);
+    if (entry->both_ailerons) write(surface(state, 3), entry->field, state.text, true);
 }
 
 }  // namespace trel

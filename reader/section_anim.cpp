@@ -3,6 +3,7 @@
 // collected; a component can only refer to a sequence committed before it.
 #include <cstring>
 
+#include "key_index.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -121,14 +122,14 @@ const AnimKey kComponentKeys[] = {
     {"parent", [](SectionValues &v, const LineText &t) { v.parent = value_int(t, 1); }},
 };
 
-template <size_t N>
-void dispatch(const AnimKey (&table)[N], ParseState &state, const char *key) {
-    for (const AnimKey &entry : table) {
-        if (same_text(key, entry.key)) {
-            entry.handle(state.section, state.text);
-            return;
-        }
-    }
+const KeyIndex<AnimKey, sizeof kSequenceKeys / sizeof kSequenceKeys[0]> kSequenceIndex(
+    kSequenceKeys);
+const KeyIndex<AnimKey, sizeof kComponentKeys / sizeof kComponentKeys[0]> kComponentIndex(
+    kComponentKeys);
+
+template <typename Index>
+void dispatch(const Index &index, ParseState &state, const char *key) {
+    if (const AnimKey *entry = index.find(key)) entry->handle(state.section, state.text);
 }
 
 // The number after the section name's prefix ("anim_seq_", "anim_comp_").
@@ -139,7 +140,7 @@ int32_t section_number(const ParseState &state, size_t prefix_length) {
 }  // namespace
 
 void sequence_key(ParseState &state, const char *key) {
-    dispatch(kSequenceKeys, state, key);
+    dispatch(kSequenceIndex, state, key);
 }
 
 void component_key(ParseState &state, const char *key) {
@@ -147,7 +148,7 @@ void component_key(ParseState &state, const char *key) {
         tip_key(state.text, key);
         return;
     }
-    dispatch(kComponentKeys, state, key);
+    dispatch(kComponentIndex, state, key);
 }
 
 void sequence_commit(ParseState &state) {

@@ -3,6 +3,7 @@
 // propellant and the thrusters come from the commit step.
 #include <cstring>
 
+#include "key_index.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -88,15 +89,12 @@ const ConfigKey kConfigKeys[] = {
     {"land_pt3", [](ParseState &s, const LineText &t) { set_land_pt(s, &kxhdll_tdinfo::pt3, t); }},
 };
 
+const KeyIndex<ConfigKey, sizeof kConfigKeys / sizeof kConfigKeys[0]> kConfigIndex(kConfigKeys);
+
 }  // namespace
 
 void config_key(ParseState &state, const char *key) {
-    for (const ConfigKey &entry : kConfigKeys) {
-        if (same_text(key, entry.key)) {
-            entry.handle(state, state.text);
-            return;
-        }
-    }
+    if (const ConfigKey *entry = kConfigIndex.find(key)) entry->handle(state, state.text);
 }
 
 void config_commit(ParseState &state) {

@@ -3,6 +3,7 @@
 // one element in header order; the arm's joints are created by its keys.
 #include <cstring>
 
+#include "key_index.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -129,23 +130,15 @@ void parent_attachment_header(ParseState &state) {
 void dock_key(ParseState &state, const char *key) {
     kxhdll_dockinfo *dock = current_dock(state);
     if (!dock) return;
-    for (const DockKey &entry : kDockKeys) {
-        if (same_text(key, entry.key)) {
-            entry.handle(*dock, state.text);
-            return;
-        }
-    }
+    static const KeyIndex<DockKey, sizeof kDockKeys / sizeof kDockKeys[0]> index(kDockKeys);
+    if (const DockKey *entry = index.find(key)) entry->handle(*dock, state.text);
 }
 
 void attachment_key(ParseState &state, const char *key) {
     kxhdll_attachinfo *point = current_attachment(state);
     if (!point) return;
-    for (const AttachKey &entry : kAttachKeys) {
-        if (same_text(key, entry.key)) {
-            entry.handle(*point, state.text);
-            return;
-        }
-    }
+    static const KeyIndex<AttachKey, sizeof kAttachKeys / sizeof kAttachKeys[0]> index(kAttachKeys);
+    if (const AttachKey *entry = index.find(key)) entry->handle(*point, state.text);
 }
 
 void arm_key(ParseState &state, const char *key) {

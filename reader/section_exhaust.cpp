@@ -3,6 +3,7 @@
 // them. An attitude flame names its thruster by axis and sense.
 #include <cstring>
 
+#include "key_index.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -127,12 +128,9 @@ void create_thrusters(ParseState &state) {
 }
 
 void exhaust_key(ParseState &state, const char *key) {
-    for (const ExhaustKey &entry : kExhaustKeys) {
-        if (same_text(key, entry.key)) {
-            entry.handle(state.section, state.text);
-            return;
-        }
-    }
+    static const KeyIndex<ExhaustKey, sizeof kExhaustKeys / sizeof kExhaustKeys[0]> index(
+        kExhaustKeys);
+    if (const ExhaustKey *entry = index.find(key)) entry->handle(state.section, state.text);
 }
 
 void main_exhaust_commit(ParseState &state) {

@@ -2,6 +2,7 @@
 // up to two MFD entries, and the cockpit mesh when it is not the main mesh.
 #include <cstring>
 
+#include "key_index.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -33,12 +34,8 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 }  // namespace
 
 void vc_key(ParseState &state, const char *key) {
-    for (const VcKey &entry : kVcKeys) {
-        if (same_text(key, entry.key)) {
-            entry.handle(state, state.text);
-            return;
-        }
-    }
+    static const KeyIndex<VcKey, sizeof kVcKeys / sizeof kVcKeys[0]> index(kVcKeys);
+    if (const VcKey *entry = index.find(key)) entry->handle(state, state.text);
 }
 
 void vc_commit(ParseState &state) {

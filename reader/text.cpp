@@ -53,13 +53,17 @@ bool read_whole(const char *path, FileBuffer &file) {
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long size = std::ftell(f);
         if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            file.bytes.resize(size_t(size));
+            file.bytes.reset(new char[size > 0 ? size_t(size) : 1]);
+            file.size = size_t(size);
             // One read for the whole file.
-            ok = size == 0 || std::fread(file.bytes.data(), 1, size_t(size), f) == size_t(size);
+            ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
         }
     }
     std::fclose(f);
-    if (!ok) file.bytes.clear();
+    if (!ok) {
+        file.bytes.reset();
+        file.size = 0;
+    }
     return ok;
 }
 
@@ -70,7 +74,8 @@ bool readable_entry(const char *path) {
 }  // namespace
 
 bool load_file(const char *path, FileBuffer &file) {
-    file.bytes.clear();
+    file.bytes.reset();
+    file.size = 0;
     file.pos = 0;
     if (!path) return false;
     // A leading "/" is removed ("/Config/x.ini" is "Config/x.ini"). On POSIX
@@ -92,23 +97,24 @@ int next_line(FileBuffer &file, LineText &text) {
         text.line[0] = 0;
         return 0;
     }
-    const char *p = file.bytes.data() + file.pos;
-    const char *end = file.bytes.data() + file.bytes.size();
-    const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-    const char *line_end = lf ? lf : end;
-    file.pos = size_t((lf ? lf + 1 : end) - file.bytes.data());
+    const char *p = file.bytes.get() + file.pos;
+    const char *const end = file.bytes.get() + file.size;
     // Carriage returns are dropped wherever they stand; characters after the
     // 255th kept one are dropped too (a longer line is cut to 255).
     int n = 0;
-    while (p < line_end && n < kLineSize - 1) {
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(line_end - p)));
-        const char *run_end = cr ? cr : line_end;
-        size_t run = std::min(size_t(run_end - p), size_t(kLineSize - 1 - n));
-        std::memcpy(text.line + n, p, run);
-        n += int(run);
-        p = cr ? cr + 1 : line_end;
+    while (p < end) {
+        const char c = *p++;
+        if (c == '\n') break;
+        if (c == '\r') continue;
+        if (n == kLineSize - 1) {  // cut: skip to the end of the line
+            const void *lf = std::memchr(p, '\n', size_t(end - p));
+            p = lf ? static_cast<const char *>(lf) + 1 : end;
+            break;
+        }
+        text.line[n++] = c;
     }
     text.line[n] = 0;
+    file.pos = size_t(p - file.bytes.get());
     return n;
 }
 
@@ -152,21 +158,23 @@ void split_tokens(LineText &text, int n) {
     }
     int k = 0;
     int len = 0;  // of token k, stored on closing
+    char *token = text.tokens[0];
     bool separated = true;
     auto close_token = [&] {
-        text.tokens[k][len] = 0;
+        token[len] = 0;
         text.token_len[k] = len;
     };
     for (int i = 0; i < n; ++i) {
         const char c = text.line[i];
         const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
         if (cls == kText) {
-            if (len < kTokenSize - 1) text.tokens[k][len++] = c;
+            if (len < kTokenSize - 1) token[len++] = c;
             separated = false;
         } else if (cls == kSeparator) {
             if (!separated) {
                 close_token();
                 if (++k == kTokenCount) break;  // cannot happen with 255 characters
+                token = text.tokens[k];
                 len = 0;
             }
             separated = true;

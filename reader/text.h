@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "kx_var.h"
 
@@ -20,9 +20,10 @@ constexpr int kListMax = 50;  // numbers a list value takes from one line
 
 // The whole file: one block of exactly the file's size.
 struct FileBuffer {
-    std::vector<char> bytes;
+    std::unique_ptr<char[]> bytes;  // not zero-filled: the read fills it
+    size_t size = 0;
     size_t pos = 0;
-    bool at_end() const { return pos >= bytes.size(); }
+    bool at_end() const { return pos >= size; }
 };
 
 // The text part of the parse state, reused for every line.

@@ -228,7 +228,9 @@ TEST(ValueVector, FormsOfAVector) {
 
 std::vector<std::string> lines_of(const std::string &bytes) {
     FileBuffer file;
-    file.bytes.assign(bytes.begin(), bytes.end());
+    file.bytes.reset(new char[bytes.size() + 1]);
+    std::memcpy(file.bytes.get(), bytes.data(), bytes.size());
+    file.size = bytes.size();
     std::unique_ptr<LineText> text(new LineText());
     std::vector<std::string> lines;
     do {

@@ -1,0 +1,50 @@
+// The row of a key table, found by its key text: an open-addressing index
+// built once per table, so that a key line costs one hash and, for a known
+// key, one comparison instead of a walk through the table.
+#ifndef TREL_KEY_INDEX_H
+#define TREL_KEY_INDEX_H
+
+#include <cstdint>
+#include <cstring>
+
+namespace trel {
+
+template <typename Row, size_t N>
+class KeyIndex {
+  public:
+    explicit KeyIndex(const Row (&rows)[N]) : rows_(rows) {
+        for (int16_t &slot : slots_) slot = -1;
+        for (size_t i = 0; i < N; ++i) {
+            size_t s = hash(rows[i].key) & kMask;
+            while (slots_[s] >= 0) s = (s + 1) & kMask;
+            slots_[s] = int16_t(i);
+        }
+    }
+
+    // Null when no row has this key.
+    const Row *find(const char *key) const {
+        for (size_t s = hash(key) & kMask; slots_[s] >= 0; s = (s + 1) & kMask) {
+            const Row &row = rows_[slots_[s]];
+            if (std::strcmp(row.key, key) == 0) return &row;
+        }
+        return nullptr;
+    }
+
+  private:
+    static constexpr size_t kSlots = N * 4 < 16 ? 16 : (N * 4 < 64 ? 64 : 128);
+    static constexpr size_t kMask = kSlots - 1;
+    static_assert(N * 2 <= kSlots, "the index keeps at least half of its slots free");
+
+    static size_t hash(const char *text) {
+        uint32_t h = 2166136261u;  // FNV-1a
+        for (; *text; ++text) h = (h ^ static_cast<unsigned char>(*text)) * 16777619u;
+        return h;
+    }
+
+    const Row *rows_;
+    int16_t slots_[kSlots];
+};
+
+}  // namespace trel
+
+#endif  // TREL_KEY_INDEX_H
