@@ -27,6 +27,7 @@ const char kEditorLabel[] = "Hullwright editor";
 
 void BindReader() {
     readerBound = false;
+    readerEntry = nullptr;
     readerLibrary = LoadLibraryA(kReaderLibrary);
     if (readerLibrary) {
         readerEntry = reinterpret_cast<make_vessel_fn>(
