@@ -1,0 +1,89 @@
+// hwsim run's key scripts: names to scan codes, actions, and faults with their line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "orbiter_api.h"
+#include "run_keys.h"
+
+namespace {
+
+using hwsim::KeyAction;
+
+bool read_script(const std::string &text, std::vector<KeyAction> &actions, std::string &error) {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("hw_keys_" + std::to_string(::getpid()) + ".keys"))
+                           .string();
+    std::ofstream(path) << text;
+    bool ok = hwsim::read_key_script(path, actions, error);
+    std::remove(path.c_str());
+    return ok;
+}
+
+TEST(KeyScript, NamesMapToScanCodes) {
+    struct {
+        const char *name;
+        unsigned code;
+    } rows[] = {{"J", OAPI_KEY_J},
+                {"j", OAPI_KEY_J},
+                {"1", OAPI_KEY_1},
+                {"0", OAPI_KEY_0},
+                {"Space", OAPI_KEY_SPACE},
+                {"NUMPAD4", OAPI_KEY_NUMPAD4},
+                {"Shift", OAPI_KEY_LSHIFT},
+                {"RAlt", OAPI_KEY_RALT},
+                {"Ctrl", OAPI_KEY_LCONTROL},
+                {"M", OAPI_KEY_M},
+                {"Q", OAPI_KEY_Q},
+                {"F12", OAPI_KEY_F12},
+                {"Hyper", 0},
+                {"", 0},
+                {"JJ", 0}};
+    for (const auto &r : rows) EXPECT_EQ(hwsim::key_code(r.name), r.code) << r.name;
+}
+
+TEST(KeyScript, ReadsActionsWithModifiersAndFreeText) {
+    std::vector<KeyAction> a;
+    std::string error;
+    ASSERT_TRUE(
+        read_script("# a comment\n\n2 press Shift+Numpad4\n3 hold Alt+1 ; held\n"
+                    "4 release Alt+1\n5 command Hullwright editor\n6 click 1003\n7 vc 0\n",
+                    a, error))
+        << error;
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_EQ(a[0].frame, 2);
+    EXPECT_EQ(a[0].kind, KeyAction::PRESS);
+    EXPECT_EQ(a[0].key, unsigned(OAPI_KEY_NUMPAD4));
+    EXPECT_EQ(a[0].modifiers, std::vector<unsigned>{OAPI_KEY_LSHIFT});
+    EXPECT_EQ(a[0].line, 3);
+    EXPECT_EQ(a[1].kind, KeyAction::HOLD);
+    EXPECT_EQ(a[1].modifiers, std::vector<unsigned>{OAPI_KEY_LALT});
+    EXPECT_EQ(a[3].kind, KeyAction::COMMAND);
+    EXPECT_EQ(a[3].text, "Hullwright editor");
+    EXPECT_EQ(a[4].id, 1003);
+    EXPECT_EQ(a[5].kind, KeyAction::VC);
+}
+
+TEST(KeyScript, FaultsNameTheirLine) {
+    struct {
+        const char *text, *message;
+    } rows[] = {{"1 press J\nx press J\n", ":2: frame \"x\""},
+                {"0 press J\n", ":1: frame \"0\""},
+                {"1 smash J\n", ":1: unknown action \"smash\""},
+                {"1 press Hyper+J\n", ":1: unknown modifier \"Hyper\""},
+                {"1 press Foo\n", ":1: unknown key \"Foo\""},
+                {"1 press\n", ":1: expected FRAME ACTION ARGUMENT"},
+                {"1 press J K\n", ":1: expected FRAME ACTION ARGUMENT"},
+                {"1 click abc\n", ":1: \"abc\" is not a number"}};
+    for (const auto &r : rows) {
+        std::vector<KeyAction> a;
+        std::string error;
+        EXPECT_FALSE(read_script(r.text, a, error)) << r.text;
+        EXPECT_NE(error.find(r.message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
