@@ -42,6 +42,9 @@ constexpr const char *kReaderName = "modules\\trel.dll";
 Json vec(const kx_vector &v) {
     return Json::array({v.x, v.y, v.z});
 }
+// A vector of a packed record may sit at any address: its coordinates are
+// read as values, the vector is never bound to a reference.
+#define PACKED_VEC(v) Json::array({+(v).x, +(v).y, +(v).z})
 
 std::string text_of(const char *field, size_t size) {
     return std::string(field, strnlen(field, size));
@@ -132,8 +135,8 @@ Json component_json(const kxhdll_animcomp &c) {
                 {"mesh", +c.mesh},
                 {"group_list", +c.group_list},
                 {"parent", +c.parent},
-                {"ref", vec(c.ref)},
-                {"transform", vec(c.transform)},
+                {"ref", PACKED_VEC(c.ref)},
+                {"transform", PACKED_VEC(c.transform)},
                 {"angle", +c.angle},
                 {"range_from", +c.range_from},
                 {"range_to", +c.range_to}};
@@ -189,8 +192,10 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
         return Json{{"pos", vec(k.pos)}, {"dir", vec(k.dir)}, {"rot", vec(k.rot)}};
     });
     j["crew"] = elements(d.crew, g.crew_count, [](const kxhdll_crewinfo &c) {
-        return Json{
-            {"vec0", vec(c.vec0)}, {"vec1", vec(c.vec1)}, {"vec2", vec(c.vec2)}, {"tail", +c.tail}};
+        return Json{{"vec0", PACKED_VEC(c.vec0)},
+                    {"vec1", PACKED_VEC(c.vec1)},
+                    {"vec2", PACKED_VEC(c.vec2)},
+                    {"tail", +c.tail}};
     });
     j["surfaces"] = elements(d.air, g.air_count, [](const kxhdll_airinfo &a) {
         return Json{{"kind", a.kind},     {"subtype", a.subtype},   {"anim", a.anim},
@@ -201,9 +206,9 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
         return Json{{"toparent", +a.toparent},
                     {"loose", +a.loose},
                     {"range", +a.range},
-                    {"pos", vec(a.pos)},
-                    {"dir", vec(a.dir)},
-                    {"rot", vec(a.rot)},
+                    {"pos", PACKED_VEC(a.pos)},
+                    {"dir", PACKED_VEC(a.dir)},
+                    {"rot", PACKED_VEC(a.rot)},
                     {"name", text_of(a.name, sizeof a.name)},
                     {"id", text_of(a.id, sizeof a.id)}};
     });
@@ -214,9 +219,9 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
                     {"range_max", +a.range_max},
                     {"grap_seq", +a.grap_seq},
                     {"grap_attach", +a.grap_attach},
-                    {"tip1", vec(a.tip1)},
-                    {"tip2", vec(a.tip2)},
-                    {"tip3", vec(a.tip3)}};
+                    {"tip1", PACKED_VEC(a.tip1)},
+                    {"tip2", PACKED_VEC(a.tip2)},
+                    {"tip3", PACKED_VEC(a.tip3)}};
     });
     return j;
 }
