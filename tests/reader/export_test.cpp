@@ -182,8 +182,10 @@ TEST_F(Export, NullNameNullPathMissingFileAndDirectory) {
         EXPECT_EQ(r.g.crew_count, 1);
         EXPECT_EQ(r.g.msh_count, 0);
         EXPECT_EQ(r.g.anim_hierarchy, 1);
-        ASSERT_NE(r.d.td, nullptr);
-        ASSERT_NE(r.d.crew, nullptr);
+        // All thirteen pointers are set, also those of the empty arrays.
+        const void *pointers[] = {r.d.prop, r.d.th,   r.d.exh,  r.d.msh, r.d.anim,   r.d.vc, r.d.td,
+                                  r.d.beac, r.d.dock, r.d.crew, r.d.air, r.d.attach, r.d.arm};
+        for (const void *p : pointers) ASSERT_NE(p, nullptr);
         EXPECT_EQ(r.d.td[1].pt3.x, 1.0);
         EXPECT_EQ(+r.d.crew[0].vec2.z, 1.0);
     }
