@@ -39,7 +39,8 @@ OAPIFUNC DWORD oapiRegisterCustomCmd(const char *label, const char *desc, Custom
                                      void *context) {
     World &w = world();
     DWORD id = w.next_command_id++;
-    w.commands.push_back(Command{id, label ? label : "", desc ? desc : "", func, context});
+    w.commands.push_back(
+        Command{id, label ? label : "", desc ? desc : "", func, context, w.initialising});
     note(nullptr, "oapiRegisterCustomCmd", "\"%s\", \"%s\", %s, %s -> %u", label ? label : "",
          desc ? desc : "", func ? "func" : "null", context ? "context" : "null",
          static_cast<unsigned>(id));

@@ -68,7 +68,9 @@ ModuleLib *find_or_load(const std::string &name) {
     InitLib(h);  // the library's attach step
     if (auto init = symbol<void (*)(HINSTANCE)>(h, "InitModule")) {
         During d("InitModule");
+        w.initialising = lib;
         init(h);
+        w.initialising = nullptr;
     }
     return lib;
 }
@@ -190,6 +192,13 @@ void unload_modules() {
             During d("ExitModule");
             m->ExitModule(m->handle);
         }
+        // A command left registered would call into unloaded code.
+        for (size_t i = w.commands.size(); i-- > 0;)
+            if (w.commands[i].owner == m) {
+                write_log("custom command \"" + w.commands[i].label + "\" of module \"" + m->name +
+                          "\" was still registered when it was unloaded: removed");
+                w.commands.erase(w.commands.begin() + static_cast<long>(i));
+            }
         FreeLibrary(m->handle);
         w.modules.pop_back();
     }

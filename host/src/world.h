@@ -59,7 +59,8 @@ struct World {
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
     bool journal_on = true;
-    const char *during = "";  // the callback running now
+    const char *during = "";                  // the callback running now
+    const ModuleLib *initialising = nullptr;  // the module whose InitModule runs
 
     std::vector<std::unique_ptr<HostFile>> files;  // open
     std::vector<std::shared_ptr<void>> retired;    // closed files and destroyed vessels

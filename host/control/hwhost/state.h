@@ -191,6 +191,7 @@ struct Command {
     std::string label, desc;
     CustomFunc func;
     void *context;
+    const ModuleLib *owner;  // the module that registered it in its InitModule, or null
 };
 
 // A dialog control from the module's resource script.
