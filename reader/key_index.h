@@ -5,7 +5,6 @@
 #define TREL_KEY_INDEX_H
 
 #include <cstdint>
-#include <cstring>
 
 namespace trel {
 
@@ -25,7 +24,7 @@ class KeyIndex {
     const Row *find(const char *key) const {
         for (size_t s = hash(key) & kMask; slots_[s] >= 0; s = (s + 1) & kMask) {
             const Row &row = rows_[slots_[s]];
-            if (std::strcmp(row.key, key) == 0) return &row;
+            if (equal(row.key, key)) return &row;
         }
         return nullptr;
     }
@@ -34,6 +33,13 @@ class KeyIndex {
     static constexpr size_t kSlots = N * 4 < 16 ? 16 : (N * 4 < 64 ? 64 : 128);
     static constexpr size_t kMask = kSlots - 1;
     static_assert(N * 2 <= kSlots, "the index keeps at least half of its slots free");
+
+    // Inline: keys are short, a library call would cost more than the loop.
+    static bool equal(const char *a, const char *b) {
+        for (; *a == *b; ++a, ++b)
+            if (*a == 0) return true;
+        return false;
+    }
 
     static size_t hash(const char *text) {
         uint32_t h = 2166136261u;  // FNV-1a
