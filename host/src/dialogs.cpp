@@ -114,5 +114,6 @@ OAPIFUNC INT_PTR oapiDefDialogProc(HWND, UINT uMsg, WPARAM wParam, LPARAM) {
 
 OAPIFUNC void *oapiGetDialogContext(HWND hDlg) {
     Dialog *d = find_open(hDlg);
+    note(nullptr, "oapiGetDialogContext", "%s", d ? "dialog" : "unknown");
     return d ? d->context : nullptr;
 }

@@ -259,7 +259,7 @@ int run_main(int argc, char **argv) {
         char when[32];
         std::snprintf(when, sizeof when, "[frame %ld]", f);
         watch.show(when);
-        if (o.frames >= 10000 && f % (o.frames / 10) == 0)
+        if (o.frames >= 1000 && f % (o.frames / 10) == 0)  // long runs: every tenth
             std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
     }
     int status = 0;
