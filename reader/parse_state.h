@@ -76,7 +76,8 @@ struct ParseValues {
     int32_t highest_joint = -1;
 };
 
-struct ParseState {
+// The parse state of one parse.
+struct parse_info_rec {
     LineText text{};
     char section_name[kLineSize] = {};  // lower-cased; empty before the first header
     int section_kind = -1;              // row of the section kind table, -1 none

@@ -8,8 +8,8 @@
 namespace trel {
 namespace {
 
-using KeyHandler = void (*)(ParseState &, const char *key);
-using Step = void (*)(ParseState &);
+using KeyHandler = void (*)(parse_info_rec &, const char *key);
+using Step = void (*)(parse_info_rec &);
 
 // A section kind: the test on the lower-cased section name, its key handler,
 // what its header creates and its commit step (null: none).
@@ -53,13 +53,13 @@ int find_kind(const char *section_name) {
     return -1;
 }
 
-const SectionKind *kind_of(const ParseState &state) {
+const SectionKind *kind_of(const parse_info_rec &state) {
     return state.section_kind < 0 ? nullptr : &kSectionKinds[state.section_kind];
 }
 
 // End of the file, first step: a set of touchdown points given only for
 // launch or only for landing serves for both.
-void complete_touchdown_sets(const ParseState &state) {
+void complete_touchdown_sets(const parse_info_rec &state) {
     WorkingCopy &w = working();
     if (state.parse.launch_points_given && !state.parse.land_points_given)
         w.td[1] = w.td[0];
@@ -67,7 +67,7 @@ void complete_touchdown_sets(const ParseState &state) {
         w.td[0] = w.td[1];
 }
 
-void handle_key_line(ParseState &state, int n) {
+void handle_key_line(parse_info_rec &state, int n) {
     split_tokens(state.text, n);
     const char *key = line_key(state.text);
     if (const SectionKind *kind = kind_of(state)) kind->on_key(state, key);
@@ -75,13 +75,13 @@ void handle_key_line(ParseState &state, int n) {
 
 }  // namespace
 
-void commit_section(ParseState &state) {
+void commit_section(parse_info_rec &state) {
     // The commit names are such that at most one kind's commit applies.
     const SectionKind *kind = kind_of(state);
     if (kind && kind->on_commit) kind->on_commit(state);
 }
 
-void begin_section(ParseState &state) {
+void begin_section(parse_info_rec &state) {
     // The name is the trimmed header line without its first and last
     // character, whatever they are; the inside keeps its blanks.
     char header[kLineSize];
@@ -104,7 +104,7 @@ void begin_section(ParseState &state) {
 
 bool read_definition(const char *path, const char *vessel_name) {
     // About a quarter of a megabyte: one per parse, on the heap.
-    std::unique_ptr<ParseState> state(new ParseState());
+    std::unique_ptr<parse_info_rec> state(new parse_info_rec());
     begin_definition(vessel_name);
     FileBuffer file;
     if (!load_file(path, file)) return false;

@@ -11,33 +11,33 @@ namespace trel {
 // file adds. False when the file was not read (the start values stay).
 bool read_definition(const char *path, const char *vessel_name);
 
-void begin_section(ParseState &state);
-void commit_section(ParseState &state);
+void begin_section(parse_info_rec &state);
+void commit_section(parse_info_rec &state);
 
 // Key handlers and commit steps of the section kinds (one file per kind).
-void config_key(ParseState &state, const char *key);
-void config_commit(ParseState &state);
-void vc_key(ParseState &state, const char *key);
-void vc_commit(ParseState &state);
-void aero_key(ParseState &state, const char *key);
-void exhaust_key(ParseState &state, const char *key);
-void main_exhaust_commit(ParseState &state);
-void retro_exhaust_commit(ParseState &state);
-void hover_exhaust_commit(ParseState &state);
-void attitude_exhaust_commit(ParseState &state);
-void dock_key(ParseState &state, const char *key);
-void dock_header(ParseState &state);
-void arm_key(ParseState &state, const char *key);
-void sequence_key(ParseState &state, const char *key);
-void sequence_commit(ParseState &state);
-void attachment_key(ParseState &state, const char *key);
-void child_attachment_header(ParseState &state);
-void parent_attachment_header(ParseState &state);
-void component_key(ParseState &state, const char *key);
-void component_commit(ParseState &state);
+void config_key(parse_info_rec &state, const char *key);
+void config_commit(parse_info_rec &state);
+void vc_key(parse_info_rec &state, const char *key);
+void vc_commit(parse_info_rec &state);
+void aero_key(parse_info_rec &state, const char *key);
+void exhaust_key(parse_info_rec &state, const char *key);
+void main_exhaust_commit(parse_info_rec &state);
+void retro_exhaust_commit(parse_info_rec &state);
+void hover_exhaust_commit(parse_info_rec &state);
+void attitude_exhaust_commit(parse_info_rec &state);
+void dock_key(parse_info_rec &state, const char *key);
+void dock_header(parse_info_rec &state);
+void arm_key(parse_info_rec &state, const char *key);
+void sequence_key(parse_info_rec &state, const char *key);
+void sequence_commit(parse_info_rec &state);
+void attachment_key(parse_info_rec &state, const char *key);
+void child_attachment_header(parse_info_rec &state);
+void parent_attachment_header(parse_info_rec &state);
+void component_key(parse_info_rec &state, const char *key);
+void component_commit(parse_info_rec &state);
 
 // Thrusters that the [CONFIG] commit creates (section_exhaust.cpp).
-void create_thrusters(ParseState &state);
+void create_thrusters(parse_info_rec &state);
 
 }  // namespace trel
 

@@ -128,22 +128,22 @@ const KeyIndex<AnimKey, sizeof kComponentKeys / sizeof kComponentKeys[0]> kCompo
     kComponentKeys);
 
 template <typename Index>
-void dispatch(const Index &index, ParseState &state, const char *key) {
+void dispatch(const Index &index, parse_info_rec &state, const char *key) {
     if (const AnimKey *entry = index.find(key)) entry->handle(state.section, state.text);
 }
 
 // The number after the section name's prefix ("anim_seq_", "anim_comp_").
-int32_t section_number(const ParseState &state, size_t prefix_length) {
+int32_t section_number(const parse_info_rec &state, size_t prefix_length) {
     return text_to_int(state.section_name + prefix_length);
 }
 
 }  // namespace
 
-void sequence_key(ParseState &state, const char *key) {
+void sequence_key(parse_info_rec &state, const char *key) {
     dispatch(kSequenceIndex, state, key);
 }
 
-void component_key(ParseState &state, const char *key) {
+void component_key(parse_info_rec &state, const char *key) {
     if (starts_with(key, "tip_")) {
         tip_key(state.text, key);
         return;
@@ -151,7 +151,7 @@ void component_key(ParseState &state, const char *key) {
     dispatch(kComponentIndex, state, key);
 }
 
-void sequence_commit(ParseState &state) {
+void sequence_commit(parse_info_rec &state) {
     const SectionValues &v = state.section;
     // Sequences are numbered 0, 1, 2 ... in the order their sections end.
     if (section_number(state, std::strlen("anim_seq_")) != working().general.anim_count) return;
@@ -167,7 +167,7 @@ void sequence_commit(ParseState &state) {
     }
 }
 
-void component_commit(ParseState &state) {
+void component_commit(parse_info_rec &state) {
     const SectionValues &v = state.section;
     if (v.seq < 0 || v.seq >= working().general.anim_count) return;
     const ComponentType *type = find_type(v.type_text);

@@ -10,12 +10,12 @@
 namespace trel {
 namespace {
 
-kxhdll_dockinfo *current_dock(const ParseState &state) {
+kxhdll_dockinfo *current_dock(const parse_info_rec &state) {
     if (state.section.dock < 0) return nullptr;
     return &working().dock[size_t(state.section.dock)];
 }
 
-kxhdll_attachinfo *current_attachment(const ParseState &state) {
+kxhdll_attachinfo *current_attachment(const parse_info_rec &state) {
     if (state.section.attachment < 0) return nullptr;
     return &working().attach[size_t(state.section.attachment)];
 }
@@ -28,7 +28,7 @@ void set_clean_text(char *field, size_t size, const LineText &text) {
     copy_text(field, size, value);
 }
 
-void add_attachment(ParseState &state, int32_t toparent) {
+void add_attachment(parse_info_rec &state, int32_t toparent) {
     state.section.attachment =
         append_attachment(toparent, 0, 0.0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, "", "");
 }
@@ -63,7 +63,7 @@ const AttachKey kAttachKeys[] = {
 };
 
 // Joints 0 to d exist afterwards; new ones take the default values.
-kxhdll_arminfo &joint(ParseState &state, int32_t d) {
+kxhdll_arminfo &joint(parse_info_rec &state, int32_t d) {
     for (; state.parse.highest_joint < d; ++state.parse.highest_joint)
         append_joint(0.0, 180.0, 0, -1, -1);
     return working().arm[size_t(d)];
@@ -89,7 +89,7 @@ const JointKey kJointKeys[] = {
 // "joint_" + one character d + ending. d is that single character converted
 // as an integer (so a letter or blank is joint 0); the joints up to d are
 // created whatever the ending.
-void joint_key(ParseState &state, const char *key) {
+void joint_key(parse_info_rec &state, const char *key) {
     const char digit[2] = {key[6], 0};
     int32_t d = text_to_int(digit);
     kxhdll_arminfo &j = joint(state, d);
@@ -114,45 +114,55 @@ int32_t grapple_attachment(int32_t g) {
     return -1;
 }
 
+// Keys of joint 0 that place the grapple.
+struct GrappleKey {
+    const char *key;
+    JointHandler handle;
+};
+
+const GrappleKey kGrappleKeys[] = {
+    {"grap_seq", [](kxhdll_arminfo &j, const LineText &t) { j.grap_seq = value_int(t, 1); }},
+    {"grap_attach", [](kxhdll_arminfo &j,
+                       const LineText &t) { j.grap_attach = grapple_attachment(value_int(t, 1)); }},
+};
+
 }  // namespace
 
-void dock_header(ParseState &state) {
+void dock_header(parse_info_rec &state) {
     state.section.dock = append_dock({0, 0, 0}, {0, 0, 0}, {0, 0, 0});
 }
 
-void child_attachment_header(ParseState &state) {
+void child_attachment_header(parse_info_rec &state) {
     add_attachment(state, 1);
 }
-void parent_attachment_header(ParseState &state) {
+void parent_attachment_header(parse_info_rec &state) {
     add_attachment(state, 0);
 }
 
-void dock_key(ParseState &state, const char *key) {
+void dock_key(parse_info_rec &state, const char *key) {
     kxhdll_dockinfo *dock = current_dock(state);
     if (!dock) return;
     static const KeyIndex<DockKey, sizeof kDockKeys / sizeof kDockKeys[0]> index(kDockKeys);
     if (const DockKey *entry = index.find(key)) entry->handle(*dock, state.text);
 }
 
-void attachment_key(ParseState &state, const char *key) {
+void attachment_key(parse_info_rec &state, const char *key) {
     kxhdll_attachinfo *point = current_attachment(state);
     if (!point) return;
     static const KeyIndex<AttachKey, sizeof kAttachKeys / sizeof kAttachKeys[0]> index(kAttachKeys);
     if (const AttachKey *entry = index.find(key)) entry->handle(*point, state.text);
 }
 
-void arm_key(ParseState &state, const char *key) {
+void arm_key(parse_info_rec &state, const char *key) {
     if (starts_with(key, "joint_")) {
         joint_key(state, key);
         return;
     }
-    WorkingCopy &w = working();
     // The grapple keys act only once the arm has a joint.
-    if (w.general.arm_count == 0) return;
-    if (std::strcmp(key, "grap_seq") == 0)
-        w.arm[0].grap_seq = value_int(state.text, 1);
-    else if (std::strcmp(key, "grap_attach") == 0)
-        w.arm[0].grap_attach = grapple_attachment(value_int(state.text, 1));
+    if (working().general.arm_count == 0) return;
+    static const KeyIndex<GrappleKey, sizeof kGrappleKeys / sizeof kGrappleKeys[0]> index(
+        kGrappleKeys);
+    if (const GrappleKey *entry = index.find(key)) entry->handle(working().arm[0], state.text);
 }
 
 }  // namespace trel

@@ -67,12 +67,12 @@ int attitude_offset(const SectionValues &v) {
     return kNoThruster;
 }
 
-void add_flame(const ParseState &state, int32_t thruster) {
+void add_flame(const parse_info_rec &state, int32_t thruster) {
     const SectionValues &v = state.section;
     append_exhaust(thruster, v.exhaust_off, v.exhaust_dir, v.exhaust_length, v.exhaust_width);
 }
 
-void exhaust_on(const ParseState &state, int32_t thruster) {
+void exhaust_on(const parse_info_rec &state, int32_t thruster) {
     if (thruster != -1) add_flame(state, thruster);
 }
 
@@ -104,7 +104,7 @@ const ExhaustKey kExhaustKeys[] = {
 
 }  // namespace
 
-void create_thrusters(ParseState &state) {
+void create_thrusters(parse_info_rec &state) {
     const SectionValues &v = state.section;
     const double isp = v.isp;
     const int32_t main_group = 0, retro_group = 1, hover_group = 2;
@@ -127,23 +127,23 @@ void create_thrusters(ParseState &state) {
     }
 }
 
-void exhaust_key(ParseState &state, const char *key) {
+void exhaust_key(parse_info_rec &state, const char *key) {
     static const KeyIndex<ExhaustKey, sizeof kExhaustKeys / sizeof kExhaustKeys[0]> index(
         kExhaustKeys);
     if (const ExhaustKey *entry = index.find(key)) entry->handle(state.section, state.text);
 }
 
-void main_exhaust_commit(ParseState &state) {
+void main_exhaust_commit(parse_info_rec &state) {
     exhaust_on(state, state.parse.main_thruster);
 }
-void retro_exhaust_commit(ParseState &state) {
+void retro_exhaust_commit(parse_info_rec &state) {
     exhaust_on(state, state.parse.retro_thruster);
 }
-void hover_exhaust_commit(ParseState &state) {
+void hover_exhaust_commit(parse_info_rec &state) {
     exhaust_on(state, state.parse.hover_thruster);
 }
 
-void attitude_exhaust_commit(ParseState &state) {
+void attitude_exhaust_commit(parse_info_rec &state) {
     if (state.parse.first_attitude == -1) return;
     int k = attitude_offset(state.section);
     if (k != kNoThruster) add_flame(state, state.parse.first_attitude + k);

@@ -9,7 +9,7 @@
 namespace trel {
 namespace {
 
-using Handler = void (*)(ParseState &, const LineText &);
+using Handler = void (*)(parse_info_rec &, const LineText &);
 struct VcKey {
     const char *key;
     Handler handle;
@@ -17,15 +17,18 @@ struct VcKey {
 
 const VcKey kVcKeys[] = {
     {"meshname",
-     [](ParseState &s, const LineText &t) {
+     [](parse_info_rec &s, const LineText &t) {
          copy_text(s.parse.vc_mesh_name, sizeof s.parse.vc_mesh_name, value_text(t, 1));
      }},
-    {"mfd_left", [](ParseState &s, const LineText &t) { s.section.mfd_left = value_int(t, 1); }},
-    {"mfd_right", [](ParseState &s, const LineText &t) { s.section.mfd_right = value_int(t, 1); }},
-    {"hud", [](ParseState &s, const LineText &t) { s.section.hud_group = value_int(t, 1); }},
-    {"hud_size", [](ParseState &s, const LineText &t) { s.section.hud_size = value_number(t, 1); }},
+    {"mfd_left",
+     [](parse_info_rec &s, const LineText &t) { s.section.mfd_left = value_int(t, 1); }},
+    {"mfd_right",
+     [](parse_info_rec &s, const LineText &t) { s.section.mfd_right = value_int(t, 1); }},
+    {"hud", [](parse_info_rec &s, const LineText &t) { s.section.hud_group = value_int(t, 1); }},
+    {"hud_size",
+     [](parse_info_rec &s, const LineText &t) { s.section.hud_size = value_number(t, 1); }},
     {"hud_center",
-     [](ParseState &s, const LineText &t) { s.section.hud_center = value_vector(t); }},
+     [](parse_info_rec &s, const LineText &t) { s.section.hud_center = value_vector(t); }},
 };
 
 constexpr int32_t kLeftMfd = 0, kRightMfd = 1;
@@ -33,12 +36,12 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 
 }  // namespace
 
-void vc_key(ParseState &state, const char *key) {
+void vc_key(parse_info_rec &state, const char *key) {
     static const KeyIndex<VcKey, sizeof kVcKeys / sizeof kVcKeys[0]> index(kVcKeys);
     if (const VcKey *entry = index.find(key)) entry->handle(state, state.text);
 }
 
-void vc_commit(ParseState &state) {
+void vc_commit(parse_info_rec &state) {
     WorkingCopy &w = working();
     const SectionValues &v = state.section;
     w.general.vc_defined = 1;
