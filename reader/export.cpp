@@ -6,12 +6,9 @@
 #include <new>
 #include <string>
 
+#include "result_blocks.h"
 #include "scan.h"
 #include "working_copy.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #if defined(_WIN32)
 #define TREL_EXPORT __declspec(dllexport)
@@ -22,47 +19,55 @@
 namespace trel {
 namespace {
 
-// A result block: plain memory of exactly the data's bytes (at least one,
-// so that no two blocks share an address). It belongs to the caller and is
-// never released by the library, by design; the leak checker is told so.
-void *result_block(size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
-    void *block = std::calloc(1, bytes ? bytes : 1);
-    if (!block) throw std::bad_alloc();
-    __lsan_ignore_object(block);
-#else
-    void *block = std::malloc(bytes ? bytes : 1);  // every byte is written by the copy
-    if (!block) throw std::bad_alloc();
-#endif
-    return block;
-}
-
 template <typename T>
-T *copy_block(const T *first, size_t count) {
-    T *block = static_cast<T *>(result_block(count * sizeof(T)));
+T *copy_block(ResultBlocks &blocks, const T *first, size_t count) {
+    T *block = static_cast<T *>(blocks.take(count * sizeof(T)));
     if (count) std::memcpy(static_cast<void *>(block), first, count * sizeof(T));
     return block;
 }
 
 template <typename T>
-T *copy_array(const std::vector<T> &array) {
-    return copy_block(array.data(), array.size());
+T *copy_array(ResultBlocks &blocks, const std::vector<T> &array) {
+    return copy_block(blocks, array.data(), array.size());
 }
 
-kxhdll_animinfo *copy_sequences(const std::vector<Sequence> &sequences) {
+template <typename T>
+size_t array_bytes(const std::vector<T> &array) {
+    return ResultBlocks::footprint(array.size() * sizeof(T));
+}
+
+// The bytes of every block copy_result takes, in the same order.
+size_t result_bytes(const WorkingCopy &w) {
+    size_t total =
+        array_bytes(w.prop) + array_bytes(w.th) + array_bytes(w.exh) + array_bytes(w.msh) +
+        ResultBlocks::footprint(w.anim.size() * sizeof(kxhdll_animinfo)) +
+        ResultBlocks::footprint(w.vc.size() * sizeof(kxhdll_vcinfo)) + array_bytes(w.td) +
+        array_bytes(w.beac) + array_bytes(w.dock) + array_bytes(w.crew) + array_bytes(w.air) +
+        array_bytes(w.attach) + array_bytes(w.arm);
+    for (const Sequence &s : w.anim) {
+        total += array_bytes(s.comps);
+        total += ResultBlocks::footprint(s.group_lists.size() * sizeof(kxhdll_grouplist *));
+        for (const std::vector<int32_t> &groups : s.group_lists)
+            total += ResultBlocks::footprint((groups.size() + 1) * 4);
+    }
+    for (const Cockpit &c : w.vc) total += array_bytes(c.mfds);
+    return total;
+}
+
+kxhdll_animinfo *copy_sequences(ResultBlocks &blocks, const std::vector<Sequence> &sequences) {
     auto *block =
-        static_cast<kxhdll_animinfo *>(result_block(sequences.size() * sizeof(kxhdll_animinfo)));
+        static_cast<kxhdll_animinfo *>(blocks.take(sequences.size() * sizeof(kxhdll_animinfo)));
     for (size_t i = 0; i < sequences.size(); ++i) {
         const Sequence &s = sequences[i];
         kxhdll_animinfo &e = block[i];
         std::memcpy(static_cast<void *>(&e), &s.info, sizeof e);
-        e.comps = copy_array(s.comps);
+        e.comps = copy_array(blocks, s.comps);
         e.group_lists = static_cast<kxhdll_grouplist **>(
-            result_block(s.group_lists.size() * sizeof(kxhdll_grouplist *)));
+            blocks.take(s.group_lists.size() * sizeof(kxhdll_grouplist *)));
         for (size_t k = 0; k < s.group_lists.size(); ++k) {
             const std::vector<int32_t> &groups = s.group_lists[k];
             // n, then the n group numbers: (n + 1) * 4 bytes.
-            auto *list = static_cast<int32_t *>(result_block((groups.size() + 1) * 4));
+            auto *list = static_cast<int32_t *>(blocks.take((groups.size() + 1) * 4));
             list[0] = int32_t(groups.size());
             if (!groups.empty()) std::memcpy(list + 1, groups.data(), groups.size() * 4);
             e.group_lists[k] = reinterpret_cast<kxhdll_grouplist *>(list);
@@ -71,12 +76,12 @@ kxhdll_animinfo *copy_sequences(const std::vector<Sequence> &sequences) {
     return block;
 }
 
-kxhdll_vcinfo *copy_cockpits(const std::vector<Cockpit> &cockpits) {
+kxhdll_vcinfo *copy_cockpits(ResultBlocks &blocks, const std::vector<Cockpit> &cockpits) {
     auto *block =
-        static_cast<kxhdll_vcinfo *>(result_block(cockpits.size() * sizeof(kxhdll_vcinfo)));
+        static_cast<kxhdll_vcinfo *>(blocks.take(cockpits.size() * sizeof(kxhdll_vcinfo)));
     for (size_t i = 0; i < cockpits.size(); ++i) {
         std::memcpy(static_cast<void *>(&block[i]), &cockpits[i].info, sizeof block[i]);
-        block[i].mfds = copy_array(cockpits[i].mfds);
+        block[i].mfds = copy_array(blocks, cockpits[i].mfds);
     }
     return block;
 }
@@ -96,22 +101,23 @@ void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
 
 void assemble_result(kxhdll_general &general, kxhdll_data &data) {
     const WorkingCopy &w = working();
+    ResultBlocks blocks(result_bytes(w));
     // Build every block first, then write the caller's records.
     kxhdll_data out;
     std::memset(&out, 0, sizeof out);
-    out.prop = copy_array(w.prop);
-    out.th = copy_array(w.th);
-    out.exh = copy_array(w.exh);
-    out.msh = copy_array(w.msh);
-    out.anim = copy_sequences(w.anim);
-    out.vc = copy_cockpits(w.vc);
-    out.td = copy_array(w.td);
-    out.beac = copy_array(w.beac);
-    out.dock = copy_array(w.dock);
-    out.crew = copy_array(w.crew);
-    out.air = copy_array(w.air);
-    out.attach = copy_array(w.attach);
-    out.arm = copy_array(w.arm);
+    out.prop = copy_array(blocks, w.prop);
+    out.th = copy_array(blocks, w.th);
+    out.exh = copy_array(blocks, w.exh);
+    out.msh = copy_array(blocks, w.msh);
+    out.anim = copy_sequences(blocks, w.anim);
+    out.vc = copy_cockpits(blocks, w.vc);
+    out.td = copy_array(blocks, w.td);
+    out.beac = copy_array(blocks, w.beac);
+    out.dock = copy_array(blocks, w.dock);
+    out.crew = copy_array(blocks, w.crew);
+    out.air = copy_array(blocks, w.air);
+    out.attach = copy_array(blocks, w.attach);
+    out.arm = copy_array(blocks, w.arm);
     std::memcpy(&general, &w.general, sizeof general);
     // Bytes from `caller` on belong to the caller.
     std::memcpy(&data, &out, offsetof(kxhdll_data, caller));

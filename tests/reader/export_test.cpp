@@ -16,8 +16,6 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Part of the sanitizer run-time; GCC ships no header that declares it.
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void *p);
-#else
-#include <malloc.h>
 #endif
 
 namespace {
@@ -58,22 +56,15 @@ class Export : public ::testing::Test {
 HMODULE Export::module_ = nullptr;
 make_vessel_fn Export::make_vessel_ = nullptr;
 
-// The bytes a block was allocated with (at least that many outside ASan).
-size_t block_size(const void *block) {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_allocated_size(block);
-#elif defined(_WIN32)
-    return _msize(const_cast<void *>(block));  // trel and the test share msvcrt's heap
-#else
-    return malloc_usable_size(const_cast<void *>(block));
-#endif
-}
-
+// The bytes a block was allocated with. Only the sanitizer build gives
+// every block an allocation of its own (elsewhere the blocks of one call
+// share one region), so the sizes are checked there.
 void expect_block_size(const void *block, size_t bytes) {
 #if defined(__SANITIZE_ADDRESS__)
-    EXPECT_EQ(block_size(block), bytes);
+    EXPECT_EQ(__sanitizer_get_allocated_size(block), bytes);
 #else
-    EXPECT_GE(block_size(block), bytes);
+    (void)block;
+    (void)bytes;
 #endif
 }
 
