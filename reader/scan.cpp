@@ -67,10 +67,12 @@ void complete_touchdown_sets(const parse_info_rec &state) {
         w.td[0] = w.td[1];
 }
 
+// Key lines of no section kind are not even split: nothing reads them.
 void handle_key_line(parse_info_rec &state, int n) {
+    const SectionKind *kind = kind_of(state);
+    if (!kind) return;
     split_tokens(state.text, n);
-    const char *key = line_key(state.text);
-    if (const SectionKind *kind = kind_of(state)) kind->on_key(state, key);
+    kind->on_key(state, line_key(state.text));
 }
 
 }  // namespace
