@@ -212,6 +212,14 @@ void apply_keys(const std::vector<KeyAction> &actions, long frame, bool before) 
     }
 }
 
+// A module may end the process itself (a vessel without definition file does);
+// what the world recorded up to then is still shown.
+Watcher *g_watch = nullptr;
+void show_at_exit() {
+    if (g_watch) g_watch->show("[exit]");
+    std::fflush(stdout);
+}
+
 void fatal_error(const std::string &message) {
     report("run", message);
     std::exit(1);
@@ -241,7 +249,9 @@ int run_main(int argc, char **argv) {
     }
     hwhost::set_journal_enabled(o.trace);  // a long run without --trace keeps no journal
 
-    Watcher watch(o.trace);
+    static Watcher watch(o.trace);
+    g_watch = &watch;
+    std::atexit(show_at_exit);
     hwhost::ScenarioError err;
     std::string scenario = find_scenario(o.scenario);
     if (!hwhost::load_scenario(scenario, &err)) {
@@ -271,6 +281,7 @@ int run_main(int argc, char **argv) {
     }
     hwhost::end_run();
     watch.show("[end]");
+    g_watch = nullptr;
     hwhost::reset();
     return status;
 }
