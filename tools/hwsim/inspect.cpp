@@ -327,6 +327,8 @@ std::string base_name(const std::string &path) {
 // is wrong with the file.
 bool check_file(const std::string &file) {
     const char *path = file.c_str();
+    // The reader takes "/Config/x.ini" as "Config/x.ini" when that exists.
+    if (path[0] == '/' && hw::path_exists(path + 1)) ++path;
     if (!hw::path_exists(path)) {
         report(kCommand, "cannot find definition file '" + file + "'");
         return false;
