@@ -9,9 +9,10 @@
 typedef void (*hw_messagebox_hook)(HWND owner, const char *text, const char *caption, UINT type);
 
 #ifdef _WIN32
-// The real MessageBoxA shows the box; nothing to hook.
-inline void hw_platform_set_messagebox_hook(hw_messagebox_hook) {}
-#else
+// On Windows the first call also diverts the real MessageBoxA of the process
+// (modules loaded later included), so that no box waits for a user.
+#define HW_PLATFORM_API
+#endif
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -20,6 +21,5 @@ HW_PLATFORM_API void hw_platform_set_messagebox_hook(hw_messagebox_hook hook);
 #ifdef __cplusplus
 }
 #endif
-#endif  // _WIN32
 
 #endif  // HW_PLATFORM_HOOKS_H
