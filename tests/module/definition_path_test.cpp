@@ -114,7 +114,12 @@ std::string ReadFile(const std::string &path) {
 TEST_F(DefinitionPath, NeitherCandidateLogsAndEndsTheProcess) {
     root.AddClass("Tug");
     root.Write("Orbiter.cfg", "ConfigDir = .\\Nowhere\\\n");
-    EXPECT_EXIT(hwhost::create_vessel("T", "Tug"), ::testing::ExitedWithCode(255), "");
+#ifdef _WIN32
+    const int minus_one = -1;  // the whole 32-bit exit code
+#else
+    const int minus_one = 255;  // the low byte of the exit code
+#endif
+    EXPECT_EXIT(hwhost::create_vessel("T", "Tug"), ::testing::ExitedWithCode(minus_one), "");
     EXPECT_NE(ReadFile(root.Path() + "/Orbiter.log")
                   .find("abort: neither vessel configuration \".\\Nowhere\\tug.cfg\" nor "
                         "\".\\Nowhere\\Vessels\\tug.cfg\" was found!"),

@@ -13,9 +13,17 @@ namespace fs = std::filesystem;
 TEST(Sample, TugScenarioBuildsTheVesselFromItsDefinition) {
     TestRoot root(Reader::Real);
     const fs::path examples = fs::path(HW_TEST_SOURCE_DIR) / ".." / ".." / "examples";
+#ifdef _WIN32
+    // No symbolic links for us on Windows: copies.
+    fs::copy(examples / "Config" / "Vessels" / "Tug.cfg",
+             fs::path(root.Path()) / "Config" / "Vessels" / "Tug.cfg");
+    fs::copy(examples / "Meshes" / "Tug", fs::path(root.Path()) / "Meshes" / "Tug",
+             fs::copy_options::recursive);
+#else
     fs::create_symlink(examples / "Config" / "Vessels" / "Tug.cfg",
                        fs::path(root.Path()) / "Config" / "Vessels" / "Tug.cfg");
     fs::create_symlink(examples / "Meshes" / "Tug", fs::path(root.Path()) / "Meshes" / "Tug");
+#endif
     fs::create_directories(fs::path(root.Path()) / "Scenarios");
     hwhost::ScenarioError err;
     ASSERT_TRUE(hwhost::load_scenario((examples / "Scenarios" / "Tug.scn").string(), &err))

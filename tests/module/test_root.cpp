@@ -1,31 +1,118 @@
 #include "test_root.h"
 
+#ifdef _WIN32
+#include <direct.h>
+#include <io.h>
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <stdlib.h>
 #include <unistd.h>
+#endif
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+// Module files as the system names them; the C run-time has no mkdtemp.
+#define HW_MODULE_EXT ".dll"
+char *mkdtemp(char *pattern) {
+    return _mktemp(pattern) && _mkdir(pattern) == 0 ? pattern : nullptr;
+}
+#else
+#define HW_MODULE_EXT ".so"
+#endif
+
 const char *ModuleFileOf(Reader reader) {
     switch (reader) {
         case Reader::Real:
-            return "trel.so";
+            return "trel" HW_MODULE_EXT;
         case Reader::Fake:
-            return "fake_trel.so";
+            return "fake_trel" HW_MODULE_EXT;
         case Reader::WithoutExport:
-            return "trel_without_export.so";
+            return "trel_without_export" HW_MODULE_EXT;
         case Reader::None:
             break;
     }
     return nullptr;
 }
 
+#ifdef _WIN32
+// Hard links, not symbolic ones (which need rights on Windows and which Wine
+// lacks): the loader still knows a linked module file as the built one.
+void Link(const std::string &built, const std::string &as) {
+    if (!fs::exists(as)) fs::create_hard_link(fs::path(HW_TEST_MODULE_DIR) / built, as);
+}
+
+// Loaded while a root uses it: Windows keeps the file of a loaded module (and
+// so its links in the root) from being deleted.
+HMODULE fakeLibrary = nullptr;
+
+HMODULE FakeLibrary() {
+    if (!fakeLibrary) {
+        const std::string file = std::string(HW_TEST_MODULE_DIR) + "/fake_trel.dll";
+        fakeLibrary = LoadLibraryA(file.c_str());
+        if (!fakeLibrary) throw std::runtime_error("cannot load " + file);
+    }
+    return fakeLibrary;
+}
+
+void ReleaseFakeLibrary() {
+    if (fakeLibrary) FreeLibrary(fakeLibrary);
+    fakeLibrary = nullptr;
+}
+
+template <typename F>
+F FakeFunction(const char *name) {
+    return reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(FakeLibrary(), name)));
+}
+
+// Roots on the build tree's drive: the hard links need the same file system,
+// and the absolute paths the tests are built with name that drive.
+fs::path RootsFolder() {
+    return fs::current_path();
+}
+
+// The module files of a root cannot be deleted while the host keeps the
+// module loaded, so a root may outlive its test; a later test removes the
+// roots left over from earlier runs (no test runs for ten minutes).
+void RemoveOldRoots() {
+    const std::string prefix = "hullwright-root-";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::vector<fs::path> found;  // listed first: nothing is removed while listing
+    std::error_code ec;
+    for (fs::directory_iterator it(RootsFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code time_ec;
+        if (name.compare(0, prefix.size(), prefix) == 0 &&
+            fs::last_write_time(it->path(), time_ec) < old && !time_ec)
+            found.push_back(it->path());
+    }
+    for (const fs::path &root : found) fs::remove_all(root, ec);
+}
+
+// A death test runs its statement in a new process, which builds the fixture
+// again: that process takes over the root its parent made (named in the
+// environment), so that both see the same files (the host's log above all).
+std::string NewRoot() {
+    const char *parent = std::getenv("HW_TEST_ROOT");
+    if (parent && std::strstr(GetCommandLineA(), "--gtest_internal_run_death_test")) return parent;
+    RemoveOldRoots();
+    std::string templ = (RootsFolder() / "hullwright-root-XXXXXX").string();
+    if (!mkdtemp(&templ[0])) throw std::runtime_error("mkdtemp");
+    _putenv_s("HW_TEST_ROOT", templ.c_str());
+    return templ;
+}
+#else
 void Link(const std::string &built, const std::string &as) {
     fs::create_symlink(fs::path(HW_TEST_MODULE_DIR) / built, as);
 }
@@ -45,25 +132,33 @@ F FakeFunction(const char *name) {
     return reinterpret_cast<F>(dlsym(FakeLibrary(), name));
 }
 
+void ReleaseFakeLibrary() {}  // the one loaded copy serves every root
+
+std::string NewRoot() {
+    std::string templ = (fs::temp_directory_path() / "hullwright-root-XXXXXX").string();
+    if (!mkdtemp(&templ[0])) throw std::runtime_error("mkdtemp");
+    return templ;
+}
+#endif
+
 }  // namespace
 
 TestRoot::TestRoot(Reader reader) {
     previousDir = fs::current_path().string();
-    std::string templ = (fs::temp_directory_path() / "hullwright-root-XXXXXX").string();
-    if (!mkdtemp(&templ[0])) throw std::runtime_error("mkdtemp");
-    path = templ;
+    path = NewRoot();
     for (const char *dir : {"Config/Vessels", "Meshes", "modules"})
         fs::create_directories(fs::path(path) / dir);
     const std::string modules = path + "/modules/";
-    Link("hullwright.so", modules + "hullwright.so");
+    Link("hullwright" HW_MODULE_EXT, modules + "hullwright" HW_MODULE_EXT);
     Link("hullwright.rc", modules + "hullwright.rc");
-    if (const char *file = ModuleFileOf(reader)) Link(file, modules + "trel.so");
+    if (const char *file = ModuleFileOf(reader)) Link(file, modules + "trel" HW_MODULE_EXT);
     if (reader == Reader::Fake) FakeReader::Set(nullptr, nullptr);
     hwhost::set_root(path);
 }
 
 TestRoot::~TestRoot() {
     hwhost::reset();
+    ReleaseFakeLibrary();
     std::error_code ec;
     fs::current_path(previousDir, ec);
     fs::remove_all(path, ec);
