@@ -72,6 +72,18 @@ TEST(HwsimInspect, JsonParsesBackWithEveryRecord) {
     EXPECT_EQ(j["crew"].size(), 1u);
 }
 
+// The whole delivery for the sample at once: every record and field, against
+// a reviewed copy (tests/fixtures/reader/Tug.json). After a deliberate change
+// of the sample, regenerate it with
+//   hwsim inspect Config/Vessels/Tug.cfg --name Tug --json
+TEST(HwsimInspect, TheSampleMatchesItsReviewedDump) {
+    Outcome r = run("inspect Config/Vessels/Tug.cfg --name Tug --json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json got = nlohmann::json::parse(r.out);
+    nlohmann::json expected = nlohmann::json::parse(slurp(FIXTURES "/Tug.json"));
+    EXPECT_EQ(got, expected) << nlohmann::json::diff(expected, got).dump(2);
+}
+
 TEST(HwsimInspect, AFileThatParsesToNothingShowsTheStartValues) {
     std::string path = write_file("nothing.cfg", "just text\n[UNKNOWN]\nkey = 1\n");
     Outcome r = run("inspect '" + path + "' --name Empty --json");
