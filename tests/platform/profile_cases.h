@@ -3,6 +3,16 @@
 // Each row: the file's text (null: no file), the call's section, key, default
 // and buffer size, the text expected in the buffer and the count returned.
 // The rule a row shows is named as in platform/src/profile.cpp.
+//
+// Wine's GetPrivateProfileStringA answers these differently from ours; they
+// are left out of the table on purpose:
+//  - a quoted value that fits only without its closing quote, k="abc" into
+//    4 bytes: Wine gives "ab" (2), ours "abc" (3); Wine drops a character
+//    that fits, which we do not copy;
+//  - a section asked for by the empty name, [] in the file: Wine finds
+//    nothing, ours finds it; the module never asks for an empty name;
+//  - a key list cut to a buffer of 3: Wine ends it after one NUL, ours with
+//    the two NULs of the documented form (see ProfileLists).
 #ifndef HW_TESTS_PROFILE_CASES_H
 #define HW_TESTS_PROFILE_CASES_H
 
