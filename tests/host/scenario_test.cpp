@@ -142,6 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// Every cut of a good file either loads or names a line of the file; none crashes.
+TEST_F(ScenarioTest, TruncatedFilesLoadOrReportALine) {
+    std::string full = read("Scenarios/Demo.scn");
+    ASSERT_FALSE(full.empty());
+    int failures = 0;
+    for (size_t cut = 0; cut < full.size(); cut += 5) {
+        reset();
+        write("Scenarios/cut.scn", full.substr(0, cut));
+        ScenarioError err;
+        if (load_scenario("Scenarios/cut.scn", &err)) continue;
+        ++failures;
+        EXPECT_GT(err.line, 0) << "cut at " << cut << ": " << err.text();
+        EXPECT_TRUE(vessels().empty()) << "cut at " << cut;
+    }
+    EXPECT_GT(failures, 0);  // most cuts lose an END
+}
+
 TEST_F(ScenarioTest, MissingFileIsReported) {
     ScenarioError err;
     EXPECT_FALSE(load_scenario("Scenarios/none.scn", &err));
