@@ -1,6 +1,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -258,6 +259,7 @@ bool is_digit(char c) {
 // The common case without from_chars: at most 15 significant digits and a
 // power of ten up to 1e22 are both exact doubles, so one multiplication or
 // division rounds correctly.
+#if FLT_EVAL_METHOD == 0
 bool exact_small_decimal(const char *int_begin, const char *int_end, const char *frac_begin,
                          const char *frac_end, const char *exp_begin, const char *exp_end,
                          double &value) {
@@ -296,6 +298,7 @@ bool exact_small_decimal(const char *int_begin, const char *int_end, const char 
         exponent < 0 ? double(mantissa) / kPowers[-exponent] : double(mantissa) * kPowers[exponent];
     return true;
 }
+#endif
 
 }  // namespace
 
@@ -363,9 +366,14 @@ double text_to_float(const char *text) {
     }
     if (p != end) return 0.0;
 
+        // The shortcut is exact only where double arithmetic rounds once: with x87
+        // extended precision (32-bit x86 without SSE) the quotient would be
+        // rounded twice and may come out one unit in the last place off.
+#if FLT_EVAL_METHOD == 0
     double fast;
     if (exact_small_decimal(int_begin, int_end, frac_begin, frac_end, exp_begin, exp_end, fast))
         return negative ? -fast : fast;
+#endif
 
     char normal[kTokenSize + 8];
     size_t n = 0;

@@ -113,6 +113,21 @@ TEST(TextToFloat, NearestDoubleAndNoInfinity) {
     EXPECT_EQ(text_to_float(std::string(256, '1').c_str()), 0.0);
 }
 
+// Short decimals take a shortcut; on 32-bit x86 with x87 arithmetic a naive
+// shortcut rounds twice and lands one unit in the last place off for these.
+TEST(TextToFloat, ShortDecimalsAreTheNearestDouble) {
+    const struct {
+        const char *text;
+        double expected;
+    } cases[] = {{"5.360846", 5.360846}, {"-.4643206", -.4643206}, {"0.002877", 0.002877},
+                 {"0.011227", 0.011227}, {"123.456", 123.456},     {"7e-3", 7e-3}};
+    for (const auto &c : cases) {
+        volatile double got = text_to_float(c.text);  // stored: no excess precision
+        const double stored = got;
+        EXPECT_EQ(std::memcmp(&stored, &c.expected, sizeof stored), 0) << c.text;
+    }
+}
+
 // --------------------------------------------------------------------------
 
 struct Tokens {
