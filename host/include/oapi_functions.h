@@ -99,8 +99,8 @@ OAPIFUNC double oapiGetWaveDrag(double M, double M1, double M2, double M3, doubl
 
 // ---- Virtual cockpit
 OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom);
-OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *spec);
-OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *spec);
+OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *desc);
+OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *desc);
 
 // ---- Display
 // The debug line: a 256-character buffer shown under the view; the host shows

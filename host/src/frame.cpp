@@ -192,23 +192,23 @@ OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
     c.bottom = bottom;
 }
 
-OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *spec) {
-    if (!spec) {
+OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *desc) {
+    if (!desc) {
         note(nullptr, "oapiVCRegisterHUD", "null");
         return;
     }
-    note(nullptr, "oapiVCRegisterHUD", "%u, %u, %s, %g", static_cast<unsigned>(spec->nmesh),
-         static_cast<unsigned>(spec->ngroup), vec_text(spec->hudcnt).c_str(), spec->size);
+    note(nullptr, "oapiVCRegisterHUD", "%u, %u, %s, %g", static_cast<unsigned>(desc->nmesh),
+         static_cast<unsigned>(desc->ngroup), vec_text(desc->hudcnt).c_str(), desc->size);
     world().cockpit.hud.registered = true;
-    world().cockpit.hud.spec = *spec;
+    world().cockpit.hud.desc = *desc;
 }
 
-OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *spec) {
-    if (!spec) {
+OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *desc) {
+    if (!desc) {
         note(nullptr, "oapiVCRegisterMFD", "%d, null", mfd);
         return;
     }
-    note(nullptr, "oapiVCRegisterMFD", "%d, %u, %u", mfd, static_cast<unsigned>(spec->nmesh),
-         static_cast<unsigned>(spec->ngroup));
-    world().cockpit.mfds.emplace_back(mfd, *spec);
+    note(nullptr, "oapiVCRegisterMFD", "%d, %u, %u", mfd, static_cast<unsigned>(desc->nmesh),
+         static_cast<unsigned>(desc->ngroup));
+    world().cockpit.mfds.emplace_back(mfd, *desc);
 }

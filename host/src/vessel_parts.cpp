@@ -214,7 +214,7 @@ void VESSEL::SetMeshVisibilityMode(unsigned int idx, WORD mode) {
 
 void VESSEL::AddBeacon(BEACONLIGHTSPEC *bs) {
     Vessel *v = rec(hw_handle_);
-    note(v, "AddBeacon", "%s", bs ? "spec" : "null");
+    note(v, "AddBeacon", "%s", bs ? "record" : "null");
     if (bs) v->beacons.push_back(bs);  // the record stays the module's, read in place
 }
 

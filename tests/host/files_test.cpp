@@ -50,8 +50,8 @@ TEST_F(FilesTest, CockpitPositionRegistersItsHudAndCamera) {
     EXPECT_FALSE(cockpit().hud.registered);
     EXPECT_TRUE(load_vc(0));
     EXPECT_TRUE(cockpit().hud.registered);
-    EXPECT_EQ(cockpit().hud.spec.ngroup, 2u);
-    EXPECT_DOUBLE_EQ(cockpit().hud.spec.size, 0.2);
+    EXPECT_EQ(cockpit().hud.desc.ngroup, 2u);
+    EXPECT_DOUBLE_EQ(cockpit().hud.desc.size, 0.2);
     EXPECT_DOUBLE_EQ(v->camera.offset.y, 1.0);
     EXPECT_EQ(calls_named("oapiVCRegisterHUD")[0].during, "clbkLoadVC");
 }

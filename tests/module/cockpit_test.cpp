@@ -43,9 +43,9 @@ TEST_F(Cockpit, PositionWithoutDisplaysRegistersOnlyTheHud) {
     EXPECT_EQ(CountCalls("oapiVCRegisterHUD"), 1);
     EXPECT_EQ(CountCalls("oapiVCRegisterMFD"), 0);
     EXPECT_TRUE(hwhost::cockpit().hud.registered);
-    EXPECT_EQ(hwhost::cockpit().hud.spec.nmesh, 2u);
-    EXPECT_EQ(hwhost::cockpit().hud.spec.ngroup, 5u);
-    EXPECT_EQ(hwhost::cockpit().hud.spec.size, 0.15);
+    EXPECT_EQ(hwhost::cockpit().hud.desc.nmesh, 2u);
+    EXPECT_EQ(hwhost::cockpit().hud.desc.ngroup, 5u);
+    EXPECT_EQ(hwhost::cockpit().hud.desc.size, 0.15);
 }
 
 // Each valid position replaces the camera offset set at assembly and

@@ -227,7 +227,7 @@ struct HudText {
 
 struct VcHud {
     bool registered = false;
-    VCHUDSPEC spec{};
+    VCHUDSPEC desc{};
 };
 
 struct Cockpit {
