@@ -54,7 +54,8 @@ bool read_lines(const std::string &path, std::vector<std::string> &lines) {
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     std::fclose(f);
-    size_t pos = 0;
+    // A UTF-8 byte order mark (an editor's, not the file's text) is skipped.
+    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();

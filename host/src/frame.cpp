@@ -44,9 +44,12 @@ VESSEL2 *callbacks(Vessel *v) {
     return v && v->iface && v->iface->Version() >= 1 ? static_cast<VESSEL2 *>(v->iface) : nullptr;
 }
 
-// Rotation by the vector w (axis times angle, rad).
+// Rotation by the vector w (axis times angle, rad). An angle that is zero, too
+// small to give an axis, or not finite turns nothing, so no NaN reaches the
+// orientation.
 MATRIX3 small_rotation(const VECTOR3 &w) {
     double a = length(w);
+    if (!(a > 0.0) || !std::isfinite(a)) return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
     VECTOR3 k = w / a;
     double c = std::cos(a), s = std::sin(a), C = 1 - c;
     return _M(c + k.x * k.x * C, k.x * k.y * C - k.z * s, k.x * k.z * C + k.y * s,
@@ -169,9 +172,11 @@ bool load_vc(int id) {
 using namespace hwhost;
 
 OAPIFUNC double oapiGetSimTime() {
+    note(nullptr, "oapiGetSimTime");
     return world().simt;
 }
 OAPIFUNC double oapiGetSimStep() {
+    note(nullptr, "oapiGetSimStep");
     return world().simdt;
 }
 // Headless there is no wall clock of interest: system time runs with the frames.
@@ -180,6 +185,7 @@ OAPIFUNC double oapiGetSysTime() {
     return world().simt;
 }
 OAPIFUNC double oapiGetSimMJD() {
+    note(nullptr, "oapiGetSimMJD");
     return world().mjd;
 }
 

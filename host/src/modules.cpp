@@ -104,6 +104,15 @@ std::string class_config_path(const std::string &cls) {
     return "";
 }
 
+std::string class_module_problem(const std::string &cls) {
+    std::vector<std::string> lines;
+    read_lines(class_config_path(cls), lines);
+    std::string module_name = module_of(lines);
+    if (module_name.empty() || find_or_load(module_name)) return "";
+    return "the module \"" + module_name + "\" of vessel class \"" + cls +
+           "\" could not be loaded (modules\\" + module_name + ".dll)";
+}
+
 Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSELSTATUS2 *vs,
                     std::string *report) {
     World &w = world();

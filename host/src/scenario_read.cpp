@@ -142,7 +142,8 @@ bool parse(const Reader &r, Parsed &p) {
             KeptSection rest{"FOCUS", {}};
             for (const std::string &l : s.lines) {
                 std::string fm = meaning(l);
-                if (upper(fm.substr(0, 5)) == "SHIP " || upper(fm) == "SHIP")
+                if (upper(fm.substr(0, 4)) == "SHIP" &&
+                    (fm.size() == 4 || fm[4] == ' ' || fm[4] == '\t'))
                     p.focus = trim(fm.substr(4));
                 else
                     rest.lines.push_back(l);
@@ -209,6 +210,12 @@ bool load_scenario(const std::string &path, ScenarioError *err) {
             write_log("critical error: " + msg);
             return r.fail(s.line, msg);
         }
+    // A ship whose module is missing would vanish from the world and from every
+    // saved scenario: refuse the scenario instead.
+    for (const Ship &s : p.ships) {
+        std::string msg = class_module_problem(s.cls);
+        if (!msg.empty()) return r.fail(s.line, msg);
+    }
 
     World &w = world();
     w.kept_sections = p.sections;

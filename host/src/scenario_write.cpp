@@ -82,7 +82,8 @@ void write_line(HostFile *f, const std::string &item, const std::string &value) 
 // Fixed-point text of a number; a value that rounds to zero is written without
 // a sign, so that "-0.0000" never appears (and a reloaded file saves the same).
 std::string fixed(double x, int decimals) {
-    char buf[64];
+    // Large values need every digit (a double reaches 309 of them).
+    char buf[400];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
     if (buf[0] == '-' && std::strspn(buf + 1, "0.") == std::strlen(buf + 1)) return buf + 1;
     return buf;

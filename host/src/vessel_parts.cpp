@@ -184,7 +184,9 @@ bool VESSEL::DelExhaust(unsigned int idx) {
 unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) {
     Vessel *v = rec(hw_handle_);
     unsigned index = v->next_mesh_index++;  // indexes are never reused
-    auto *m = reinterpret_cast<Mesh *>(hMesh);
+    // A mesh handle is honoured only when it names a mesh of the registry;
+    // anything else is added as no mesh, like a null handle.
+    Mesh *m = find_part<Mesh>(world().meshes, hMesh);
     VECTOR3 o = ofs ? *ofs : _V(0, 0, 0);
     v->meshes.push_back(MeshSlot{index, m, o, MESHVIS_EXTERNAL});
     note(v, "AddMesh", "%s, %s -> %u", m ? ("'" + m->name + "'").c_str() : "null",

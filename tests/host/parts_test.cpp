@@ -71,6 +71,10 @@ TEST_F(PartsTest, MeshesComeFromTheGlobalRegistryAndAMissingOneIsRecorded) {
     EXPECT_EQ(v_->meshes[1].visibility, MESHVIS_VC);
     EXPECT_TRUE(vi_->DelMesh(i0));
     EXPECT_EQ(vi_->AddMesh(box), i1 + 1);  // indexes are not reused
+    // A handle that names no mesh of the registry is added as no mesh.
+    int bogus = 0;
+    vi_->AddMesh(reinterpret_cast<MESHHANDLE>(&bogus));
+    EXPECT_EQ(v_->meshes.back().mesh, nullptr);
 }
 
 TEST_F(PartsTest, LocalVertexRotationMovesTheVectorsInPlace) {

@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     4, "second ship named \"A\""},
         BadScenario{"class without configuration",
                     "BEGIN_SHIPS\nA:TestVessel\nEND\nB:Nowhere\nEND\nEND_SHIPS\n", 4,
-                    "vessel class \"Nowhere\" of vessel \"B\" has no class configuration file"}),
+                    "vessel class \"Nowhere\" of vessel \"B\" has no class configuration file"},
+        BadScenario{"module that does not load",
+                    "BEGIN_SHIPS\nA:TestVessel\nEND\nX:Broken\nEND\nEND_SHIPS\n", 4,
+                    "the module \"nosuchmodule\" of vessel class \"Broken\" could not be loaded"}),
     [](const ::testing::TestParamInfo<BadScenario> &row) {
         std::string n = row.param.what;
         for (char &c : n)
@@ -157,6 +160,28 @@ TEST_F(ScenarioTest, TruncatedFilesLoadOrReportALine) {
         EXPECT_TRUE(vessels().empty()) << "cut at " << cut;
     }
     EXPECT_GT(failures, 0);  // most cuts lose an END
+}
+
+// An editor's byte order mark, a tab after "Ship", spins too small or too
+// large to turn by, and values far from zero: all come back as they went.
+TEST_F(ScenarioTest, OddButValidFilesRoundTrip) {
+    load_text(
+        "\xEF\xBB\xBF"
+        "BEGIN_FOCUS\n  Ship\tB\nEND_FOCUS\nBEGIN_SHIPS\nA:Plain\n  VROT 1e-170 0 0\nEND\n"
+        "B:Plain\n  VROT 1e300 0 0\n  RPOS 1e70 0 0\nEND\nEND_SHIPS\n");
+    ASSERT_EQ(vessels().size(), 2u);
+    EXPECT_EQ(focus(), find_vessel("B"));
+    step(1.0);
+    std::string first = scenario_text();
+    EXPECT_EQ(first.find("nan"), std::string::npos) << first;
+    EXPECT_NE(first.find("  RPOS 10000000000000000725314363815292351261583744096465219555182101554"
+                         "790400.000 0.000 0.000\n"),
+              std::string::npos)
+        << first;
+    EXPECT_EQ(first.find("Ship\tB"), std::string::npos) << first;
+    reset();
+    load_text(first, "again.scn");
+    EXPECT_EQ(scenario_text(), first);
 }
 
 TEST_F(ScenarioTest, MissingFileIsReported) {
