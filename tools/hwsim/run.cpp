@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ const char *const kRunUsage =
     "actions press, hold and release (keys), command LABEL, click ID (a control of the\n"
     "dialog opened last), vc ID (cockpit position) and focus NAME.\n"
     "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n"
+    "FILE, OUT and a SCENARIO path are taken from the current folder, also with --root.\n"
     "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
     "thrusters by group, meshes, docks, attachments, aerodynamic elements).\n";
 
@@ -115,6 +117,14 @@ std::string find_scenario(const std::string &name) {
         if (hw::path_exists(p.c_str()) && !hw::is_directory(p.c_str())) return c;
     }
     return name;
+}
+
+// A path the user typed, made to stay valid once the simulator root is entered.
+std::string from_here(const std::string &path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return ec ? path : p.string();
 }
 
 // Prints what changed since the last look.
@@ -243,6 +253,13 @@ int run_main(int argc, char **argv) {
     std::string dir = executable_dir();
     if (!dir.empty()) hw_platform_add_search_dir((dir + "/..").c_str());  // <build>/modules
     hwhost::set_fatal_handler(fatal_error);
+    if (!o.root.empty()) {
+        // The user's own files stay where the user named them.
+        o.save = from_here(o.save);
+        std::string here = find_scenario(o.scenario);
+        if (hw::path_exists(hw::resolve_path(here.c_str()).c_str()))
+            o.scenario = from_here(hw::resolve_path(here.c_str()));
+    }
     if (!o.root.empty() && !hwhost::set_root(o.root)) {
         report("run", "cannot enter the simulator root \"" + o.root + "\"");
         return 1;
