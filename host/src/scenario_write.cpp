@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "handles.h"
 
@@ -59,19 +60,23 @@ bool read_status(Vessel *v, const char *rest) {
     return true;
 }
 
+// All or nothing: a line with one entry the vessel cannot take is kept as it
+// came and changes no level, so that a save does not write it beside levels
+// it already set.
 bool read_levels(Vessel *v, const char *rest) {
+    std::vector<std::pair<int, double>> levels;
     int idx, used;
     double level;
-    const char *p = rest;
-    bool any = false;
-    while (std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2) {
-        if (idx < 0 || static_cast<size_t>(idx) >= v->propellants.size()) return false;
-        Propellant &pr = *v->propellants[idx];
-        pr.mass = pr.maxmass * (level < 0 ? 0 : level > 1 ? 1 : level);
-        p += used;
-        any = true;
+    for (const char *p = rest; std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2; p += used) {
+        if (idx < 0 || static_cast<size_t>(idx) >= v->propellants.size() || !std::isfinite(level))
+            return false;
+        levels.emplace_back(idx, level);
     }
-    return any;
+    for (const auto &l : levels) {
+        Propellant &pr = *v->propellants[l.first];
+        pr.mass = pr.maxmass * (l.second < 0 ? 0 : l.second > 1 ? 1 : l.second);
+    }
+    return !levels.empty();
 }
 
 void write_line(HostFile *f, const std::string &item, const std::string &value) {

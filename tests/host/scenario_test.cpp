@@ -76,6 +76,18 @@ TEST_F(ScenarioTest, DefaultParserReadsTheDefaultLines) {
               std::vector<std::string>{"RPOS x y z"});  // unreadable: kept as it came
 }
 
+// A propellant line with an entry the vessel cannot take changes nothing and is
+// kept once, so saving and loading again gives the same file.
+TEST_F(ScenarioTest, PropellantLineWithABadEntryIsKeptWhole) {
+    load_text("BEGIN_SHIPS\nA:TestVessel\n  PRPLEVEL 0:0.3 7:0.5\nEND\nEND_SHIPS\n");
+    std::string first = scenario_text();
+    EXPECT_NE(first.find("  PRPLEVEL 0:1.000000\n  PRPLEVEL 0:0.3 7:0.5\n"), std::string::npos)
+        << first;
+    reset();
+    load_text(first, "again.scn");
+    EXPECT_EQ(scenario_text(), first);
+}
+
 TEST_F(ScenarioTest, WriteScenarioStringWritesTwoBlanksItemBlankValue) {
     load_text("BEGIN_SHIPS\nA:TestVessel\n  TRACE 1\nEND\nEND_SHIPS\n");
     std::string text = scenario_text();
