@@ -187,7 +187,9 @@ void join_parent(Vessel *v) {
         parent = find_vessel(trim(line.substr(static_cast<size_t>(used))));
     Attachment *ca = point_of_kind(v, true, c);
     Attachment *pa = parent ? point_of_kind(parent, false, p) : nullptr;
-    if (!pa || !ca || !attach(pa, ca)) v->kept_lines.push_back(line);
+    if (!pa || !ca || !attach(pa, ca))
+        v->kept_lines.insert(
+            v->kept_lines.begin() + static_cast<std::ptrdiff_t>(v->pending_attach_at), line);
 }
 
 }  // namespace

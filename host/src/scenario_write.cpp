@@ -275,6 +275,7 @@ void VESSEL::ParseScenarioLineEx(char *line, void *) const {
         taken = read_levels(v, rest);
     } else if (item_is(line, "ATTACHED", &rest) && v->pending_attach.empty()) {
         v->pending_attach = line;  // the parent may not exist yet: joined after loading
+        v->pending_attach_at = v->kept_lines.size();
         taken = true;
     }
     if (!taken) v->kept_lines.push_back(line);  // unknown (or unreadable): written back as it came

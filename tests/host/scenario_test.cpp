@@ -76,6 +76,19 @@ TEST_F(ScenarioTest, DefaultParserReadsTheDefaultLines) {
               std::vector<std::string>{"RPOS x y z"});  // unreadable: kept as it came
 }
 
+// Attachment lines that cannot be joined keep their order through every save.
+TEST_F(ScenarioTest, UnjoinableAttachmentLinesKeepTheirOrder) {
+    load_text(
+        "BEGIN_SHIPS\nA:Plain\n  ATTACHED 5:7,B\n  XPDR 1\n  ATTACHED 6:8,B\nEND\n"
+        "B:Plain\nEND\nEND_SHIPS\n");
+    EXPECT_EQ(find_vessel("A")->kept_lines,
+              (std::vector<std::string>{"ATTACHED 5:7,B", "XPDR 1", "ATTACHED 6:8,B"}));
+    std::string first = scenario_text();
+    reset();
+    load_text(first, "again.scn");
+    EXPECT_EQ(scenario_text(), first);
+}
+
 // A propellant line with an entry the vessel cannot take changes nothing and is
 // kept once, so saving and loading again gives the same file.
 TEST_F(ScenarioTest, PropellantLineWithABadEntryIsKeptWhole) {

@@ -174,8 +174,10 @@ struct Vessel {
     // The point by which this vessel hangs on its parent, or null.
     Attachment *parent_point = nullptr;
 
-    // An ATTACHED line read from a scenario, applied once every vessel exists.
+    // An ATTACHED line read from a scenario, applied once every vessel exists,
+    // and where it stood among kept_lines (it goes back there if it cannot be).
     std::string pending_attach;
+    size_t pending_attach_at = 0;
 
     // Scenario lines the default parser did not know, written back as they came.
     std::vector<std::string> kept_lines;
