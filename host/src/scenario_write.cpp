@@ -99,10 +99,21 @@ std::string fmt3(const VECTOR3 &v, int decimals, double scale = 1.0) {
            fixed(v.z * scale, decimals);
 }
 
+// The environment's date line says when the run ended; it is left as written
+// while the date has not moved.
+std::string environment_line(const std::string &line) {
+    double mjd;
+    if (std::sscanf(line.c_str(), " Date MJD %lf", &mjd) != 1 || mjd == world().mjd) return line;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "  Date MJD %.10f", world().mjd);
+    return buf;
+}
+
 std::string section_text(const KeptSection &s) {
     std::string out;
     if (!s.name.empty()) out += "BEGIN_" + s.name + "\n";
-    for (const std::string &l : s.lines) out += l + "\n";
+    for (const std::string &l : s.lines)
+        out += (s.name == "ENVIRONMENT" ? environment_line(l) : l) + "\n";
     if (!s.name.empty()) out += "END_" + s.name + "\n";
     return out;
 }
@@ -159,16 +170,23 @@ std::string scenario_text() {
     return out;
 }
 
+// Written beside the target first and then put in its place, so that a
+// failed write never leaves a scenario the user had cut short.
 bool save_scenario(const std::string &path, std::string *err) {
     std::string text = scenario_text();
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-        if (f) std::fclose(f);
+    std::string part = path + ".part";
+    std::FILE *f = std::fopen(part.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+#ifdef _WIN32
+    if (ok) std::remove(path.c_str());  // rename does not replace a file there
+#endif
+    ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(part.c_str());
         if (err) *err = path + ": cannot write the scenario file";
-        return false;
     }
-    std::fclose(f);
-    return true;
+    return ok;
 }
 
 }  // namespace hwhost

@@ -27,9 +27,13 @@ TEST_F(ScenarioTest, LoadSaveLoadGivesTheSameLines) {
 }
 
 TEST_F(ScenarioTest, SavedStateFollowsTheRun) {
-    load_text("BEGIN_SHIPS\nA:TestVessel\n  RVEL 0 0 2\n  ARM 1 0.0000\nEND\nEND_SHIPS\n");
+    load_text(
+        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51982.5\nEND_ENVIRONMENT\n"
+        "BEGIN_SHIPS\nA:TestVessel\n  RVEL 0 0 2\n  ARM 1 0.0000\nEND\nEND_SHIPS\n");
+    EXPECT_NE(scenario_text().find("  Date MJD 51982.5\n"), std::string::npos);
     step(1.0);
     std::string text = scenario_text();
+    EXPECT_NE(text.find("  Date MJD 51982.5000115741\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  RPOS 0.000 0.000 2.000\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  ARM 1 0.5000\n"), std::string::npos) << text;
     ASSERT_TRUE(save_scenario("out.scn", nullptr));
