@@ -6,7 +6,6 @@ Hullwright::Hullwright(OBJHANDLE handle, int fmodel, make_vessel_fn readerEntry)
     : VESSEL3(handle, fmodel), reader(readerEntry) {
     configDir[0] = '\0';
     grapplePoints[0] = grapplePoints[1] = grapplePoints[2] = VECTOR3{0, 0, 0};
-    ClearHandleTables();
 }
 
 Hullwright::~Hullwright() {
@@ -55,17 +54,10 @@ void Hullwright::ReleaseDefinitionObjects() {
         if (data.data.msh[i].no_load == 0) DelMesh(meshIndexes[i], false);
     for (int i = 0; i < animTable.Count(); ++i) DelAnimation(animTable[i].handle);
 
-    propellantHandles.Free();
-    thrusterHandles.Free();
-    groupHandles.Free();
-    exhaustIds.Free();
-    meshTemplates.Free();
-    meshIndexes.Free();
     // The transforms go with their entries: nothing uses them once the
     // animations are deleted.
     for (int i = 0; i < animTable.Count(); ++i) FreeAnimEntry(animTable[i]);
-    animTable.Free();
-    attachmentHandles.Free();
+    ClearHandleTables();
 }
 
 void Hullwright::Reload() {
@@ -73,7 +65,6 @@ void Hullwright::Reload() {
     ClearControlSurfaceDefinitions();
     ClearVariableDragElements();
     ReleaseDefinitionObjects();
-    ClearHandleTables();
 }
 
 void Hullwright::clbkPreStep(double, double, double) {}
