@@ -8,6 +8,17 @@
 
 namespace trel {
 
+struct LineText;
+
+// The row of a key table whose keys write into a `Target`.
+template <typename Target>
+struct KeyRow {
+    const char *key;
+    void (*handle)(Target &, const LineText &);
+};
+
+// Built from the table itself (`const KeyIndex index(rows);`), which gives
+// the row type and the row count.
 template <typename Row, size_t N>
 class KeyIndex {
   public:

@@ -99,7 +99,7 @@ void write(kxhdll_airinfo &e, Field field, const LineText &text, bool mirrored) 
     }
 }
 
-const KeyIndex<AeroKey, sizeof kAeroKeys / sizeof kAeroKeys[0]> kAeroIndex(kAeroKeys);
+const KeyIndex kAeroIndex(kAeroKeys);
 
 }  // namespace
 

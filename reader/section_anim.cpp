@@ -83,13 +83,7 @@ void tip_key(const LineText &text, const char *key) {
     }
 }
 
-using Handler = void (*)(SectionValues &, const LineText &);
-struct AnimKey {
-    const char *key;
-    Handler handle;
-};
-
-const AnimKey kSequenceKeys[] = {
+const KeyRow<SectionValues> kSequenceKeys[] = {
     {"key", [](SectionValues &v,
                const LineText &t) { copy_text(v.key_text, sizeof v.key_text, value_text(t, 1)); }},
     {"duration", [](SectionValues &v, const LineText &t) { v.duration = value_number(t, 1); }},
@@ -98,7 +92,7 @@ const AnimKey kSequenceKeys[] = {
     {"pause", [](SectionValues &v, const LineText &t) { v.pause = value_int(t, 1); }},
 };
 
-const AnimKey kComponentKeys[] = {
+const KeyRow<SectionValues> kComponentKeys[] = {
     {"seq", [](SectionValues &v, const LineText &t) { v.seq = value_int(t, 1); }},
     {"groups",
      [](SectionValues &v, const LineText &t) { v.group_count = value_list(t, v.groups); }},
@@ -122,14 +116,12 @@ const AnimKey kComponentKeys[] = {
     {"parent", [](SectionValues &v, const LineText &t) { v.parent = value_int(t, 1); }},
 };
 
-const KeyIndex<AnimKey, sizeof kSequenceKeys / sizeof kSequenceKeys[0]> kSequenceIndex(
-    kSequenceKeys);
-const KeyIndex<AnimKey, sizeof kComponentKeys / sizeof kComponentKeys[0]> kComponentIndex(
-    kComponentKeys);
+const KeyIndex kSequenceIndex(kSequenceKeys);
+const KeyIndex kComponentIndex(kComponentKeys);
 
 template <typename Index>
 void dispatch(const Index &index, parse_info_rec &state, const char *key) {
-    if (const AnimKey *entry = index.find(key)) entry->handle(state.section, state.text);
+    if (const auto *entry = index.find(key)) entry->handle(state.section, state.text);
 }
 
 // The number after the section name's prefix ("anim_seq_", "anim_comp_").

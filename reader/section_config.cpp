@@ -10,8 +10,6 @@
 namespace trel {
 namespace {
 
-using Handler = void (*)(parse_info_rec &, const LineText &);
-
 kxhdll_general &general() {
     return working().general;
 }
@@ -32,12 +30,7 @@ void set_land_pt(parse_info_rec &s, kx_vector kxhdll_tdinfo::*pt, const LineText
     land_set().*pt = value_vector(t);
 }
 
-struct ConfigKey {
-    const char *key;
-    Handler handle;
-};
-
-const ConfigKey kConfigKeys[] = {
+const KeyRow<parse_info_rec> kConfigKeys[] = {
     {"meshname",
      [](parse_info_rec &s, const LineText &t) {
          copy_text(s.parse.main_mesh_name, sizeof s.parse.main_mesh_name, value_text(t, 1));
@@ -96,12 +89,12 @@ const ConfigKey kConfigKeys[] = {
      [](parse_info_rec &s, const LineText &t) { set_land_pt(s, &kxhdll_tdinfo::pt3, t); }},
 };
 
-const KeyIndex<ConfigKey, sizeof kConfigKeys / sizeof kConfigKeys[0]> kConfigIndex(kConfigKeys);
+const KeyIndex kConfigIndex(kConfigKeys);
 
 }  // namespace
 
 void config_key(parse_info_rec &state, const char *key) {
-    if (const ConfigKey *entry = kConfigIndex.find(key)) entry->handle(state, state.text);
+    if (const auto *entry = kConfigIndex.find(key)) entry->handle(state, state.text);
 }
 
 void config_commit(parse_info_rec &state) {

@@ -33,25 +33,13 @@ void add_attachment(parse_info_rec &state, int32_t toparent) {
         append_attachment(toparent, 0, 0.0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, "", "");
 }
 
-using DockHandler = void (*)(kxhdll_dockinfo &, const LineText &);
-struct DockKey {
-    const char *key;
-    DockHandler handle;
-};
-
-const DockKey kDockKeys[] = {
+const KeyRow<kxhdll_dockinfo> kDockKeys[] = {
     {"pos", [](kxhdll_dockinfo &d, const LineText &t) { d.pos = value_vector(t); }},
     {"dir", [](kxhdll_dockinfo &d, const LineText &t) { d.dir = value_vector(t); }},
     {"rot", [](kxhdll_dockinfo &d, const LineText &t) { d.rot = value_vector(t); }},
 };
 
-using AttachHandler = void (*)(kxhdll_attachinfo &, const LineText &);
-struct AttachKey {
-    const char *key;
-    AttachHandler handle;
-};
-
-const AttachKey kAttachKeys[] = {
+const KeyRow<kxhdll_attachinfo> kAttachKeys[] = {
     {"pos", [](kxhdll_attachinfo &a, const LineText &t) { a.pos = value_vector(t); }},
     {"dir", [](kxhdll_attachinfo &a, const LineText &t) { a.dir = value_vector(t); }},
     {"rot", [](kxhdll_attachinfo &a, const LineText &t) { a.rot = value_vector(t); }},
@@ -62,6 +50,9 @@ const AttachKey kAttachKeys[] = {
     {"range", [](kxhdll_attachinfo &a, const LineText &t) { a.range = value_number(t, 1); }},
 };
 
+const KeyIndex kDockIndex(kDockKeys);
+const KeyIndex kAttachIndex(kAttachKeys);
+
 // Joints 0 to d exist afterwards; new ones take the default values.
 kxhdll_arminfo &joint(parse_info_rec &state, int32_t d) {
     for (; state.parse.highest_joint < d; ++state.parse.highest_joint)
@@ -69,13 +60,8 @@ kxhdll_arminfo &joint(parse_info_rec &state, int32_t d) {
     return working().arm[size_t(d)];
 }
 
-using JointHandler = void (*)(kxhdll_arminfo &, const LineText &);
-struct JointKey {
-    const char *ending;  // the key from its eighth character on
-    JointHandler handle;
-};
-
-const JointKey kJointKeys[] = {
+// Keyed by the key from its eighth character on.
+const KeyRow<kxhdll_arminfo> kJointKeys[] = {
     {"_name",
      [](kxhdll_arminfo &j, const LineText &t) { set_clean_text(j.name, sizeof j.name, t); }},
     {"_seq", [](kxhdll_arminfo &j, const LineText &t) { j.seq = value_int(t, 1); }},
@@ -94,8 +80,8 @@ void joint_key(parse_info_rec &state, const char *key) {
     int32_t d = text_to_int(digit);
     kxhdll_arminfo &j = joint(state, d);
     const char *ending = key[6] ? key + 7 : key + 6;
-    for (const JointKey &entry : kJointKeys) {
-        if (std::strcmp(ending, entry.ending) == 0) {
+    for (const KeyRow<kxhdll_arminfo> &entry : kJointKeys) {
+        if (std::strcmp(ending, entry.key) == 0) {
             entry.handle(j, state.text);
             return;
         }
@@ -115,16 +101,13 @@ int32_t grapple_attachment(int32_t g) {
 }
 
 // Keys of joint 0 that place the grapple.
-struct GrappleKey {
-    const char *key;
-    JointHandler handle;
-};
-
-const GrappleKey kGrappleKeys[] = {
+const KeyRow<kxhdll_arminfo> kGrappleKeys[] = {
     {"grap_seq", [](kxhdll_arminfo &j, const LineText &t) { j.grap_seq = value_int(t, 1); }},
     {"grap_attach", [](kxhdll_arminfo &j,
                        const LineText &t) { j.grap_attach = grapple_attachment(value_int(t, 1)); }},
 };
+
+const KeyIndex kGrappleIndex(kGrappleKeys);
 
 }  // namespace
 
@@ -142,15 +125,13 @@ void parent_attachment_header(parse_info_rec &state) {
 void dock_key(parse_info_rec &state, const char *key) {
     kxhdll_dockinfo *dock = current_dock(state);
     if (!dock) return;
-    static const KeyIndex<DockKey, sizeof kDockKeys / sizeof kDockKeys[0]> index(kDockKeys);
-    if (const DockKey *entry = index.find(key)) entry->handle(*dock, state.text);
+    if (const auto *entry = kDockIndex.find(key)) entry->handle(*dock, state.text);
 }
 
 void attachment_key(parse_info_rec &state, const char *key) {
     kxhdll_attachinfo *point = current_attachment(state);
     if (!point) return;
-    static const KeyIndex<AttachKey, sizeof kAttachKeys / sizeof kAttachKeys[0]> index(kAttachKeys);
-    if (const AttachKey *entry = index.find(key)) entry->handle(*point, state.text);
+    if (const auto *entry = kAttachIndex.find(key)) entry->handle(*point, state.text);
 }
 
 void arm_key(parse_info_rec &state, const char *key) {
@@ -160,9 +141,7 @@ void arm_key(parse_info_rec &state, const char *key) {
     }
     // The grapple keys act only once the arm has a joint.
     if (working().general.arm_count == 0) return;
-    static const KeyIndex<GrappleKey, sizeof kGrappleKeys / sizeof kGrappleKeys[0]> index(
-        kGrappleKeys);
-    if (const GrappleKey *entry = index.find(key)) entry->handle(working().arm[0], state.text);
+    if (const auto *entry = kGrappleIndex.find(key)) entry->handle(working().arm[0], state.text);
 }
 
 }  // namespace trel

@@ -85,13 +85,7 @@ void read_axis(const LineText &text, int32_t &axis) {
     if (value[0] >= 'x' && value[0] <= 'z' && value[1] == 0) axis = value[0] - 'x';
 }
 
-using Handler = void (*)(SectionValues &, const LineText &);
-struct ExhaustKey {
-    const char *key;
-    Handler handle;
-};
-
-const ExhaustKey kExhaustKeys[] = {
+const KeyRow<SectionValues> kExhaustKeys[] = {
     {"off", [](SectionValues &v, const LineText &t) { v.exhaust_off = value_vector(t); }},
     {"dir", [](SectionValues &v, const LineText &t) { v.exhaust_dir = value_vector(t); }},
     {"length", [](SectionValues &v, const LineText &t) { v.exhaust_length = value_number(t, 1); }},
@@ -101,6 +95,8 @@ const ExhaustKey kExhaustKeys[] = {
     {"rot_cw", [](SectionValues &v, const LineText &t) { v.rot_sense = value_int(t, 1); }},
     {"lin_cw", [](SectionValues &v, const LineText &t) { v.lin_sense = value_int(t, 1); }},
 };
+
+const KeyIndex kExhaustIndex(kExhaustKeys);
 
 }  // namespace
 
@@ -128,9 +124,7 @@ void create_thrusters(parse_info_rec &state) {
 }
 
 void exhaust_key(parse_info_rec &state, const char *key) {
-    static const KeyIndex<ExhaustKey, sizeof kExhaustKeys / sizeof kExhaustKeys[0]> index(
-        kExhaustKeys);
-    if (const ExhaustKey *entry = index.find(key)) entry->handle(state.section, state.text);
+    if (const auto *entry = kExhaustIndex.find(key)) entry->handle(state.section, state.text);
 }
 
 void main_exhaust_commit(parse_info_rec &state) {

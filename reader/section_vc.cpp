@@ -9,13 +9,7 @@
 namespace trel {
 namespace {
 
-using Handler = void (*)(parse_info_rec &, const LineText &);
-struct VcKey {
-    const char *key;
-    Handler handle;
-};
-
-const VcKey kVcKeys[] = {
+const KeyRow<parse_info_rec> kVcKeys[] = {
     {"meshname",
      [](parse_info_rec &s, const LineText &t) {
          copy_text(s.parse.vc_mesh_name, sizeof s.parse.vc_mesh_name, value_text(t, 1));
@@ -31,14 +25,15 @@ const VcKey kVcKeys[] = {
      [](parse_info_rec &s, const LineText &t) { s.section.hud_center = value_vector(t); }},
 };
 
+const KeyIndex kVcIndex(kVcKeys);
+
 constexpr int32_t kLeftMfd = 0, kRightMfd = 1;
 constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 
 }  // namespace
 
 void vc_key(parse_info_rec &state, const char *key) {
-    static const KeyIndex<VcKey, sizeof kVcKeys / sizeof kVcKeys[0]> index(kVcKeys);
-    if (const VcKey *entry = index.find(key)) entry->handle(state, state.text);
+    if (const auto *entry = kVcIndex.find(key)) entry->handle(state, state.text);
 }
 
 void vc_commit(parse_info_rec &state) {
