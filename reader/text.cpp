@@ -47,6 +47,7 @@ bool starts_with(const char *text, const char *prefix) {
 
 namespace {
 
+// Opening checks the entry too: no file, or a directory, gives null.
 bool read_whole(const char *path, FileBuffer &file) {
     std::FILE *f = hw::open_for_reading(path);
     if (!f) return false;
@@ -68,10 +69,6 @@ bool read_whole(const char *path, FileBuffer &file) {
     return ok;
 }
 
-bool readable_entry(const char *path) {
-    return hw::path_exists(path) && !hw::is_directory(path);
-}
-
 }  // namespace
 
 bool load_file(const char *path, FileBuffer &file) {
@@ -84,9 +81,8 @@ bool load_file(const char *path, FileBuffer &file) {
     // the relative form names nothing, the path is taken as written.
     const char *name = path[0] == '/' ? path + 1 : path;
 #ifndef _WIN32
-    if (name != path && !readable_entry(name)) name = path;
+    if (name != path && !hw::is_file(name)) name = path;
 #endif
-    if (!readable_entry(name)) return false;
     return read_whole(name, file);
 }
 

@@ -99,7 +99,7 @@ std::string class_config_path(const std::string &cls) {
         std::string text = form;
         text.replace(text.find("%s"), 2, cls);
         std::string path = hw::resolve_path(text.c_str());
-        if (hw::path_exists(path.c_str()) && !hw::is_directory(path.c_str())) return path;
+        if (hw::is_file(path.c_str())) return path;
     }
     return "";
 }

@@ -62,13 +62,11 @@ std::string absolute(const std::string &path) {
 // The file to open: as named from the current folder, else under each
 // fallback folder in order. Empty when none exists.
 std::string find_library_file(const std::string &name) {
-    if (hw::path_exists(name.c_str()) && !hw::is_directory(name.c_str()))
-        return absolute(hw::resolve_path(name.c_str()));
+    if (hw::is_file(name.c_str())) return absolute(hw::resolve_path(name.c_str()));
     if (!name.empty() && name[0] == '/') return std::string();
     for (const std::string &dir : loader().search_dirs) {
         std::string candidate = dir + "/" + name;
-        if (hw::path_exists(candidate.c_str()) && !hw::is_directory(candidate.c_str()))
-            return absolute(hw::resolve_path(candidate.c_str()));
+        if (hw::is_file(candidate.c_str())) return absolute(hw::resolve_path(candidate.c_str()));
     }
     return std::string();
 }

@@ -15,6 +15,11 @@ bool entry_exists(const std::string &path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool file_entry(const std::string &real) {
+    struct stat st;
+    return ::stat(real.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 char lower_ascii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
@@ -59,6 +64,11 @@ bool path_exists(const char *path) {
 bool is_directory(const char *path) {
     struct _stat st;
     return path && *path && ::_stat(path, &st) == 0 && (st.st_mode & _S_IFDIR);
+}
+
+bool is_file(const char *path) {
+    struct _stat st;
+    return path && *path && ::_stat(path, &st) == 0 && !(st.st_mode & _S_IFDIR);
 }
 
 std::FILE *open_for_reading(const char *path) {
@@ -115,12 +125,14 @@ bool is_directory(const char *path) {
     return ::stat(resolve_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool is_file(const char *path) {
+    return path && *path && file_entry(resolve_path(path));
+}
+
 std::FILE *open_for_reading(const char *path) {
     if (!path || !*path) return nullptr;
     std::string real = resolve_path(path);
-    struct stat st;
-    if (::stat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
-    return std::fopen(real.c_str(), "rb");
+    return file_entry(real) ? std::fopen(real.c_str(), "rb") : nullptr;
 }
 
 #endif

@@ -79,6 +79,7 @@ TEST_F(Paths, ExistsDirectoryAndOpen) {
         std::string path = root_ + "/" + c.given;
         EXPECT_EQ(hw::path_exists(path.c_str()), c.exists) << c.given;
         EXPECT_EQ(hw::is_directory(path.c_str()), c.directory) << c.given;
+        EXPECT_EQ(hw::is_file(path.c_str()), c.exists && !c.directory) << c.given;
         std::FILE *f = hw::open_for_reading(path.c_str());
         EXPECT_EQ(f != nullptr, c.opens) << c.given;
         if (f) {
@@ -91,6 +92,7 @@ TEST_F(Paths, ExistsDirectoryAndOpen) {
     for (const char *empty : {"", static_cast<const char *>(nullptr)}) {
         EXPECT_FALSE(hw::path_exists(empty));
         EXPECT_FALSE(hw::is_directory(empty));
+        EXPECT_FALSE(hw::is_file(empty));
         EXPECT_EQ(hw::open_for_reading(empty), nullptr);
     }
 }

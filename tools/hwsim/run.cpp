@@ -114,7 +114,7 @@ std::string find_scenario(const std::string &name) {
     for (const std::string &c :
          {name, name + ".scn", "Scenarios/" + name, "Scenarios/" + name + ".scn"}) {
         std::string p = hw::resolve_path(c.c_str());
-        if (hw::path_exists(p.c_str()) && !hw::is_directory(p.c_str())) return c;
+        if (hw::is_file(p.c_str())) return c;
     }
     return name;
 }

@@ -22,6 +22,10 @@ bool path_exists(const char *path);
 // True when `path` names an existing directory.
 bool is_directory(const char *path);
 
+// True when `path` names an existing entry that is not a directory (one look
+// at the entry, where path_exists and is_directory would take two).
+bool is_file(const char *path);
+
 // Opens the file that `path` names for reading, in binary mode; null when it
 // cannot be opened (missing, a directory, no permission).
 std::FILE *open_for_reading(const char *path);
