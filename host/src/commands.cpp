@@ -6,6 +6,7 @@
 
 #include "handles.h"
 #include "platform/paths.h"
+#include "text.h"
 
 namespace hwhost {
 
@@ -22,12 +23,7 @@ bool invoke_command(const std::string &label) {
 
 const Mesh *find_mesh(const std::string &name) {
     for (const auto &m : world().meshes)
-        if (m->name.size() == name.size() &&
-            std::equal(name.begin(), name.end(), m->name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) ==
-                       std::tolower(static_cast<unsigned char>(b));
-            }))
-            return m.get();
+        if (same_text(m->name, name)) return m.get();
     return nullptr;
 }
 

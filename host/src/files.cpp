@@ -1,10 +1,10 @@
 // oapiOpenFile and the item reading of configuration files.
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "handles.h"
 #include "platform/paths.h"
+#include "text.h"
 
 namespace hwhost {
 
@@ -13,22 +13,6 @@ namespace {
 // Folders of the PathRoot values, below the simulator root.
 const char *const kRootFolders[] = {
     "", "Config\\", "Scenarios\\", "Textures\\", "Textures2\\", "Meshes\\", "Modules\\"};
-
-std::string trim(const std::string &s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
-bool same_text(const std::string &a, const char *b) {
-    if (a.size() != std::strlen(b)) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // The value of "item = value" in a configuration file, or null when absent.
 const std::string *find_item(HostFile *f, const char *item, std::string &value) {

@@ -2,30 +2,13 @@
 // module; the host loads it once (InitLib, InitModule), asks it for each
 // vessel (ovcInit, then clbkSetClassCaps) and gives the vessels back at the
 // end (ovcExit), then ExitModule and FreeLibrary.
-#include <cctype>
-#include <cstring>
-
 #include "handles.h"
 #include "platform/paths.h"
+#include "text.h"
 
 namespace hwhost {
 
 namespace {
-
-bool same_text(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string trim(const std::string &s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 // The "Module = NAME" line of a class configuration. Only the lines before the
 // first section count: the same file may also be a vessel definition whose

@@ -1,8 +1,6 @@
 // Free functions on the world's objects: focus, vessel lookup, positions, masses.
-#include <cctype>
-#include <cstring>
-
 #include "handles.h"
+#include "text.h"
 
 using namespace hwhost;
 
@@ -46,15 +44,9 @@ OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index) {
 OAPIFUNC OBJHANDLE oapiGetVesselByName(const char *name) {
     note(nullptr, "oapiGetVesselByName", "\"%s\"", name ? name : "");
     if (!name) return nullptr;
-    for (Vessel *v : world().vessels) {
-        const std::string &n = v->name;
-        if (n.size() != std::strlen(name)) continue;
-        size_t i = 0;
-        while (i < n.size() && std::tolower(static_cast<unsigned char>(n[i])) ==
-                                   std::tolower(static_cast<unsigned char>(name[i])))
-            ++i;
-        if (i == n.size()) return handle_of(v);
-    }
+    const std::string wanted(name);
+    for (Vessel *v : world().vessels)
+        if (same_text(v->name, wanted)) return handle_of(v);
     return nullptr;
 }
 

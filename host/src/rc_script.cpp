@@ -8,20 +8,11 @@
 #include <sstream>
 #include <vector>
 
+#include "text.h"
+
 namespace hwhost {
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char &c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string trim(const std::string &s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
 
 // Splits at top-level commas; quoted texts keep their commas ("" is a quote).
 std::vector<std::string> fields(const std::string &s) {

@@ -2,12 +2,12 @@
 // ship lines, END of each ship, every vessel class) before any vessel is made,
 // so a malformed file reports its first fault, with file and line, and leaves
 // the world as it was.
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
 #include "handles.h"
 #include "platform/paths.h"
+#include "text.h"
 
 namespace hwhost {
 
@@ -28,17 +28,6 @@ struct Parsed {
     double mjd = 0;
     bool has_mjd = false;
 };
-
-std::string trim(const std::string &s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
-std::string upper(std::string s) {
-    for (char &c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The line without its ";" comment, trimmed: what decides its meaning.
 std::string meaning(const std::string &line) {

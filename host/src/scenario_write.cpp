@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "handles.h"
+#include "text.h"
 
 namespace hwhost {
 
@@ -203,9 +204,7 @@ OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line) {
         std::string text = raw.substr(b, raw.find(';', b) - b);
         while (!text.empty() && is_blank(text.back())) text.pop_back();
         if (text.empty()) continue;
-        std::string u = text;
-        for (char &c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (u == "END") {
+        if (upper(text) == "END") {
             f->next = f->lines.size();  // the block ends here
             break;
         }
