@@ -16,49 +16,24 @@ static void ReloadFocusVessel() {
     if (vessel) vessel->Reload();
 }
 
-namespace {
-
-struct CommandHandler {
-    WORD control;
-    void (*run)(HWND hDlg);
-};
-
-const CommandHandler kCommands[] = {
-    {IDC_CLOSE, [](HWND hDlg) { oapiCloseDialog(hDlg); }},
-    {IDC_RELOAD, [](HWND) { ReloadFocusVessel(); }},
-};
-
-// True when the message was taken.
-bool TakeCommand(HWND hDlg, WPARAM wParam) {
-    for (const CommandHandler &c : kCommands)
-        if (c.control == LOWORD(wParam)) {
-            c.run(hDlg);
-            return true;
-        }
-    return false;
-}
-
-bool Take(HWND, WPARAM) {
-    return true;
-}
-
-// Messages the dialog takes (result 1); everything else, and a command of
-// another control, goes to the host's default procedure.
-struct MessageHandler {
-    UINT msg;
-    bool (*take)(HWND hDlg, WPARAM wParam);
-};
-
-const MessageHandler kMessages[] = {
-    {WM_DESTROY, Take},
-    {WM_INITDIALOG, Take},
-    {WM_COMMAND, TakeCommand},
-};
-
-}  // namespace
-
+// Messages the dialog takes (result 1): its creation and destruction, and
+// the commands of its two buttons. Everything else, a command of another
+// control too, goes to the host's default procedure.
 INT_PTR CALLBACK EditorDialogProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
-    for (const MessageHandler &m : kMessages)
-        if (m.msg == msg && m.take(hDlg, wParam)) return 1;
+    switch (msg) {
+        case WM_DESTROY:
+        case WM_INITDIALOG:
+            return 1;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDC_CLOSE:
+                    oapiCloseDialog(hDlg);
+                    return 1;
+                case IDC_RELOAD:
+                    ReloadFocusVessel();
+                    return 1;
+            }
+            break;
+    }
     return oapiDefDialogProc(hDlg, msg, wParam, lParam);
 }
