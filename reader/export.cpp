@@ -36,7 +36,7 @@ size_t array_bytes(const std::vector<T> &array) {
     return ResultBlocks::footprint(array.size() * sizeof(T));
 }
 
-// The bytes of every block copy_result takes, in the same order.
+// The bytes of every block assemble_result takes, in the same order.
 size_t result_bytes(const WorkingCopy &w) {
     size_t total =
         array_bytes(w.prop) + array_bytes(w.th) + array_bytes(w.exh) + array_bytes(w.msh) +

@@ -23,13 +23,22 @@ void lower_in_place(char *text) {
     for (; *text; ++text) *text = lower_ascii(*text);
 }
 
+namespace {
+
+// Moves `begin` and `end` inwards past the trim characters at both ends.
+void trim_extent(const char *&begin, const char *&end) {
+    while (begin < end && is_trim_char(*begin)) ++begin;
+    while (end > begin && is_trim_char(end[-1])) --end;
+}
+
+}  // namespace
+
 void trim_in_place(char *text) {
-    size_t n = std::strlen(text);
-    size_t begin = 0;
-    while (begin < n && is_trim_char(text[begin])) ++begin;
-    while (n > begin && is_trim_char(text[n - 1])) --n;
-    if (begin) std::memmove(text, text + begin, n - begin);
-    text[n - begin] = 0;
+    const char *begin = text, *end = text + std::strlen(text);
+    trim_extent(begin, end);
+    const size_t n = size_t(end - begin);
+    if (begin != text) std::memmove(text, begin, n);
+    text[n] = 0;
 }
 
 void clean_text(char *text) {
@@ -189,12 +198,11 @@ void split_tokens(LineText &text, int n) {
 
 const char *line_key(LineText &text) {
     // Lower-cased, then trimmed: one pass over the known length.
-    const char *token = text.tokens[0];
-    int begin = 0, end = text.token_len[0];
-    while (begin < end && is_trim_char(token[begin])) ++begin;
-    while (end > begin && is_trim_char(token[end - 1])) --end;
-    for (int i = begin; i < end; ++i) text.key[i - begin] = lower_ascii(token[i]);
-    text.key[end - begin] = 0;
+    const char *begin = text.tokens[0], *end = begin + text.token_len[0];
+    trim_extent(begin, end);
+    char *out = text.key;
+    while (begin < end) *out++ = lower_ascii(*begin++);
+    *out = 0;
     return text.key;
 }
 
@@ -236,8 +244,7 @@ bool trimmed_extent(const char *text, const char *&begin, const char *&end) {
     if (n >= kTokenSize) return false;
     begin = text;
     end = text + n;
-    while (begin < end && is_trim_char(*begin)) ++begin;
-    while (end > begin && is_trim_char(end[-1])) --end;
+    trim_extent(begin, end);
     return true;
 }
 
