@@ -50,11 +50,7 @@ VESSEL2 *callbacks(Vessel *v) {
 MATRIX3 small_rotation(const VECTOR3 &w) {
     double a = length(w);
     if (!(a > 0.0) || !std::isfinite(a)) return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
-    VECTOR3 k = w / a;
-    double c = std::cos(a), s = std::sin(a), C = 1 - c;
-    return _M(c + k.x * k.x * C, k.x * k.y * C - k.z * s, k.x * k.z * C + k.y * s,
-              k.y * k.x * C + k.z * s, c + k.y * k.y * C, k.y * k.z * C - k.x * s,
-              k.z * k.x * C - k.y * s, k.z * k.y * C + k.x * s, c + k.z * k.z * C);
+    return axis_rotation(w / a, a);
 }
 
 void deliver_keys(World &w) {

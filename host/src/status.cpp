@@ -19,6 +19,13 @@ MATRIX3 rotation_from_euler(const VECTOR3 &a) {
     return mul(rz, mul(ry, rx));
 }
 
+MATRIX3 axis_rotation(const VECTOR3 &k, double angle) {
+    double c = std::cos(angle), s = std::sin(angle), C = 1 - c;
+    return _M(c + k.x * k.x * C, k.x * k.y * C - k.z * s, k.x * k.z * C + k.y * s,
+              k.y * k.x * C + k.z * s, c + k.y * k.y * C, k.y * k.z * C - k.x * s,
+              k.z * k.x * C - k.y * s, k.z * k.y * C + k.x * s, c + k.z * k.z * C);
+}
+
 VECTOR3 euler_from_rotation(const MATRIX3 &R) {
     double sb = -R.m31;
     sb = sb > 1 ? 1 : sb < -1 ? -1 : sb;  // rounding must not push asin out of its domain

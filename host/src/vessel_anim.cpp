@@ -40,19 +40,11 @@ struct Motion {
     VECTOR3 direction(const VECTOR3 &d) const { return unit(mul(m, d)); }
 };
 
-MATRIX3 rotation(const VECTOR3 &axis, double angle) {
-    VECTOR3 k = unit(axis);
-    double c = std::cos(angle), s = std::sin(angle), C = 1 - c;
-    return _M(c + k.x * k.x * C, k.x * k.y * C - k.z * s, k.x * k.z * C + k.y * s,
-              k.y * k.x * C + k.z * s, c + k.y * k.y * C, k.y * k.z * C - k.x * s,
-              k.z * k.x * C - k.y * s, k.z * k.y * C + k.x * s, c + k.z * k.z * C);
-}
-
 // The motion of moving component c from fraction f0 to f1.
 bool delta_motion(const AnimComponent &c, double f0, double f1, Motion &out) {
     switch (c.type) {
         case MGROUP_TRANSFORM::ROTATE: {
-            MATRIX3 r = rotation(c.axis, (f1 - f0) * c.angle);
+            MATRIX3 r = axis_rotation(unit(c.axis), (f1 - f0) * c.angle);
             out = Motion{r, c.ref - mul(r, c.ref)};
             return true;
         }

@@ -120,6 +120,8 @@ void apply_status(Vessel *v, const VESSELSTATUS2 *vs);
 void fill_status(const Vessel *v, VESSELSTATUS2 *vs);
 MATRIX3 rotation_from_euler(const VECTOR3 &arot);
 VECTOR3 euler_from_rotation(const MATRIX3 &R);
+// Rotation by `angle` (rad) about the unit vector k.
+MATRIX3 axis_rotation(const VECTOR3 &k, double angle);
 
 // Files (files.cpp): a new open file record, and the record behind a handle.
 HostFile *open_host_file(HostFile::Kind kind, const std::string &path);
