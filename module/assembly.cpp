@@ -2,12 +2,12 @@
 // the order of assembly; each step stores the host's handles at the index of
 // the record they were made from. An index inside a record that does not fit
 // its table is treated as absent.
-#include <string.h>
 
 #include <vector>
 
 #include "airfoil.h"
 #include "hullwright.h"
+#include "text.h"
 #include "vector.h"
 
 void Hullwright::clbkSetClassCaps(FILEHANDLE) {
@@ -35,14 +35,11 @@ void Hullwright::BuildAttachments() {
     attachmentHandles.Allocate(n);
     for (int i = 0; i < n; ++i) {
         const kxhdll_attachinfo &a = data.data.attach[i];
-        // The id field is not trusted to hold its NUL.
-        char id[sizeof a.id + 1];
-        memcpy(id, a.id, sizeof a.id);
-        id[sizeof a.id] = '\0';
         attachmentHandles[i] =
             CreateAttachment(a.toparent != 0, PackedVector(a, offsetof(kxhdll_attachinfo, pos)),
                              PackedVector(a, offsetof(kxhdll_attachinfo, dir)),
-                             PackedVector(a, offsetof(kxhdll_attachinfo, rot)), id, a.loose != 0);
+                             PackedVector(a, offsetof(kxhdll_attachinfo, rot)),
+                             FieldText(a.id).c_str(), a.loose != 0);
     }
 }
 
@@ -232,10 +229,7 @@ void Hullwright::BuildMeshes() {
     for (int i = 0; i < n; ++i) {
         const kxhdll_mshinfo &m = data.data.msh[i];
         if (m.no_load != 0) continue;
-        char name[sizeof m.meshname + 1];
-        memcpy(name, m.meshname, sizeof m.meshname);
-        name[sizeof m.meshname] = '\0';
-        meshTemplates[i] = oapiLoadMeshGlobal(name);
+        meshTemplates[i] = oapiLoadMeshGlobal(FieldText(m.meshname).c_str());
         const VECTOR3 offset = V(m.offset);
         meshIndexes[i] = AddMesh(meshTemplates[i], &offset);
         SetMeshVisibilityMode(meshIndexes[i], static_cast<WORD>(m.visibility & 0xFFFF));

@@ -36,10 +36,8 @@ std::string CandidateB(const char *configDir, const std::string &classCopy) {
 }
 
 std::string MissingDefinitionLine(const char *configDir, const std::string &classCopy) {
-    return FormatText(
-        "abort: neither vessel configuration \"%s%s.cfg\" nor \"%sVessels\\%s.cfg\" "
-        "was found!",
-        configDir, classCopy.c_str(), configDir, classCopy.c_str());
+    return "abort: neither vessel configuration \"" + CandidateA(configDir, classCopy) +
+           "\" nor \"" + CandidateB(configDir, classCopy) + "\" was found!";
 }
 
 void CopyBounded(char *out, size_t size, const char *text) {

@@ -5,6 +5,7 @@
 #define HULLWRIGHT_TEXT_H
 
 #include <stddef.h>
+#include <string.h>
 
 #include <string>
 
@@ -17,6 +18,13 @@ inline bool StartsWithNoCase(const char *text, const char *prefix) {
     for (; *prefix; ++text, ++prefix)
         if (AsciiLower(*text) != AsciiLower(*prefix)) return false;
     return true;
+}
+
+// A text field of a record, which need not hold its NUL: its text up to the
+// NUL or the end of the field.
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
 }
 
 // printf-style formatting into a string of exactly the needed length: the
