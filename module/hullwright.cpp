@@ -6,6 +6,7 @@ Hullwright::Hullwright(OBJHANDLE handle, int fmodel, make_vessel_fn readerEntry)
     : VESSEL3(handle, fmodel), reader(readerEntry) {
     configDir[0] = '\0';
     grapplePoints[0] = grapplePoints[1] = grapplePoints[2] = VECTOR3{0, 0, 0};
+    ClearHandleTables();  // empty before assembly, as after a teardown
 }
 
 Hullwright::~Hullwright() {
@@ -65,6 +66,7 @@ void Hullwright::Reload() {
     ClearControlSurfaceDefinitions();
     ClearVariableDragElements();
     ReleaseDefinitionObjects();
+    ClearHandleTables();  // the tables stay empty: nothing assembles the vessel again
 }
 
 void Hullwright::clbkPreStep(double, double, double) {}
