@@ -327,8 +327,13 @@ std::string base_name(const std::string &path) {
 // is wrong with the file.
 bool check_file(const std::string &file) {
     const char *path = file.c_str();
-    // The reader takes "/Config/x.ini" as "Config/x.ini" when that exists.
-    if (path[0] == '/' && hw::path_exists(path + 1)) ++path;
+    // The same choice as the reader's: "/Config/x.ini" is "Config/x.ini" when
+    // that is a file (on Windows always).
+#ifdef _WIN32
+    if (path[0] == '/') ++path;
+#else
+    if (path[0] == '/' && hw::is_file(path + 1)) ++path;
+#endif
     if (!hw::path_exists(path)) {
         report(kCommand, "cannot find definition file '" + file + "'");
         return false;
