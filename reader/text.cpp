@@ -105,22 +105,21 @@ int next_line(FileBuffer &file, LineText &text) {
     }
     const char *p = file.bytes.get() + file.pos;
     const char *const end = file.bytes.get() + file.size;
+    const void *lf = std::memchr(p, '\n', size_t(end - p));
+    const char *const stop = lf ? static_cast<const char *>(lf) : end;
+    file.pos = size_t(stop - file.bytes.get()) + (lf ? 1 : 0);
     // Carriage returns are dropped wherever they stand; characters after the
-    // 255th kept one are dropped too (a longer line is cut to 255).
+    // 255th kept one are dropped too (a longer line is cut to 255). Most lines
+    // hold no carriage return and are copied whole.
     int n = 0;
-    while (p < end) {
-        const char c = *p++;
-        if (c == '\n') break;
-        if (c == '\r') continue;
-        if (n == kLineSize - 1) {  // cut: skip to the end of the line
-            const void *lf = std::memchr(p, '\n', size_t(end - p));
-            p = lf ? static_cast<const char *>(lf) + 1 : end;
-            break;
-        }
-        text.line[n++] = c;
+    if (!std::memchr(p, '\r', size_t(stop - p))) {
+        n = int(std::min<ptrdiff_t>(stop - p, kLineSize - 1));
+        std::memcpy(text.line, p, size_t(n));
+    } else {
+        for (; p < stop && n < kLineSize - 1; ++p)
+            if (*p != '\r') text.line[n++] = *p;
     }
     text.line[n] = 0;
-    file.pos = size_t(p - file.bytes.get());
     return n;
 }
 
