@@ -96,14 +96,18 @@ std::string class_module_problem(const std::string &cls) {
            "\" could not be loaded (modules\\" + module_name + ".dll)";
 }
 
+std::string missing_class_message(const std::string &name, const std::string &cls) {
+    return "vessel class \"" + cls + "\" of vessel \"" + name +
+           "\" has no class configuration file (Config\\" + cls + ".cfg or Config\\Vessels\\" +
+           cls + ".cfg)";
+}
+
 Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSELSTATUS2 *vs,
                     std::string *report) {
     World &w = world();
     std::string cfg = cls.empty() ? "" : class_config_path(cls);
     if (cfg.empty()) {
-        std::string msg = "vessel class \"" + cls + "\" of vessel \"" + name +
-                          "\" has no class configuration file (Config\\" + cls +
-                          ".cfg or Config\\Vessels\\" + cls + ".cfg)";
+        std::string msg = missing_class_message(name, cls);
         if (report) {
             write_log("critical error: " + msg);
             *report = msg;

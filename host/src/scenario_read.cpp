@@ -195,9 +195,7 @@ bool load_scenario(const std::string &path, ScenarioError *err) {
     if (!parse(r, p)) return false;
     for (const Ship &s : p.ships)
         if (class_config_path(s.cls).empty()) {
-            std::string msg = "vessel class \"" + s.cls + "\" of vessel \"" + s.name +
-                              "\" has no class configuration file (Config\\" + s.cls +
-                              ".cfg or Config\\Vessels\\" + s.cls + ".cfg)";
+            std::string msg = missing_class_message(s.name, s.cls);
             write_log("critical error: " + msg);
             return r.fail(s.line, msg);
         }

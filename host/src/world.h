@@ -100,6 +100,8 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
                     std::string *report);
 // Finds the class configuration file of cls; empty when there is none.
 std::string class_config_path(const std::string &cls);
+// The critical error of a vessel whose class has no class configuration file.
+std::string missing_class_message(const std::string &name, const std::string &cls);
 // Why vessels of class cls cannot be made (its module does not load), or ""
 // when they can; loads the module on the way.
 std::string class_module_problem(const std::string &cls);
