@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -23,14 +24,26 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef _WIN32
-// Module files as the system names them; the C run-time has no mkdtemp.
+// Module files as the system names them.
 #define HW_MODULE_EXT ".dll"
-char *mkdtemp(char *pattern) {
-    return _mktemp(pattern) && _mkdir(pattern) == 0 ? pattern : nullptr;
-}
 #else
 #define HW_MODULE_EXT ".so"
 #endif
+
+// Removes a folder and what it holds as far as it can, and always ends:
+// every entry is listed once (at most a bounded number of them), then removed
+// deepest first, and whatever cannot go (a module file still loaded) stays.
+// Several test processes may sweep the same folder at once.
+void RemoveTree(const fs::path &root) {
+    constexpr size_t kMostEntries = 100000;
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end;
+         !ec && it != end && entries.size() < kMostEntries; it.increment(ec))
+        entries.push_back(it->path());
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e) fs::remove(*e, ec);
+    fs::remove(root, ec);
+}
 
 const char *ModuleFileOf(Reader reader) {
     switch (reader) {
@@ -49,8 +62,16 @@ const char *ModuleFileOf(Reader reader) {
 #ifdef _WIN32
 // Hard links, not symbolic ones (which need rights on Windows and which Wine
 // lacks): the loader still knows a linked module file as the built one.
+// The resource script is copied: a hard link shares one file among all the
+// roots of the tests running at once, and a link being made or removed there
+// can make another process's read of it fail for a moment.
 void Link(const std::string &built, const std::string &as) {
-    if (!fs::exists(as)) fs::create_hard_link(fs::path(HW_TEST_MODULE_DIR) / built, as);
+    if (fs::exists(as)) return;
+    const fs::path from = fs::path(HW_TEST_MODULE_DIR) / built;
+    if (from.extension() == ".rc")
+        fs::copy_file(from, as);
+    else
+        fs::create_hard_link(from, as);
 }
 
 // Loaded while a root uses it: Windows keeps the file of a loaded module (and
@@ -97,7 +118,14 @@ void RemoveOldRoots() {
             fs::last_write_time(it->path(), time_ec) < old && !time_ec)
             found.push_back(it->path());
     }
-    for (const fs::path &root : found) fs::remove_all(root, ec);
+    // A root is claimed by renaming it before it is removed, so that two
+    // processes sweeping at the same time never remove the same tree.
+    for (const fs::path &root : found) {
+        fs::path claimed = root;
+        claimed += "-gone-" + std::to_string(GetCurrentProcessId());
+        fs::rename(root, claimed, ec);
+        if (!ec) RemoveTree(claimed);
+    }
 }
 
 // A death test runs its statement in a new process, which builds the fixture
@@ -107,10 +135,21 @@ std::string NewRoot() {
     const char *parent = std::getenv("HW_TEST_ROOT");
     if (parent && std::strstr(GetCommandLineA(), "--gtest_internal_run_death_test")) return parent;
     RemoveOldRoots();
-    std::string templ = (RootsFolder() / "hullwright-root-XXXXXX").string();
-    if (!mkdtemp(&templ[0])) throw std::runtime_error("mkdtemp");
-    _putenv_s("HW_TEST_ROOT", templ.c_str());
-    return templ;
+    // Never the name of an earlier root (process ids come round again quickly
+    // under Wine): a sweeper that listed an old root must not find a new one
+    // under its name.
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string root =
+            (RootsFolder() / ("hullwright-root-" + std::to_string(GetCurrentProcessId()) + "-" +
+                              std::to_string(now) + "-" + std::to_string(attempt)))
+                .string();
+        if (_mkdir(root.c_str()) == 0) {
+            _putenv_s("HW_TEST_ROOT", root.c_str());
+            return root;
+        }
+    }
+    throw std::runtime_error("cannot make a test root");
 }
 #else
 void Link(const std::string &built, const std::string &as) {
@@ -161,7 +200,7 @@ TestRoot::~TestRoot() {
     ReleaseFakeLibrary();
     std::error_code ec;
     fs::current_path(previousDir, ec);
-    fs::remove_all(path, ec);
+    RemoveTree(path);
 }
 
 void TestRoot::Write(const std::string &relative, const std::string &text) const {
