@@ -11,6 +11,8 @@
 namespace {
 const char kVoidhullPrefix[] = "voidhull\\voidhull";
 const char kDefaultConfigDir[] = ".\\Config\\";
+// Texts the simulator takes as `char *` are arrays of their own.
+char kConfigDirItem[] = "ConfigDir";
 }  // namespace
 
 std::string ClassNameCopy(const char *className) {
@@ -65,7 +67,7 @@ void Hullwright::LocateDefinition(std::string &path) {
     }
     // The host cuts an item's value to 255 characters, well inside configDir.
     FILEHANDLE cfg = oapiOpenFile("Orbiter.cfg", FILE_IN, ROOT);
-    if (!cfg || !oapiReadItem_string(cfg, "ConfigDir", configDir))
+    if (!cfg || !oapiReadItem_string(cfg, kConfigDirItem, configDir))
         CopyBounded(configDir, sizeof configDir, kDefaultConfigDir);
     if (cfg) oapiCloseFile(cfg, FILE_IN);
 
@@ -76,6 +78,7 @@ void Hullwright::LocateDefinition(std::string &path) {
             return;
         }
     }
-    oapiWriteLog(MissingDefinitionLine(configDir, classCopy).c_str());
+    std::string line = MissingDefinitionLine(configDir, classCopy);
+    oapiWriteLog(&line[0]);
     exit(-1);
 }

@@ -8,6 +8,7 @@
 #include "module_state.h"
 #include "orbiter_api.h"
 #include "platform/win.h"
+#include "simulator_exports.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ std::vector<Hullwright *> ownVessels;
 
 const char kReaderLibrary[] = "modules\\trel.dll";
 const char kReaderExport[] = "make_vessel";
-const char kEditorLabel[] = "Hullwright editor";
+// The simulator takes these texts as `char *`: they are arrays of their own.
+char kEditorLabel[] = "Hullwright editor";
+char kVersionDate[] = "Aug 30 2010";
 
 void BindReader() {
     readerBound = false;
@@ -84,6 +87,6 @@ DLLCLBK const char *ModuleDate() {
 }
 
 DLLCLBK int GetModuleVersion() {
-    static const int version = Date2Int("Aug 30 2010");
+    static const int version = Date2Int(kVersionDate);
     return version;
 }

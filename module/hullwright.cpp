@@ -26,6 +26,26 @@ void Hullwright::ClearHandleTables() {
 
 namespace {
 
+// A transform is deleted as the class it was made as: MGROUP_TRANSFORM has
+// no virtual destructor.
+void DeleteTransform(MGROUP_TRANSFORM *t) {
+    if (!t) return;
+    switch (t->Type()) {
+        case MGROUP_TRANSFORM::ROTATE:
+            delete static_cast<MGROUP_ROTATE *>(t);
+            break;
+        case MGROUP_TRANSFORM::TRANSLATE:
+            delete static_cast<MGROUP_TRANSLATE *>(t);
+            break;
+        case MGROUP_TRANSFORM::SCALE:
+            delete static_cast<MGROUP_SCALE *>(t);
+            break;
+        default:
+            delete t;
+            break;
+    }
+}
+
 // The vessel's own copies of a sequence's group lists, components and
 // transforms (made by the animation assembly with new[] and new).
 void FreeAnimEntry(AnimEntry &entry) {
@@ -33,7 +53,7 @@ void FreeAnimEntry(AnimEntry &entry) {
         delete[] reinterpret_cast<int32_t *>(entry.group_lists[g]);
     delete[] entry.group_lists;
     for (int c = 0; c < entry.comp_count; ++c)
-        delete static_cast<MGROUP_TRANSFORM *>(entry.comps[c].transform_ptr);
+        DeleteTransform(static_cast<MGROUP_TRANSFORM *>(entry.comps[c].transform_ptr));
     delete[] entry.comps;
     entry.group_lists = nullptr;
     entry.comps = nullptr;

@@ -22,10 +22,12 @@
 // exists: the host keeps the address of `position` for a drag element.
 typedef kxhdll_animinfo AnimEntry;
 
-class Hullwright : public VESSEL3 {
+// Final: ovcExit deletes a Hullwright as itself (VESSEL, as in the simulator,
+// has no virtual destructor).
+class Hullwright final : public VESSEL3 {
   public:
     Hullwright(OBJHANDLE handle, int fmodel, make_vessel_fn readerEntry);
-    ~Hullwright() override;
+    ~Hullwright();
 
     void clbkSetClassCaps(FILEHANDLE cfg) override;
     void clbkPreStep(double simt, double simdt, double mjd) override;

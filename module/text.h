@@ -29,6 +29,11 @@ std::string FieldText(const char (&field)[N]) {
 
 // printf-style formatting into a string of exactly the needed length: the
 // text is never cut and never overruns a buffer.
-std::string FormatText(const char *format, ...) __attribute__((format(printf, 1, 2)));
+#if defined(__GNUC__) || defined(__clang__)
+#define HW_PRINTF_FORMAT(f, a) __attribute__((format(printf, f, a)))
+#else
+#define HW_PRINTF_FORMAT(f, a)  // Microsoft's compiler checks no user formats
+#endif
+std::string FormatText(const char *format, ...) HW_PRINTF_FORMAT(1, 2);
 
 #endif

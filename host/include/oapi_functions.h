@@ -5,18 +5,16 @@
 #include "oapi_export.h"
 #include "oapi_types.h"
 
-// ---- Module
-// The host calls InitLib itself right after loading a module (the library's
-// attach step), before InitModule; a module need not call it.
-OAPIFUNC void InitLib(HINSTANCE hModule);
-// "Mmm dd yyyy" (as __DATE__ writes it) -> yymmdd: "Aug 30 2010" gives 100830.
-// A text that is no such date gives 0.
-OAPIFUNC int Date2Int(const char *date);
+// Every declaration below has the simulator's own signature: where it takes
+// `char *`, so does this one, so that a module passing a string literal fails
+// to compile here as it would against the simulator's headers. InitLib and
+// Date2Int are exported (hwhost/control.h declares them for the host's own
+// side) but, as in the simulator, declared in no header a module includes.
 
+// ---- Module
 typedef void (*CustomFunc)(void *context);
 // Registers a command the user can invoke by its label; returns its id (never 0).
-OAPIFUNC DWORD oapiRegisterCustomCmd(const char *label, const char *desc, CustomFunc func,
-                                     void *context);
+OAPIFUNC DWORD oapiRegisterCustomCmd(char *label, char *desc, CustomFunc func, void *context);
 OAPIFUNC bool oapiUnregisterCustomCmd(int cmdId);
 
 // Opens dialog template resourceId of the module hDLLInst and sends WM_INITDIALOG
@@ -24,8 +22,8 @@ OAPIFUNC bool oapiUnregisterCustomCmd(int cmdId);
 // template is not found.
 OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc,
                              void *context = nullptr);
-// Sends WM_DESTROY and closes the dialog; 1 when it was open.
-OAPIFUNC int oapiCloseDialog(HWND hDlg);
+// Sends WM_DESTROY and closes the dialog (a window that is no open dialog: nothing).
+OAPIFUNC void oapiCloseDialog(HWND hDlg);
 // What the host does with a message a dialog procedure does not take: 0.
 OAPIFUNC INT_PTR oapiDefDialogProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 // The context given to oapiOpenDialog.
@@ -38,7 +36,7 @@ OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel);  // returns the previo
 OAPIFUNC VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel);
 OAPIFUNC DWORD oapiGetVesselCount();
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
-OAPIFUNC OBJHANDLE oapiGetVesselByName(const char *name);  // any letter case
+OAPIFUNC OBJHANDLE oapiGetVesselByName(char *name);  // any letter case
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char *name, int n);
 OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos);
 OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel);
@@ -61,27 +59,26 @@ OAPIFUNC double oapiGetSimMJD();   // modified Julian date
 // ---- Files and log
 // fname is relative to the folder root names under the simulator root; "\" and
 // "/" both separate folders. Null when the file cannot be opened.
-OAPIFUNC FILEHANDLE oapiOpenFile(const char *fname, FileAccessMode mode = FILE_IN,
-                                 PathRoot root = ROOT);
+OAPIFUNC FILEHANDLE oapiOpenFile(const char *fname, FileAccessMode mode, PathRoot root = ROOT);
 OAPIFUNC void oapiCloseFile(FILEHANDLE f, FileAccessMode mode);
 // Reads item (a "item = value" line, item in any letter case) into string;
 // false when absent, string unchanged.
-OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, const char *item, char *string);
-OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, const char *item, double &d);
-OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, const char *item, int &i);
-OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, const char *item, const char *string);
+OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, char *item, char *string);
+OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, char *item, double &d);
+OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, char *item, int &i);
+OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, char *item, char *string);
 // Appends a line to the log ("Orbiter.log" in the simulator root).
-OAPIFUNC void oapiWriteLog(const char *line);
+OAPIFUNC void oapiWriteLog(char *line);
 
 // ---- Scenario files (the vessel's block in clbkLoadStateEx / clbkSaveState)
 // Next line of the block: leading blanks skipped, cut at ";", trailing blanks and
 // CR dropped. False at the block's END (any letter case) or the end of the file.
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line);
 // Writes "  ITEM VALUE".
-OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char *item, const char *string);
-OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, const char *item, int i);
-OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char *item, double d);
-OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, const char *item, const VECTOR3 &vec);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string);
+OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, char *item, int i);
+OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, char *item, double d);
+OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, char *item, const VECTOR3 &vec);
 
 // ---- Meshes
 // Loads "Meshes/<fname>.msh" once into the global mesh registry; later calls with

@@ -25,9 +25,6 @@ inline VECTOR3 operator-(const VECTOR3 &a) {
 inline VECTOR3 operator*(const VECTOR3 &a, double f) {
     return VECTOR3{a.x * f, a.y * f, a.z * f};
 }
-inline VECTOR3 operator*(double f, const VECTOR3 &a) {
-    return a * f;
-}
 inline VECTOR3 operator/(const VECTOR3 &a, double f) {
     return VECTOR3{a.x / f, a.y / f, a.z / f};
 }

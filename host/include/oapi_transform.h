@@ -11,19 +11,25 @@
 #define LOCALVERTEXLIST ((UINT)(-1))
 #define MAKEGROUPARRAY(x) ((UINT *)(x))
 
+// As in the simulator there is no virtual destructor: whoever made a
+// transform deletes it as its own class (MGROUP_ROTATE, ...), never through
+// MGROUP_TRANSFORM.
 class MGROUP_TRANSFORM {
   public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : type(NULLTRANSFORM), mesh(0), grp(nullptr), ngrp(0) {}
-    MGROUP_TRANSFORM(TYPE t, UINT _mesh, UINT *_grp, UINT _ngrp)
-        : type(t), mesh(_mesh), grp(_grp), ngrp(_ngrp) {}
-    virtual ~MGROUP_TRANSFORM() = default;
+    MGROUP_TRANSFORM(UINT _mesh, UINT *_grp, UINT _ngrp)
+        : type(NULLTRANSFORM), mesh(_mesh), grp(_grp), ngrp(_ngrp) {}
     TYPE Type() const { return type; }
 
     TYPE type;  // a data member, so the host need not call into the module to learn it
     UINT mesh;  // vessel mesh index, or LOCALVERTEXLIST
     UINT *grp;  // group numbers (or VECTOR3s, see LOCALVERTEXLIST)
     UINT ngrp;
+
+  protected:
+    MGROUP_TRANSFORM(TYPE t, UINT _mesh, UINT *_grp, UINT _ngrp)
+        : type(t), mesh(_mesh), grp(_grp), ngrp(_ngrp) {}
 };
 
 // Rotation by angle (rad) about axis through ref, over the component's range.

@@ -11,8 +11,9 @@
 
 class OAPIFUNC VESSEL {
   public:
+    // No virtual destructor, as in the simulator: a module deletes its vessel
+    // object as its own class (ovcExit), never through VESSEL.
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
-    virtual ~VESSEL();
     VESSEL(const VESSEL &) = delete;
     VESSEL &operator=(const VESSEL &) = delete;
 
@@ -122,7 +123,7 @@ class OAPIFUNC VESSEL {
     void AddBeacon(BEACONLIGHTSPEC *bs);
     bool DelBeacon(BEACONLIGHTSPEC *bs);
     DOCKHANDLE CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot);
-    DWORD DockCount() const;
+    UINT DockCount() const;
 
     // Animations; CreateAnimation returns the animation's id.
     unsigned int CreateAnimation(double initial_state);
@@ -173,7 +174,6 @@ class OAPIFUNC VESSEL {
 class OAPIFUNC VESSEL2 : public VESSEL {
   public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
-    ~VESSEL2() override;
     virtual void clbkSetClassCaps(FILEHANDLE cfg);
     virtual void clbkSaveState(FILEHANDLE scn);
     virtual void clbkLoadStateEx(FILEHANDLE scn, void *status);
@@ -189,7 +189,6 @@ class OAPIFUNC VESSEL2 : public VESSEL {
 class OAPIFUNC VESSEL3 : public VESSEL2 {
   public:
     VESSEL3(OBJHANDLE hVessel, int fmodel = 1);
-    ~VESSEL3() override;
     // The default draws the host's standard HUD text; returns true.
     virtual bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp);
 };

@@ -23,7 +23,6 @@ DWORD Sketchpad::GetCharSize() {
 VESSEL2::VESSEL2(OBJHANDLE h, int fmodel) : VESSEL(h, fmodel) {
     hw_version_ = 1;
 }
-VESSEL2::~VESSEL2() = default;
 void VESSEL2::clbkSetClassCaps(FILEHANDLE) {}
 void VESSEL2::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
@@ -48,7 +47,6 @@ bool VESSEL2::clbkLoadVC(int) {
 VESSEL3::VESSEL3(OBJHANDLE h, int fmodel) : VESSEL2(h, fmodel) {
     hw_version_ = 2;
 }
-VESSEL3::~VESSEL3() = default;
 
 // The host's standard HUD text: the vessel's name and the HUD mode, top left.
 bool VESSEL3::clbkDrawHUD(int mode, const HUDPAINTSPEC *, oapi::Sketchpad *skp) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "handles.h"
+#include "hwhost/exports.h"
 #include "platform/paths.h"
 #include "text.h"
 
@@ -31,8 +32,7 @@ const Mesh *find_mesh(const std::string &name) {
 
 using namespace hwhost;
 
-OAPIFUNC DWORD oapiRegisterCustomCmd(const char *label, const char *desc, CustomFunc func,
-                                     void *context) {
+OAPIFUNC DWORD oapiRegisterCustomCmd(char *label, char *desc, CustomFunc func, void *context) {
     World &w = world();
     DWORD id = w.next_command_id++;
     w.commands.push_back(
@@ -82,7 +82,7 @@ OAPIFUNC DWORD oapiMeshGroupCount(MESHHANDLE hMesh) {
     return 0;
 }
 
-OAPIFUNC int Date2Int(const char *date) {
+OAPIFUNC int Date2Int(char *date) {
     note(nullptr, "Date2Int", "\"%s\"", date ? date : "");
     static const char *const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                           "jul", "aug", "sep", "oct", "nov", "dec"};

@@ -95,16 +95,15 @@ OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc
     return hwnd;
 }
 
-OAPIFUNC int oapiCloseDialog(HWND hDlg) {
+OAPIFUNC void oapiCloseDialog(HWND hDlg) {
     Dialog *d = find_open(hDlg);
     note(nullptr, "oapiCloseDialog", "%s", d ? "dialog" : "unknown");
-    if (!d) return 0;
+    if (!d) return;
     d->open = false;  // closed first, so that the procedure cannot close it twice
     if (d->proc) {
         During during("dialog procedure");
         d->proc(hDlg, WM_DESTROY, 0, 0);
     }
-    return 1;
 }
 
 OAPIFUNC INT_PTR oapiDefDialogProc(HWND, UINT uMsg, WPARAM wParam, LPARAM) {

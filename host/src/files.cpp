@@ -110,7 +110,7 @@ OAPIFUNC void oapiCloseFile(FILEHANDLE f, FileAccessMode mode) {
 
 // The call has no size argument: the value is cut to 255 characters, the
 // length of the host's item lines, so that no caller's buffer of that size overflows.
-OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, const char *item, char *string) {
+OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, char *item, char *string) {
     std::string value;
     bool found = string && find_item(host_file(f), item, value);
     note(nullptr, "oapiReadItem_string", "\"%s\" -> %s", item ? item : "",
@@ -122,7 +122,7 @@ OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, const char *item, char *string) 
     return true;
 }
 
-OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, const char *item, double &d) {
+OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, char *item, double &d) {
     std::string value;
     bool found = find_item(host_file(f), item, value) && std::sscanf(value.c_str(), "%lf", &d) == 1;
     note(nullptr, "oapiReadItem_float", "\"%s\" -> %s", item ? item : "",
@@ -130,14 +130,14 @@ OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, const char *item, double &d) {
     return found;
 }
 
-OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, const char *item, int &i) {
+OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, char *item, int &i) {
     std::string value;
     bool found = find_item(host_file(f), item, value) && std::sscanf(value.c_str(), "%d", &i) == 1;
     note(nullptr, "oapiReadItem_int", "\"%s\" -> %s", item ? item : "", found ? "found" : "absent");
     return found;
 }
 
-OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, const char *item, const char *string) {
+OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, char *item, char *string) {
     HostFile *hf = host_file(f);
     note(nullptr, "oapiWriteItem_string", "\"%s\", \"%s\"", item ? item : "", string ? string : "");
     if (hf && hf->kind == HostFile::PLAIN_OUT)

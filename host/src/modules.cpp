@@ -3,12 +3,19 @@
 // vessel (ovcInit, then clbkSetClassCaps) and gives the vessels back at the
 // end (ovcExit), then ExitModule and FreeLibrary.
 #include "handles.h"
+#include "hwhost/exports.h"
 #include "platform/paths.h"
 #include "text.h"
 
 namespace hwhost {
 
 namespace {
+
+// The vessel object of a class without a module: the host's default callbacks.
+class ModulelessVessel final : public VESSEL3 {
+  public:
+    using VESSEL3::VESSEL3;
+};
 
 // The "Module = NAME" line of a class configuration. Only the lines before the
 // first section count: the same file may also be a vessel definition whose
@@ -145,7 +152,7 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
         During d("ovcInit");
         v->iface = lib->ovcInit(handle_of(v), v->flightmodel);
     } else {
-        v->iface = new VESSEL3(handle_of(v), v->flightmodel);  // a class without module
+        v->iface = new ModulelessVessel(handle_of(v), v->flightmodel);
         v->own_iface = true;
     }
     if (!v->iface) {
@@ -172,7 +179,7 @@ void destroy_vessel(Vessel *v) {
     for (auto &a : v->attachments)
         if (a->peer) cut_parent_link(a->peer->owner);
     if (v->own_iface) {
-        delete v->iface;
+        delete static_cast<ModulelessVessel *>(v->iface);  // VESSEL has no virtual destructor
     } else if (v->module && v->module->ovcExit) {
         During d("ovcExit");
         v->module->ovcExit(v->iface);

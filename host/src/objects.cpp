@@ -41,7 +41,7 @@ OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index) {
     return index >= 0 && static_cast<size_t>(index) < vs.size() ? handle_of(vs[index]) : nullptr;
 }
 
-OAPIFUNC OBJHANDLE oapiGetVesselByName(const char *name) {
+OAPIFUNC OBJHANDLE oapiGetVesselByName(char *name) {
     note(nullptr, "oapiGetVesselByName", "\"%s\"", name ? name : "");
     if (!name) return nullptr;
     const std::string wanted(name);

@@ -237,7 +237,7 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECT
     return to_handle<DOCKHANDLE>(v->docks.back().get());
 }
 
-DWORD VESSEL::DockCount() const {
+UINT VESSEL::DockCount() const {
     note(rec(hw_handle_), "DockCount");
     return static_cast<DWORD>(rec(hw_handle_)->docks.size());
 }

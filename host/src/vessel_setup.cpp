@@ -6,7 +6,6 @@
 using namespace hwhost;
 
 VESSEL::VESSEL(OBJHANDLE h, int fmodel) : hw_version_(0), hw_handle_(h), hw_fmodel_(fmodel) {}
-VESSEL::~VESSEL() = default;
 
 OBJHANDLE VESSEL::GetHandle() const {
     note(rec(hw_handle_), "GetHandle");

@@ -206,7 +206,7 @@ OAPIFUNC char *oapiDebugString() {
     return hwhost::world().debug;
 }
 
-OAPIFUNC void oapiWriteLog(const char *line) {
+OAPIFUNC void oapiWriteLog(char *line) {
     hwhost::note(nullptr, "oapiWriteLog", "\"%s\"", line ? line : "");
     hwhost::write_log(line ? line : "");
 }

@@ -14,19 +14,21 @@ TEST_F(FilesTest, ItemsAreFoundInAnyCaseAndAbsentOnesLeaveTheBuffer) {
     FILEHANDLE f = oapiOpenFile("Orbiter.cfg", FILE_IN, ROOT);
     ASSERT_NE(f, nullptr);
     char value[256] = "unchanged";
-    EXPECT_TRUE(oapiReadItem_string(f, "configdir", value));
+    // Items are `char *` as in the simulator: arrays, not literals.
+    char configdir[] = "configdir", missing[] = "Missing", name[] = "NAME", cnt[] = "count";
+    EXPECT_TRUE(oapiReadItem_string(f, configdir, value));
     EXPECT_STREQ(value, ".\\Config\\");
     oapiCloseFile(f, FILE_IN);
 
     FILEHANDLE g = oapiOpenFile("extra.CFG", FILE_IN, CONFIG);  // found in any letter case
     ASSERT_NE(g, nullptr);
     std::strcpy(value, "unchanged");
-    EXPECT_FALSE(oapiReadItem_string(g, "Missing", value));
+    EXPECT_FALSE(oapiReadItem_string(g, missing, value));
     EXPECT_STREQ(value, "unchanged");
-    EXPECT_TRUE(oapiReadItem_string(g, "NAME", value));
+    EXPECT_TRUE(oapiReadItem_string(g, name, value));
     EXPECT_STREQ(value, "Some thing");
     int count = 0;
-    EXPECT_TRUE(oapiReadItem_int(g, "count", count));
+    EXPECT_TRUE(oapiReadItem_int(g, cnt, count));
     EXPECT_EQ(count, 12);
     oapiCloseFile(g, FILE_IN);
     EXPECT_EQ(oapiOpenFile("Nothing.cfg", FILE_IN, CONFIG), nullptr);
@@ -37,7 +39,8 @@ TEST_F(FilesTest, ALongItemIsCutTo255Characters) {
     FILEHANDLE f = oapiOpenFile("Long.cfg", FILE_IN, CONFIG);
     char value[300];
     std::memset(value, 'X', sizeof value);
-    EXPECT_TRUE(oapiReadItem_string(f, "Key", value));
+    char key[] = "Key";
+    EXPECT_TRUE(oapiReadItem_string(f, key, value));
     EXPECT_EQ(std::strlen(value), 255u);
     EXPECT_EQ(value[256], 'X');
     oapiCloseFile(f, FILE_IN);

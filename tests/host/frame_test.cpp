@@ -77,7 +77,8 @@ TEST_F(FrameTest, VariableDragIsReadThroughItsPointerEveryFrame) {
 }
 
 TEST_F(FrameTest, VesselDeletedDuringAFrameGoesAtItsEnd) {
-    EXPECT_TRUE(oapiDeleteVessel(oapiGetVesselByName("a")));
+    char name[] = "a";
+    EXPECT_TRUE(oapiDeleteVessel(oapiGetVesselByName(name)));
     EXPECT_NE(find_vessel("A"), nullptr);
     step(0.1);
     EXPECT_EQ(find_vessel("A"), nullptr);

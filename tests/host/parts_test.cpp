@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host_fixture.h"
+#include "hwhost/exports.h"
 
 using namespace hwhost;
 
@@ -158,11 +159,11 @@ TEST(HostFormulas, WaveDragTable) {
 
 TEST(HostFormulas, Date2IntGivesYymmdd) {
     struct {
-        const char *text;
+        char text[16];
         int expected;
     } rows[] = {{"Aug 30 2010", 100830}, {"May 19 2013", 130519}, {"Jan  1 2001", 10101},
                 {"dec 31 1999", 991231}, {"Foo 1 2010", 0},       {"", 0}};
-    for (const auto &r : rows) EXPECT_EQ(Date2Int(r.text), r.expected) << r.text;
+    for (auto &r : rows) EXPECT_EQ(Date2Int(r.text), r.expected) << r.text;
 }
 
 }  // namespace

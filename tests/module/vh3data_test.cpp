@@ -30,7 +30,8 @@ struct RecordingCrew : CrewManager {
     void EjectCrewBySlot(int slot) override { calls->push_back("Eject " + std::to_string(slot)); }
     void WriteCrewLines(FILEHANDLE scn) override {
         calls->push_back("WriteCrewLines");
-        oapiWriteScenario_string(scn, "UMMUCREW", "Pilot-Ann-30-70-75");
+        char item[] = "UMMUCREW", member[] = "Pilot-Ann-30-70-75";
+        oapiWriteScenario_string(scn, item, member);
     }
     bool ReadCrewLine(const char *line) override {
         calls->push_back(std::string("Read ") + line);

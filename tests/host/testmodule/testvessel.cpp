@@ -20,7 +20,16 @@ DWORD g_command = 0;
 const int kDialog = 200;
 const int kPing = 1001;
 
-class TestVessel : public VESSEL3 {
+// The host takes log lines and scenario items as `char *`, as the simulator
+// does: texts of this module go through buffers of its own.
+void Log(const char *text) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s", text);
+    oapiWriteLog(line);
+}
+
+// Final: ovcExit deletes it as itself (VESSEL has no virtual destructor).
+class TestVessel final : public VESSEL3 {
   public:
     TestVessel(OBJHANDLE hVessel, int flightmodel) : VESSEL3(hVessel, flightmodel) {}
 
@@ -43,7 +52,7 @@ class TestVessel : public VESSEL3 {
         AddAnimationComponent(arm_, 0.0, 1.0, joint_);
         CreateVariableDragElement(&arm_state_, 2.0, _V(0, 0, -3));
     }
-    ~TestVessel() override { delete joint_; }
+    ~TestVessel() { delete joint_; }
 
     void clbkLoadStateEx(FILEHANDLE scn, void *status) override {
         char *line;
@@ -60,10 +69,11 @@ class TestVessel : public VESSEL3 {
 
     void clbkSaveState(FILEHANDLE scn) override {
         SaveDefaultState(scn);
-        if (trace_) oapiWriteScenario_string(scn, "TRACE", "1");
+        char trace[] = "TRACE", one[] = "1", arm[] = "ARM";
+        if (trace_) oapiWriteScenario_string(scn, trace, one);
         char value[64];
         std::snprintf(value, sizeof value, "%d %0.4f", arm_moving_, arm_state_);
-        oapiWriteScenario_string(scn, "ARM", value);
+        oapiWriteScenario_string(scn, arm, value);
     }
 
     void clbkPreStep(double, double, double) override { Trace("pre"); }
@@ -188,10 +198,10 @@ class TestVessel : public VESSEL3 {
 INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_INITDIALOG:
-            oapiWriteLog("testvessel: dialog open");
+            Log("testvessel: dialog open");
             return 1;
         case WM_DESTROY:
-            oapiWriteLog("testvessel: dialog closed");
+            Log("testvessel: dialog closed");
             return 1;
         case WM_COMMAND:
             if (LOWORD(wp) == kPing) {
@@ -215,14 +225,14 @@ void OpenDialog(void *) {
 
 DLLCLBK void InitModule(HINSTANCE hModule) {
     g_module = hModule;
-    g_command =
-        oapiRegisterCustomCmd("Test dialog", "Opens the test vessel's dialog", OpenDialog, nullptr);
-    oapiWriteLog("testvessel: InitModule");
+    char label[] = "Test dialog", desc[] = "Opens the test vessel's dialog";
+    g_command = oapiRegisterCustomCmd(label, desc, OpenDialog, nullptr);
+    Log("testvessel: InitModule");
 }
 
 DLLCLBK void ExitModule(HINSTANCE) {
     oapiUnregisterCustomCmd(static_cast<int>(g_command));
-    oapiWriteLog("testvessel: ExitModule");
+    Log("testvessel: ExitModule");
 }
 
 // Vessels whose name begins with "Refused" are refused, as a module does that
