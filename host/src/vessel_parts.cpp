@@ -120,13 +120,10 @@ bool VESSEL::DelThrusterGroup(THGROUP_HANDLE thg, bool delth) {
     note(v, "DelThrusterGroup", "%s, %s", g ? grp_name(g).c_str() : "unknown",
          delth ? "true" : "false");
     if (!g) return false;
-    if (!delth) {
-        // Without its thrusters the group is only emptied; the thrusters stay.
-        g->thrusters.clear();
-        return true;
-    }
+    // The group goes either way; delth says whether its thrusters go with it.
     std::vector<Thruster *> members = g->thrusters;
     erase_part(v->groups, thg, v->retired);
+    if (!delth) return true;
     for (Thruster *t : members) {
         THRUSTER_HANDLE h = to_handle<THRUSTER_HANDLE>(t);
         if (find_part(v->thrusters, h)) DelThruster(h);

@@ -30,16 +30,20 @@ TEST_F(PartsTest, StandardGroupTypesReplaceUserGroupsAdd) {
     EXPECT_EQ(v_->groups.size(), 3u);  // one main, two user groups
     EXPECT_EQ(vi_->GetThrusterGroupHandle(THGROUP_MAIN), main2);
     EXPECT_FALSE(vi_->DelThrusterGroup(main1, false));  // replaced: no longer there
-    // Deleting a group without its thrusters only empties it.
+    // Without its thrusters the group goes and its thrusters stay.
     EXPECT_TRUE(vi_->DelThrusterGroup(main2, false));
-    EXPECT_EQ(vi_->GetThrusterGroupHandle(THGROUP_MAIN), main2);
-    EXPECT_TRUE(v_->groups[0]->thrusters.empty());
+    EXPECT_EQ(vi_->GetThrusterGroupHandle(THGROUP_MAIN), nullptr);
+    EXPECT_FALSE(vi_->DelThrusterGroup(main2, false));  // gone: a second delete is refused
+    EXPECT_EQ(v_->groups.size(), 2u);                   // the two user groups
     EXPECT_EQ(v_->thrusters.size(), 2u);
     // With its thrusters, group and thrusters go.
     THGROUP_HANDLE both = vi_->CreateThrusterGroup(&a, 1, THGROUP_RETRO);
     EXPECT_TRUE(vi_->DelThrusterGroup(both, true));
+    EXPECT_EQ(vi_->GetThrusterGroupHandle(THGROUP_RETRO), nullptr);
     EXPECT_EQ(v_->thrusters.size(), 1u);
-    EXPECT_EQ(v_->groups[1]->thrusters.size(), 0u);  // a left the user groups too
+    ASSERT_EQ(v_->groups.size(), 2u);
+    EXPECT_EQ(v_->groups[0]->thrusters.size(), 0u);  // a left the user groups too
+    EXPECT_EQ(v_->groups[1]->thrusters.size(), 0u);
 }
 
 TEST_F(PartsTest, DeletedHandlesAreRefusedAndCleared) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "definition.h"
 #include "platform/win.h"
@@ -154,6 +155,7 @@ TEST_F(Lifetime, ReloadThenDestructionDeletesEachObjectExactlyOnce) {
     EXPECT_TRUE(v->control_surfaces.empty());
     EXPECT_TRUE(v->drag_elements.empty());
     EXPECT_TRUE(v->thrusters.empty());
+    EXPECT_TRUE(v->groups.empty());  // a group deleted without its thrusters is gone too
     EXPECT_TRUE(v->propellants.empty());
     EXPECT_TRUE(v->exhausts.empty());
     EXPECT_TRUE(v->meshes.empty());
@@ -175,6 +177,12 @@ TEST_F(Lifetime, ReloadThenDestructionDeletesEachObjectExactlyOnce) {
         for (const std::string &a : afterReload.at(call))
             EXPECT_EQ(a.find("unknown"), std::string::npos) << call;
     }
+    // Each of the four groups is deleted once, by its own handle, keeping its
+    // thrusters (they were deleted just before).
+    const auto &groupDeletions = afterReload.at("DelThrusterGroup");
+    EXPECT_EQ(std::set<std::string>(groupDeletions.begin(), groupDeletions.end()).size(), 4u);
+    for (const std::string &a : groupDeletions)
+        EXPECT_NE(a.find(", false"), std::string::npos) << a;
 
     // A second Reload and the destruction find empty tables.
     hwhost::clear_journal();
