@@ -76,6 +76,21 @@ TEST_P(ShippedImage, IsI386AndNeedsNoCompilerRunTimeDll) {
     }
 }
 
+// The DLLs the simulator loads ship without debug information: no symbol
+// table and no DWARF sections (.debug_*, which the headers name "/N").
+TEST(ShippedModules, CarryNoDebugInformation) {
+    for (const char *path : {hw_test::kTrelImage, hw_test::kHullwrightImage}) {
+        if (!path[0]) continue;
+        const PeImage image = read_pe_image(path);
+        ASSERT_TRUE(image.valid) << path << ": " << image.error;
+        EXPECT_EQ(image.coff_symbols, 0u) << path;
+        EXPECT_FALSE(image.sections.empty()) << path;
+        for (const std::string &name : image.sections)
+            EXPECT_TRUE(name.rfind(".debug", 0) != 0 && name.rfind("/", 0) != 0)
+                << path << " has section " << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Build, ShippedImage, ::testing::ValuesIn(hw_test::kShippedImages),
                          [](const auto &row) { return std::string(row.param.name); });
 

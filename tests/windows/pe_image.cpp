@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kDosNewHeader = 0x3c;  // file offset of "PE\0\0"
 constexpr size_t kCoffMachine = 4;      // from "PE\0\0"
 constexpr size_t kCoffSections = 6;
+constexpr size_t kCoffSymbols = 16;
 constexpr size_t kCoffOptionalSize = 20;
 constexpr size_t kOptional = 24;  // optional header, from "PE\0\0"
 constexpr uint16_t kPe32Magic = 0x10b;
@@ -81,6 +82,7 @@ PeImage read_pe_image(const std::string &path) {
         return image;
     }
     image.machine = r.at<uint16_t>(pe + kCoffMachine);
+    image.coff_symbols = r.at<uint32_t>(pe + kCoffSymbols);
     const size_t optional = pe + kOptional;
     if (r.at<uint16_t>(optional) != kPe32Magic) {
         image.error = "not a PE32 (32-bit) image";
@@ -97,6 +99,10 @@ PeImage read_pe_image(const std::string &path) {
         const size_t s = first + i * kSectionBytes;
         sections.push_back({r.at<uint32_t>(s + 12), r.at<uint32_t>(s + 8), r.at<uint32_t>(s + 20),
                             r.at<uint32_t>(s + 16)});
+        std::string name;
+        for (size_t c = 0; c < 8 && r.has(s + c, 1) && r.at<char>(s + c); ++c)
+            name += r.at<char>(s + c);
+        image.sections.push_back(name);
     }
 
     if (const uint32_t rva = dir_rva(kExportDir)) {
