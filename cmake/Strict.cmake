@@ -1,7 +1,9 @@
 # Warnings are errors in our own code.
 function(hw_strict target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
+    # Microsoft's compiler builds only for the simulator, which cannot be
+    # built on our machines: its warnings are shown but stop no author's build.
+    target_compile_options(${target} PRIVATE /W4)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow)
   endif()
