@@ -77,11 +77,12 @@ void move_group(MeshGroup &g, const Motion &T) {
         double ax = m.m11 * nx + m.m12 * ny + m.m13 * nz;
         double ay = m.m21 * nx + m.m22 * ny + m.m23 * nz;
         double az = m.m31 * nx + m.m32 * ny + m.m33 * nz;
-        double len = std::sqrt(ax * ax + ay * ay + az * az);
-        if (len > 0) {
-            p.nx = static_cast<float>(ax / len);
-            p.ny = static_cast<float>(ay / len);
-            p.nz = static_cast<float>(az / len);
+        double len2 = ax * ax + ay * ay + az * az;
+        if (len2 > 0) {
+            double inv = 1.0 / std::sqrt(len2);
+            p.nx = static_cast<float>(ax * inv);
+            p.ny = static_cast<float>(ay * inv);
+            p.nz = static_cast<float>(az * inv);
         }
     }
 }

@@ -97,10 +97,39 @@ bool scan(const char *&p, const char *e, T &out) {
     return p == e || is_blank(*p) || *p == ';';  // "1.5x" is no number
 }
 
+// The form nearly every number of a mesh has, [-]digits[.digits] with at most
+// 18 digits, converts in one pass; anything else (exponents, long digit
+// strings) is left to from_chars, which takes most of the reader's time otherwise.
+bool quick_decimal(const char *&p, const char *e, float &out) {
+    static const double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const char *q = p;
+    bool negative = q < e && *q == '-';
+    if (negative) ++q;
+    uint64_t m = 0;
+    int digits = 0, fraction = 0;
+    for (; q < e && *q >= '0' && *q <= '9'; ++q, ++digits) m = m * 10 + uint64_t(*q - '0');
+    if (q < e && *q == '.')
+        for (++q; q < e && *q >= '0' && *q <= '9'; ++q, ++digits, ++fraction)
+            m = m * 10 + uint64_t(*q - '0');
+    if (digits == 0 || digits > 18 || (q < e && (*q == 'e' || *q == 'E'))) return false;
+    double v = static_cast<double>(m) / kPow10[fraction];  // exact below 2^53
+    out = static_cast<float>(negative ? -v : v);
+    p = q;
+    return true;
+}
+
+bool scan_float(const char *&p, const char *e, float &out) {
+    while (p < e && is_blank(*p)) ++p;
+    if (p < e && *p == '+') ++p;
+    if (!quick_decimal(p, e, out)) return scan(p, e, out);
+    return p == e || is_blank(*p) || *p == ';';
+}
+
 // Up to n numbers from p; the count read.
 int scan_floats(const char *p, const char *e, float *out, int n) {
     int k = 0;
-    while (k < n && scan(p, e, out[k])) ++k;
+    while (k < n && scan_float(p, e, out[k])) ++k;
     return k;
 }
 
@@ -356,6 +385,12 @@ bool read_mesh(const std::string &path, MeshData &out, MeshError *err) {
     std::string text;
     bool ok = f != nullptr;
     if (f) {
+        // One read of the whole file when its size is known; in pieces otherwise.
+        long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+        std::rewind(f);
+        if (size > 0) text.resize(static_cast<size_t>(size));
+        size_t got = size > 0 ? std::fread(&text[0], 1, text.size(), f) : 0;
+        text.resize(got);
         char buf[65536];
         for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
         ok = !std::ferror(f);
