@@ -140,6 +140,14 @@ long scan_count(const Line &l, const char *p, const char *what, int line) {
     return n;
 }
 
+// n lines of items are to come: the rest of the file must be able to hold them
+// before any storage is taken for them.
+size_t check_fits(const Cursor &c, long n, const char *items) {
+    if (static_cast<size_t>(n) > c.lines_left())
+        throw Fault{c.line(), "the file is too short for " + std::to_string(n) + " " + items};
+    return static_cast<size_t>(n);
+}
+
 std::string text_of(const char *b, const char *e) {
     while (b < e && is_blank(*b)) ++b;
     while (e > b && is_blank(e[-1])) --e;
@@ -211,9 +219,7 @@ void read_vertices(Cursor &c, MeshGroup &g, long nv, bool &need_normals) {
 }
 
 void read_triangles(Cursor &c, MeshGroup &g, long nt) {
-    if (static_cast<size_t>(nt) > c.lines_left())
-        throw Fault{c.line(), "the file is too short for " + std::to_string(nt) + " triangles"};
-    g.indices.resize(static_cast<size_t>(nt) * 3);
+    g.indices.resize(check_fits(c, nt, "triangles") * 3);
     for (long t = 0; t < nt; ++t) {
         Line l = c.need("a triangle line");
         const char *p = l.b;
@@ -290,9 +296,7 @@ void read_colour(Cursor &c, float rgba[4], float *power) {
 
 void read_materials(Cursor &c, const Line &head, const char *rest, MeshData &m) {
     long n = scan_count(head, rest, "MATERIALS", c.line());
-    if (static_cast<size_t>(n) > c.lines_left())
-        throw Fault{c.line(), "the file is too short for " + std::to_string(n) + " materials"};
-    m.materials.resize(static_cast<size_t>(n));
+    m.materials.resize(check_fits(c, n, "materials"));
     for (MeshMaterial &mat : m.materials) {
         Line l = c.need("a material name");
         mat.name = text_of(l.b, l.e);
@@ -308,9 +312,7 @@ void read_materials(Cursor &c, const Line &head, const char *rest, MeshData &m) 
 
 void read_textures(Cursor &c, const Line &head, const char *rest, MeshData &m) {
     long n = scan_count(head, rest, "TEXTURES", c.line());
-    if (static_cast<size_t>(n) > c.lines_left())
-        throw Fault{c.line(), "the file is too short for " + std::to_string(n) + " textures"};
-    m.textures.resize(static_cast<size_t>(n));
+    m.textures.resize(check_fits(c, n, "textures"));
     for (MeshTexture &t : m.textures) {
         Line l = c.need("a texture name");
         const char *b = l.b;

@@ -16,14 +16,8 @@ struct Tri {
     VECTOR3 normal;  // of all three
 };
 
-class AnimTest : public HostTest {
+class AnimTest : public PlainVesselTest {
   protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        v_ = create_vessel("P", "Plain");
-        ASSERT_NE(v_, nullptr);
-        vi_ = v_->iface;
-    }
     // Writes Meshes/<name>.msh with one triangle per group and adds it to vessel v.
     unsigned add_mesh(const std::vector<Tri> &groups, const std::string &name = "m",
                       Vessel *v = nullptr) {
@@ -47,8 +41,6 @@ class AnimTest : public HostTest {
         ASSERT_TRUE(vi_->SetAnimation(anim, state));
         step(0.0);
     }
-    Vessel *v_ = nullptr;
-    VESSEL *vi_ = nullptr;
 };
 
 void expect_at(const MeshVertex &v, double x, double y, double z) {

@@ -7,17 +7,7 @@ using namespace hwhost;
 
 namespace {
 
-class PartsTest : public HostTest {
-  protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        v_ = create_vessel("P", "Plain");
-        ASSERT_NE(v_, nullptr);
-        vi_ = v_->iface;
-    }
-    Vessel *v_ = nullptr;
-    VESSEL *vi_ = nullptr;
-};
+class PartsTest : public PlainVesselTest {};
 
 TEST_F(PartsTest, StandardGroupTypesReplaceUserGroupsAdd) {
     THRUSTER_HANDLE a = vi_->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 10);
