@@ -108,8 +108,9 @@ void carry_parameters(AnimComponent &c, const Motion &T) {
 // Rules 3 and 4.
 void move_component(Vessel &v, AnimComponent &c, const Motion &T) {
     if (c.mesh == LOCALVERTEXLIST) {
-        if (c.vectors)
-            for (UINT i = 0; i < c.ngrp; ++i) c.vectors[i] = T.point(c.vectors[i]);
+        auto *vectors = reinterpret_cast<VECTOR3 *>(c.grp);
+        if (vectors)
+            for (UINT i = 0; i < c.ngrp; ++i) vectors[i] = T.point(vectors[i]);
     } else {
         MeshSlot *s = slot_of(v, c.mesh);
         if (!s) return;

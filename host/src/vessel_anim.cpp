@@ -68,11 +68,9 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, doubl
     c->state1 = state1;
     c->type = trans->type;
     c->mesh = trans->mesh;
+    c->grp = trans->grp;
     c->ngrp = trans->ngrp;
-    c->vectors = nullptr;
-    if (trans->mesh == LOCALVERTEXLIST)
-        c->vectors = reinterpret_cast<VECTOR3 *>(trans->grp);
-    else if (trans->grp)
+    if (trans->mesh != LOCALVERTEXLIST && trans->grp)
         c->groups.assign(trans->grp, trans->grp + trans->ngrp);
     c->ref = c->axis = c->shift = c->scale = _V(0, 0, 0);
     c->angle = 0;

@@ -80,10 +80,10 @@ struct AnimComponent {
     int id;
     double state0, state1;
     MGROUP_TRANSFORM::TYPE type;
-    UINT mesh;                 // the vessel's mesh index, or LOCALVERTEXLIST
-    std::vector<UINT> groups;  // group numbers of that mesh (a copy of the module's)
-    VECTOR3 *vectors;          // LOCALVERTEXLIST: the module's own vectors, moved in place
-    UINT ngrp;                 // as the module gave it (the vector count for LOCALVERTEXLIST)
+    UINT mesh;  // the vessel's mesh index, or LOCALVERTEXLIST
+    UINT *grp;  // as the module gave it (its own VECTOR3s, moved in place, for LOCALVERTEXLIST)
+    UINT ngrp;
+    std::vector<UINT> groups;  // the group numbers, copied (empty for LOCALVERTEXLIST)
     // Where the transform acts now: a parent's motion moves these too.
     VECTOR3 ref, axis, shift, scale;
     double angle;  // rad
