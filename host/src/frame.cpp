@@ -154,8 +154,11 @@ void step(double dt) {
 
 void key_event(DWORD key, bool down) {
     World &w = world();
+    char &held = w.kstate[key & 0xFF];
+    if ((held != 0) == down)
+        return;  // a key held gives no second press, nor one up a second release
     w.key_events.emplace_back(key, down);
-    w.kstate[key & 0xFF] = down ? static_cast<char>(0x80) : 0;
+    held = down ? static_cast<char>(0x80) : 0;
 }
 
 void set_key_held(DWORD key, bool held) {

@@ -72,6 +72,9 @@ TEST_F(FrameTest, KeyEventsComeTenAFrameAndAHeldKeyNeverRepeats) {
     mark = log_lines().size();
     key_event(OAPI_KEY_NUMPAD8, true);
     for (int i = 0; i < 3; ++i) step(0.1);
+    key_event(OAPI_KEY_NUMPAD8, true);  // pressed again while held: no event
+    step(0.1);
+    key_event(OAPI_KEY_NUMPAD8, false);
     key_event(OAPI_KEY_NUMPAD8, false);
     step(0.1);
     step(0.1);

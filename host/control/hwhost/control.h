@@ -82,7 +82,9 @@ OAPIFUNC long frame_count();
 // ---- Keys (scan codes, OAPI_KEY_*): input gathered now reaches the focus
 // vessel at the end of the next frame. A key held over many frames gives one
 // press event and one release event, never repeats.
-OAPIFUNC void key_event(DWORD key, bool down);     // a queued press or release; sets the held state
+// A queued press or release that sets the held state; a press of a key held
+// already, or a release of one that is not, gives no event.
+OAPIFUNC void key_event(DWORD key, bool down);
 OAPIFUNC void set_key_held(DWORD key, bool held);  // the held state only, without a buffered event
 OAPIFUNC const char *key_state();                  // 256 bytes, bit 7 = held
 
