@@ -206,7 +206,7 @@ void read_group_header(Cursor &c, MeshGroup &g, size_t number, long &nv, long &n
 }
 
 void read_vertices(Cursor &c, MeshGroup &g, long nv, bool &need_normals) {
-    g.vertices.resize(static_cast<size_t>(nv));
+    g.vertices.resize(check_fits(c, nv, "vertices"));
     for (MeshVertex &v : g.vertices) {
         Line l = c.need("a vertex line");
         float f[8] = {0, 0, 0, 0, 0, 0, 0, 0};

@@ -157,6 +157,7 @@ TEST(MeshRead, FaultsNameTheirLine) {
         {head + "GEOM 2 0\n0 0 0\n1 0\n", 5, "a vertex line needs x y z"},
         {head + "GEOM 2 0\n0 0 0\n1 0 zero\n", 5, "a vertex line needs x y z"},
         {head + "GEOM 2 0\n0 0 0\n", 4, "the file ends where a vertex line should be"},
+        {head + "GEOM 60000 0\n0 0 0\n", 3, "the file is too short for 60000 vertices"},
         {tri + "0 1 3\n", 7, "index 3 is not one of the group's 3 vertices"},
         {tri + "0 -1 2\n", 7, "index -1 is not one of the group's 3 vertices"},
         {tri + "0 1\n", 7, "a triangle line needs three indices"},
