@@ -1,14 +1,18 @@
 // Per-frame cost of the host loop with 1, 100 and 10 000 vessels of the test
 // vessel module: time per vessel per frame (should stay flat as the count
 // grows) and allocations per frame (should be 0 in steady state; the journal
-// is off, as in a long hwsim run without --trace).
+// is off, as in a long hwsim run without --trace). And the cost of the mesh
+// update with 10 to 100 000 sequences.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "hwhost/control.h"
 #include "platform/loader.h"
@@ -48,6 +52,7 @@ void enter_root() {
     fs::remove_all(root);
     fs::create_directories(root / "Config");
     fs::copy(HW_BENCH_TEST_ROOT "/Config/TestVessel.cfg", root / "Config" / "TestVessel.cfg");
+    fs::copy(HW_BENCH_TEST_ROOT "/Config/Plain.cfg", root / "Config" / "Plain.cfg");
     fs::create_directories(root / "Meshes");
     fs::copy(HW_BENCH_TEST_ROOT "/Meshes/testbox.msh", root / "Meshes" / "testbox.msh");
     hw_platform_add_search_dir(HW_BENCH_BUILD_DIR);
@@ -78,6 +83,73 @@ void BM_HostFrame(benchmark::State &state) {
 }
 
 BENCHMARK(BM_HostFrame)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The host's mesh update at the end of a frame, for one vessel with n
+// sequences, each turning its own group of k vertices: every sequence moving
+// (its state changes every frame) or all resting. The states are set in the
+// vessel's records, so that only the host's side is measured.
+void BM_MeshUpdate(benchmark::State &state) {
+    enter_root();
+    const long n = state.range(0);
+    const bool moving = state.range(1) != 0;
+    const long k = state.range(2);
+    hwhost::reset();
+    hwhost::set_journal_enabled(false);
+    std::string group = "GEOM " + std::to_string(k) + " 1\n";
+    for (long i = 0; i < k; ++i)
+        group += std::to_string(i % 7) + " 1 " + std::to_string(i % 5) + " 0 1 0\n";
+    group += "0 1 2\n";
+    std::string text = "MSHX1\nGROUPS " + std::to_string(n) + "\n";
+    for (long g = 0; g < n; ++g) text += group;
+    {
+        std::ofstream out("Meshes/bench_anim.msh", std::ios::binary);
+        out << text;
+    }
+    hwhost::Vessel *v = hwhost::create_vessel("P", "Plain");
+    if (!v) {
+        state.SkipWithError("no vessel of class Plain");
+        return;
+    }
+    v->iface->AddMesh(oapiLoadMeshGlobal("bench_anim"));
+    std::vector<UINT> groups(static_cast<size_t>(n));
+    std::vector<std::unique_ptr<MGROUP_ROTATE>> turns;
+    for (long i = 0; i < n; ++i) {
+        groups[static_cast<size_t>(i)] = static_cast<UINT>(i);
+        turns.push_back(std::make_unique<MGROUP_ROTATE>(0, &groups[static_cast<size_t>(i)], 1,
+                                                        _V(0, 0, 0), _V(0, 1, 0), 1.0f));
+        unsigned a = v->iface->CreateAnimation(0.0);
+        v->iface->AddAnimationComponent(a, 0.0, 1.0, turns.back().get());
+    }
+    auto &anims = v->animations;
+    long frame = 0;
+    auto set_states = [&] {
+        double s = ++frame % 2 ? 0.6 : 0.4;
+        for (auto &a : anims) a->state = s;
+    };
+    for (int i = 0; i < 4; ++i) set_states(), hwhost::step(0.02);  // warm up
+    long before = g_allocations.load();
+    for (auto _ : state) {
+        if (moving) set_states();
+        hwhost::step(0.02);
+    }
+    long allocations = g_allocations.load() - before;
+    double frames = static_cast<double>(state.iterations());
+    state.counters["sequences"] = static_cast<double>(n);
+    state.counters["time/seq/frame"] = benchmark::Counter(
+        frames * static_cast<double>(n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (moving)
+        state.counters["time/vertex"] =
+            benchmark::Counter(frames * static_cast<double>(n * k),
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    hwhost::reset();
+}
+
+BENCHMARK(BM_MeshUpdate)
+    ->ArgNames({"sequences", "moving", "vertices"})
+    ->ArgsProduct({{10, 1000, 100000}, {1, 0}, {8}})
+    ->Args({1, 1, 65536})  // the cost per moved vertex
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Custom commands, the global mesh registry and Date2Int.
+// Custom commands and Date2Int.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -6,8 +6,6 @@
 
 #include "handles.h"
 #include "hwhost/exports.h"
-#include "platform/paths.h"
-#include "text.h"
 
 namespace hwhost {
 
@@ -20,12 +18,6 @@ bool invoke_command(const std::string &label) {
             return true;
         }
     return false;
-}
-
-const Mesh *find_mesh(const std::string &name) {
-    for (const auto &m : world().meshes)
-        if (same_text(m->name, name)) return m.get();
-    return nullptr;
 }
 
 }  // namespace hwhost
@@ -52,34 +44,6 @@ OAPIFUNC bool oapiUnregisterCustomCmd(int cmdId) {
             return true;
         }
     return false;
-}
-
-// Mesh files are text of our own making; the only line the host reads is
-// "GROUPS n", the number of mesh groups. A file without it has no groups.
-OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char *fname) {
-    std::string name = fname ? fname : "";
-    Mesh *m = const_cast<Mesh *>(find_mesh(name));
-    if (!m) {
-        std::string path = "Meshes\\" + name + ".msh";
-        std::vector<std::string> lines;
-        bool found = read_lines(hw::resolve_path(path.c_str()), lines);
-        int groups = 0;
-        for (const std::string &l : lines)
-            if (std::sscanf(l.c_str(), " GROUPS %d", &groups) == 1) break;
-        world().meshes.push_back(std::make_unique<Mesh>(Mesh{name, found, groups}));
-        m = world().meshes.back().get();
-        if (!found) write_log("mesh not found: " + path);
-    }
-    note(nullptr, "oapiLoadMeshGlobal", "\"%s\" -> %s", name.c_str(),
-         m->found ? "mesh" : "missing mesh");
-    return reinterpret_cast<MESHHANDLE>(m);
-}
-
-OAPIFUNC DWORD oapiMeshGroupCount(MESHHANDLE hMesh) {
-    note(nullptr, "oapiMeshGroupCount");
-    for (const auto &m : world().meshes)
-        if (reinterpret_cast<MESHHANDLE>(m.get()) == hMesh) return static_cast<DWORD>(m->groups);
-    return 0;
 }
 
 OAPIFUNC int Date2Int(char *date) {

@@ -1,6 +1,9 @@
-// The frame loop: keys, pre-step, motion, attached children, post-step, HUD.
+// The frame loop, in the simulator's order: pre-step of every vessel, motion,
+// attached children, post-step of every vessel, the animated meshes, input
+// (direct keys, then buffered key events), HUD.
 // A frame in steady state allocates nothing (the journal aside): key events,
 // HUD records and the vessel list keep their storage from frame to frame.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -53,22 +56,28 @@ MATRIX3 small_rotation(const VECTOR3 &w) {
     return axis_rotation(w / a, a);
 }
 
+// The simulator hands a vessel at most this many buffered key events a frame;
+// the rest wait for the next frames, in order.
+const size_t kKeyEventsPerFrame = 10;
+
+// Input comes last in a frame: the held keys every frame, then the queued
+// presses and releases. Handlers get copies of the key state, which they may change.
 void deliver_keys(World &w) {
     VESSEL2 *f = callbacks(w.focus);
-    for (const auto &e : w.key_events) {
-        w.kstate[e.first & 0xFF] = e.second ? static_cast<char>(0x80) : 0;
-        if (f) {
-            During d("clbkConsumeBufferedKey");
-            f->clbkConsumeBufferedKey(e.first, e.second, w.kstate);
-        }
-    }
-    w.key_events.clear();
+    char ks[256];
     if (f) {
-        char ks[256];
-        std::memcpy(ks, w.kstate, sizeof ks);  // the handler may change its copy
+        std::memcpy(ks, w.kstate, sizeof ks);
         During d("clbkConsumeDirectKey");
         f->clbkConsumeDirectKey(ks);
     }
+    size_t n = std::min(w.key_events.size(), kKeyEventsPerFrame);
+    for (size_t i = 0; i < n && f; ++i) {
+        std::memcpy(ks, w.kstate, sizeof ks);
+        During d("clbkConsumeBufferedKey");
+        f->clbkConsumeBufferedKey(w.key_events[i].first, w.key_events[i].second, ks);
+        f = callbacks(w.focus);  // a handler may hand the focus on
+    }
+    w.key_events.erase(w.key_events.begin(), w.key_events.begin() + static_cast<long>(n));
 }
 
 void move(Vessel &v, double dt) {
@@ -116,7 +125,6 @@ void draw_hud(World &w) {
 void step(double dt) {
     World &w = world();
     w.simdt = dt;
-    deliver_keys(w);
     // Vessels created during the frame (a released payload) join at the next one.
     size_t n = w.vessels.size();
     for (size_t i = 0; i < n && i < w.vessels.size(); ++i)
@@ -137,13 +145,20 @@ void step(double dt) {
             During d("clbkPostStep");
             v->clbkPostStep(w.simt, dt, w.mjd);
         }
+    update_animations();
+    deliver_keys(w);
     draw_hud(w);
     for (size_t i = w.vessels.size(); i-- > 0;)
         if (i < w.vessels.size() && w.vessels[i]->deleting) destroy_vessel(w.vessels[i]);
 }
 
 void key_event(DWORD key, bool down) {
-    world().key_events.emplace_back(key, down);
+    World &w = world();
+    char &held = w.kstate[key & 0xFF];
+    if ((held != 0) == down)
+        return;  // a key held gives no second press, nor one up a second release
+    w.key_events.emplace_back(key, down);
+    held = down ? static_cast<char>(0x80) : 0;
 }
 
 void set_key_held(DWORD key, bool held) {

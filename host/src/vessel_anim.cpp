@@ -1,14 +1,7 @@
-// VESSEL: animations, their components and transforms.
-//
-// The host has no mesh geometry to move, but it does move what a module can
-// read back: the vectors of a LOCALVERTEXLIST component. Each component
-// remembers how much of its transform is applied (0..1 over its state range);
-// when the animation's state changes, the difference is applied to its own
-// vectors and to everything below it in the component hierarchy (the
-// children's vectors and their reference points and axes), as a chain of
-// joints moves what it carries.
+// VESSEL: animations and their components. SetAnimation only records the
+// new state; the meshes and vertex lists follow once per frame, after every
+// vessel's post-step (anim_update.cpp), as the simulator's graphics do.
 #include <algorithm>
-#include <cmath>
 
 #include "handles.h"
 
@@ -24,68 +17,6 @@ Animation *find_anim(Vessel *v, unsigned id) {
     if (id >= v->animations.size()) return nullptr;
     Animation *a = v->animations[id].get();
     return a->deleted ? nullptr : a;
-}
-
-double fraction(double state, double s0, double s1) {
-    if (s1 == s0) return state >= s0 ? 1.0 : 0.0;
-    double f = (state - s0) / (s1 - s0);
-    return f < 0 ? 0 : f > 1 ? 1 : f;
-}
-
-// A motion of the vessel frame: points move through it, directions through its linear part.
-struct Motion {
-    MATRIX3 m;  // linear part about the origin
-    VECTOR3 t;  // translation
-    VECTOR3 point(const VECTOR3 &p) const { return mul(m, p) + t; }
-    VECTOR3 direction(const VECTOR3 &d) const { return unit(mul(m, d)); }
-};
-
-// The motion of moving component c from fraction f0 to f1.
-bool delta_motion(const AnimComponent &c, double f0, double f1, Motion &out) {
-    switch (c.type) {
-        case MGROUP_TRANSFORM::ROTATE: {
-            MATRIX3 r = axis_rotation(unit(c.axis), (f1 - f0) * c.angle);
-            out = Motion{r, c.ref - mul(r, c.ref)};
-            return true;
-        }
-        case MGROUP_TRANSFORM::TRANSLATE:
-            out = Motion{identity(), c.shift * (f1 - f0)};
-            return true;
-        case MGROUP_TRANSFORM::SCALE: {
-            VECTOR3 a = _V(1, 1, 1) + (c.scale - _V(1, 1, 1)) * f0;
-            VECTOR3 b = _V(1, 1, 1) + (c.scale - _V(1, 1, 1)) * f1;
-            if (a.x == 0 || a.y == 0 || a.z == 0) return false;
-            MATRIX3 s = _M(b.x / a.x, 0, 0, 0, b.y / a.y, 0, 0, 0, b.z / a.z);
-            out = Motion{s, c.ref - mul(s, c.ref)};
-            return true;
-        }
-        default:
-            return false;
-    }
-}
-
-void move_vectors(AnimComponent &c, const Motion &m) {
-    if (c.mesh != LOCALVERTEXLIST || !c.grp) return;
-    auto *v = reinterpret_cast<VECTOR3 *>(c.grp);
-    for (UINT i = 0; i < c.ngrp; ++i) v[i] = m.point(v[i]);
-}
-
-// What a parent's motion does to a child: its vectors, its pivot and its axes move along.
-void carry(AnimComponent &c, const Motion &m) {
-    move_vectors(c, m);
-    c.ref = m.point(c.ref);
-    if (c.type == MGROUP_TRANSFORM::ROTATE) c.axis = m.direction(c.axis);
-    if (c.type == MGROUP_TRANSFORM::TRANSLATE) c.shift = mul(m.m, c.shift);
-    for (AnimComponent *k : c.children) carry(*k, m);
-}
-
-void advance(AnimComponent &c, double f) {
-    Motion m;
-    if (f != c.applied && delta_motion(c, c.applied, f, m)) {
-        move_vectors(c, m);
-        for (AnimComponent *k : c.children) carry(*k, m);
-    }
-    c.applied = f;
 }
 
 void unlink(AnimComponent *c) {
@@ -114,7 +45,8 @@ const char *type_name(MGROUP_TRANSFORM::TYPE t) {
 unsigned int VESSEL::CreateAnimation(double initial_state) {
     Vessel *v = rec(hw_handle_);
     unsigned id = static_cast<unsigned>(v->animations.size());
-    v->animations.push_back(std::make_unique<Animation>(Animation{id, initial_state, false, {}}));
+    v->animations.push_back(std::make_unique<Animation>(
+        Animation{id, initial_state, initial_state, initial_state, false, {}}));
     note(v, "CreateAnimation", "%g -> %u", initial_state, id);
     return id;
 }
@@ -138,6 +70,8 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, doubl
     c->mesh = trans->mesh;
     c->grp = trans->grp;
     c->ngrp = trans->ngrp;
+    if (trans->mesh != LOCALVERTEXLIST && trans->grp)
+        c->groups.assign(trans->grp, trans->grp + trans->ngrp);
     c->ref = c->axis = c->shift = c->scale = _V(0, 0, 0);
     c->angle = 0;
     if (trans->type == MGROUP_TRANSFORM::ROTATE) {
@@ -153,8 +87,6 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, doubl
         c->scale = s->scale;
     }
     c->parent = p;
-    // The geometry a module hands over is in the animation's current state.
-    c->applied = fraction(a->state, state0, state1);
     if (p) p->children.push_back(c.get());
     std::string detail;
     if (c->type == MGROUP_TRANSFORM::ROTATE)
@@ -175,8 +107,7 @@ bool VESSEL::SetAnimation(unsigned int anim, double state) {
     note(v, "SetAnimation", "%u, %g", anim, state);
     Animation *a = find_anim(v, anim);
     if (!a) return false;  // unknown or deleted: nothing happens
-    a->state = state;
-    for (auto &c : a->components) advance(*c, fraction(state, c->state0, c->state1));
+    a->state = state;      // not clamped: each component clamps to its own range
     return true;
 }
 

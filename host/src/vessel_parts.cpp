@@ -185,7 +185,8 @@ unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) {
     // anything else is added as no mesh, like a null handle.
     Mesh *m = find_part<Mesh>(world().meshes, hMesh);
     VECTOR3 o = ofs ? *ofs : _V(0, 0, 0);
-    v->meshes.push_back(MeshSlot{index, m, o, MESHVIS_EXTERNAL});
+    // The vessel's own copy: its animations move it, never the registry's.
+    v->meshes.push_back(MeshSlot{index, m, o, MESHVIS_EXTERNAL, m ? m->data : MeshData()});
     note(v, "AddMesh", "%s, %s -> %u", m ? ("'" + m->name + "'").c_str() : "null",
          ofs ? vec_text(o).c_str() : "null", index);
     return index;

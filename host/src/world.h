@@ -75,6 +75,11 @@ World &world();
 void note(const Vessel *v, const char *call);
 void note(const Vessel *v, const char *call, const char *fmt, ...)
     __attribute__((format(printf, 3, 4)));
+// The registry's mesh behind a handle, or null (mesh_store.cpp).
+const Mesh *mesh_of(MESHHANDLE h);
+// Moves every vessel's meshes and vertex lists to its animations' states (anim_update.cpp).
+void update_animations();
+
 // Text of a vector for the journal and scenario files.
 std::string vec_text(const VECTOR3 &v);
 

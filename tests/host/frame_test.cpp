@@ -20,13 +20,13 @@ class FrameTest : public HostTest {
     size_t first_ = 0;
 };
 
-TEST_F(FrameTest, KeysThenPreStepOfAllThenPostStepOfAll) {
+TEST_F(FrameTest, PreStepOfAllThenPostStepOfAllThenKeys) {
     key_event(OAPI_KEY_LSHIFT, true);
     key_event(OAPI_KEY_K, true);
     step(0.5);
     EXPECT_EQ(log_since(first_),
-              (std::vector<std::string>{"B key 42 down shift", "B key 37 down shift", "pre A",
-                                        "pre B", "post A", "post B"}));
+              (std::vector<std::string>{"pre A", "pre B", "post A", "post B", "B key 42 down shift",
+                                        "B key 37 down shift"}));
     Vessel *a = find_vessel("A");
     EXPECT_NEAR(a->pos.x, 0.5, 1e-12);
     EXPECT_NEAR(a->pos.z, 1.5, 1e-12);
@@ -49,11 +49,44 @@ TEST_F(FrameTest, KeyStateHoldsUntilReleaseAndDirectKeysSeeIt) {
     EXPECT_FALSE(KEYDOWN(key_state(), OAPI_KEY_NUMPAD8));
 }
 
+// At most ten key events a frame, the rest in order at the next; a key held
+// over frames gives one press and one release.
+TEST_F(FrameTest, KeyEventsComeTenAFrameAndAHeldKeyNeverRepeats) {
+    const DWORD keys[] = {OAPI_KEY_1, OAPI_KEY_2, OAPI_KEY_3, OAPI_KEY_4, OAPI_KEY_5, OAPI_KEY_6};
+    for (DWORD k : keys) key_event(k, true);
+    for (DWORD k : keys) key_event(k, false);
+    auto key_lines = [this](size_t from) {
+        std::vector<std::string> out;
+        for (const std::string &l : log_since(from))
+            if (l.find(" key ") != std::string::npos) out.push_back(l);
+        return out;
+    };
+    step(0.1);
+    std::vector<std::string> first = key_lines(first_);
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(first[0], "B key 2 down");
+    EXPECT_EQ(first[9], "B key 5 up");
+    size_t mark = log_lines().size();
+    step(0.1);
+    EXPECT_EQ(key_lines(mark), (std::vector<std::string>{"B key 6 up", "B key 7 up"}));
+    mark = log_lines().size();
+    key_event(OAPI_KEY_NUMPAD8, true);
+    for (int i = 0; i < 3; ++i) step(0.1);
+    key_event(OAPI_KEY_NUMPAD8, true);  // pressed again while held: no event
+    step(0.1);
+    key_event(OAPI_KEY_NUMPAD8, false);
+    key_event(OAPI_KEY_NUMPAD8, false);
+    step(0.1);
+    step(0.1);
+    EXPECT_EQ(key_lines(mark), (std::vector<std::string>{"B key 72 down", "B key 72 up"}));
+}
+
 TEST_F(FrameTest, OnlyTheFocusVesselGetsKeysAndDrawsTheHud) {
     set_focus(find_vessel("A"));
     key_event(OAPI_KEY_K, true);
     step(0.5);
-    EXPECT_EQ(log_since(first_)[0], "A key 37 down");
+    EXPECT_EQ(log_since(first_)[4], "A key 37 down");
+    step(0.5);  // the arm moves from the next post-step on
     ASSERT_EQ(hud_text().size(), 2u);
     EXPECT_EQ(hud_text()[0].text, "A  Orbit HUD");  // VESSEL3's default HUD
     EXPECT_EQ(hud_text()[1].text, "Arm 0.25");
@@ -70,6 +103,7 @@ TEST_F(FrameTest, DebugLineIsCutToItsBuffer) {
 TEST_F(FrameTest, VariableDragIsReadThroughItsPointerEveryFrame) {
     Vessel *b = find_vessel("B");
     key_event(OAPI_KEY_K, true);  // the arm moves at 0.5 per second; drag factor 2
+    step(0.5);                    // the key arrives at the end of the frame
     step(0.5);                    // read before the post-step moved the arm
     EXPECT_DOUBLE_EQ(b->variable_drag, 0.0);
     step(0.5);

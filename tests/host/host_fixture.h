@@ -26,4 +26,17 @@ class HostTest : public ::testing::Test {
     std::string previous_dir_;
 };
 
+// A host test with one vessel "P" of the class without module.
+class PlainVesselTest : public HostTest {
+  protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        v_ = hwhost::create_vessel("P", "Plain");
+        ASSERT_NE(v_, nullptr);
+        vi_ = v_->iface;
+    }
+    hwhost::Vessel *v_ = nullptr;
+    VESSEL *vi_ = nullptr;
+};
+
 #endif  // HW_TESTS_HOST_FIXTURE_H

@@ -1,5 +1,6 @@
 // Key scripts of hwsim run: one action per line, done before that frame
-// (frames count from 1); "#" or ";" starts a comment.
+// (frames count from 1); "#" or ";" starts a comment. Keys are input gathered
+// before the frame: the focus vessel takes them at the frame's end.
 //   FRAME press KEY      pressed for this frame, released after it
 //   FRAME hold KEY       pressed until a release
 //   FRAME release KEY

@@ -74,9 +74,15 @@ void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
     }
     std::fprintf(out, "  exhausts: %zu\n", v.exhausts.size());
     std::fprintf(out, "  meshes: %zu\n", v.meshes.size());
-    for (const hwhost::MeshSlot &m : v.meshes)
+    for (const hwhost::MeshSlot &m : v.meshes) {
+        std::string state = !m.mesh          ? ""
+                            : !m.mesh->found ? " (file missing)"
+                            : !m.mesh->error.empty()
+                                ? " (unreadable: " + m.mesh->error + ")"
+                                : " (" + std::to_string(m.geometry.groups.size()) + " groups)";
         std::fprintf(out, "    %u %s%s, %s\n", m.index, m.mesh ? m.mesh->name.c_str() : "(none)",
-                     m.mesh && !m.mesh->found ? " (file missing)" : "", Visibility(m.visibility));
+                     state.c_str(), Visibility(m.visibility));
+    }
     std::fprintf(out, "  docks: %zu\n", v.docks.size());
     for (const auto &d : v.docks)
         std::fprintf(out, "    at %s, approach %s\n", Vec(d->pos).c_str(), Vec(d->dir).c_str());

@@ -69,16 +69,22 @@ OAPIFUNC bool load_vc(int id);
 OAPIFUNC const Cockpit &cockpit();
 
 // ---- Frames
-// One frame: the keys given since the last frame (clbkConsumeBufferedKey and
-// the held state), clbkConsumeDirectKey of the focus vessel, clbkPreStep of
-// every vessel, motion, attached children placed at their parents' points,
-// clbkPostStep of every vessel, clbkDrawHUD of the focus vessel.
+// One frame, in the simulator's order: clbkPreStep of every vessel, motion,
+// attached children placed at their parents' points, clbkPostStep of every
+// vessel, the animation states applied to the meshes and vertex lists, then
+// input to the focus vessel: clbkConsumeDirectKey with the held keys, and
+// clbkConsumeBufferedKey for each queued key event (at most 10; the rest wait
+// for the next frames), then clbkDrawHUD of the focus vessel.
 OAPIFUNC void step(double dt);
 OAPIFUNC double sim_time();
 OAPIFUNC long frame_count();
 
-// ---- Keys (scan codes, OAPI_KEY_*), delivered to the focus vessel at the next frame
-OAPIFUNC void key_event(DWORD key, bool down);  // a buffered press or release; sets the held state
+// ---- Keys (scan codes, OAPI_KEY_*): input gathered now reaches the focus
+// vessel at the end of the next frame. A key held over many frames gives one
+// press event and one release event, never repeats.
+// A queued press or release that sets the held state; a press of a key held
+// already, or a release of one that is not, gives no event.
+OAPIFUNC void key_event(DWORD key, bool down);
 OAPIFUNC void set_key_held(DWORD key, bool held);  // the held state only, without a buffered event
 OAPIFUNC const char *key_state();                  // 256 bytes, bit 7 = held
 
@@ -106,7 +112,7 @@ OAPIFUNC Dialog *dialog(HWND hwnd);
 OAPIFUNC INT_PTR press_control(HWND hwnd, int id);
 OAPIFUNC INT_PTR send_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-// ---- Meshes of the global registry
+// ---- Meshes of the global registry (mesh files themselves: hwhost/mesh.h)
 OAPIFUNC const Mesh *find_mesh(const std::string &name);
 OAPIFUNC const std::vector<std::unique_ptr<Mesh>> &meshes();
 

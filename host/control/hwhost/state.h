@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hwhost/mesh.h"
 #include "orbiter_api.h"
 
 namespace hwhost {
@@ -43,11 +44,13 @@ struct Exhaust {
     SURFHANDLE tex;
 };
 
-// A mesh of the global registry ("Meshes/<name>.msh").
+// A mesh of the global registry ("Meshes/<name>.msh"), as its file holds it:
+// the geometry at every animation's default state.
 struct Mesh {
     std::string name;
-    bool found;  // false: the file was missing (recorded, not fatal)
-    int groups;  // GROUP lines of the file
+    bool found;         // false: the file was missing (recorded, not fatal)
+    std::string error;  // "file:line: why" when the file is no readable mesh, else ""
+    MeshData data;      // no groups when missing or unreadable
 };
 
 struct MeshSlot {
@@ -55,6 +58,7 @@ struct MeshSlot {
     Mesh *mesh;      // null when AddMesh was given null
     VECTOR3 ofs;
     WORD visibility;
+    MeshData geometry;  // the vessel's own copy, moved by its animations
 };
 
 struct Attachment {
@@ -76,22 +80,24 @@ struct AnimComponent {
     int id;
     double state0, state1;
     MGROUP_TRANSFORM::TYPE type;
-    UINT mesh;
-    UINT *grp;  // the module's array (or VECTOR3s when mesh is LOCALVERTEXLIST)
+    UINT mesh;  // the vessel's mesh index, or LOCALVERTEXLIST
+    UINT *grp;  // as the module gave it (its own VECTOR3s, moved in place, for LOCALVERTEXLIST)
     UINT ngrp;
+    std::vector<UINT> groups;  // the group numbers, copied (empty for LOCALVERTEXLIST)
     // Where the transform acts now: a parent's motion moves these too.
     VECTOR3 ref, axis, shift, scale;
-    double angle;
+    double angle;  // rad
     AnimComponent *parent;
     std::vector<AnimComponent *> children;
-    double applied;  // fraction of the transform applied so far, 0..1
 };
 
 struct Animation {
     unsigned id;
-    double state;
+    double default_state;  // the meshes as their files hold them show this state
+    double state;          // as SetAnimation left it
+    double applied;        // the state the meshes and vectors show now
     bool deleted;
-    std::vector<std::unique_ptr<AnimComponent>> components;
+    std::vector<std::unique_ptr<AnimComponent>> components;  // in insertion order
 };
 
 struct Airfoil {
