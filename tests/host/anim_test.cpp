@@ -189,6 +189,24 @@ TEST_F(AnimTest, AChildRotatesWithItsParent) {
     expect_at(tip, 3, 1, 0);
 }
 
+TEST_F(AnimTest, AParentTurnsItsChildrensShiftAndScaleCentre) {
+    add_mesh({{_V(0, 0, 0), _V(0, 1, 0)}, {_V(2, 0, 0), _V(0, 1, 0)}});
+    UINT g0[] = {0}, g1[] = {1};
+    MGROUP_ROTATE turn(0, g0, 0, _V(0, 0, 0), _V(0, 0, 1), kQuarter);  // moves no group itself
+    MGROUP_TRANSLATE shift(0, g0, 1, _V(1, 0, 0));
+    MGROUP_SCALE grow(0, g1, 1, _V(1, 0, 0), _V(2, 2, 2));
+    unsigned p = vi_->CreateAnimation(0.0), c = vi_->CreateAnimation(0.0);
+    ANIMATIONCOMPONENT_HANDLE parent = vi_->AddAnimationComponent(p, 0, 1, &turn);
+    vi_->AddAnimationComponent(c, 0, 1, &shift, parent);
+    vi_->AddAnimationComponent(c, 0, 1, &grow, parent);
+    set(p,
+        1.0);  // x goes to y: the second vertex to (0,2,0), the shift to +y, the centre to (0,1,0)
+    expect_at(vertex(1), 0, 2, 0);
+    set(c, 1.0);
+    expect_at(vertex(0), 0, 1, 0);
+    expect_at(vertex(1), 0, 3, 0);
+}
+
 TEST_F(AnimTest, AComponentOnNoMeshIsSkippedWithItsChildren) {
     add_mesh({{_V(1, 0, 0), _V(0, 1, 0)}});
     UINT g0[] = {0}, g9[] = {9};
