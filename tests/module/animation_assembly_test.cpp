@@ -165,6 +165,7 @@ TEST_F(AnimationAssembly, GrappleComponentTurnsTheGrapplePoints) {
 
     Seq(s).state = RunState::Rising;
     vessel->StepSequences(1.0);  // position 1: a quarter turn about +x
+    hwhost::step(0.0);           // the host has moved the vectors by the end of a frame
     EXPECT_NEAR(vessel->grapplePoints[0].y, 0, 1e-6);
     EXPECT_NEAR(vessel->grapplePoints[0].z, 1, 1e-6);
     EXPECT_NEAR(vessel->grapplePoints[1].z, 2, 1e-6);
@@ -191,6 +192,24 @@ TEST_F(AnimationAssembly, RepeatingSequencesStartMovingOthersRestAtZero) {
     EXPECT_EQ(Seq(1).state, RunState::AtZero);
     EXPECT_EQ(Seq(2).state, RunState::Rising);
     EXPECT_TRUE(SetAnimationCalls().empty());  // nothing is shown at assembly
+}
+
+// Reload and then destruction delete each animation once and free each copy
+// and transform once (the sanitizer preset sees a second free).
+TEST_F(AnimationAssembly, ReloadThenDestructionDeletesEachAnimationOnce) {
+    for (int s = 0; s < 2; ++s) {
+        def.AddSequence(0, 0, 0, 1);
+        def.AddComponent(s, 2 * s, 0, -1, {1}, {0, 0, 0}, {1, 0, 0}, 1.0f);
+        def.AddComponent(s, 2 * s + 1, 1, 2 * s, {2}, {0, 0, 0}, {1, 0, 0});
+    }
+    Build();
+    vessel->Reload();
+    EXPECT_EQ(vessel->animTable.Count(), 0);
+    vessel.reset();
+    const auto deleted = hwhost::calls_named("DelAnimation");
+    ASSERT_EQ(deleted.size(), 2u);
+    EXPECT_EQ(deleted[0].args, "0");
+    EXPECT_EQ(deleted[1].args, "1");
 }
 
 TEST_F(AnimationAssembly, WithoutSequencesNoAnimation) {
