@@ -34,9 +34,13 @@ bool names_a_file(const char *name) {
 // called any more, the other one still can.
 HMODULE WINAPI load_library_searching(LPCSTR name) {
     HMODULE module = LoadLibraryExA(name, nullptr, 0);
+    if (module || !name || !*name || is_absolute(name)) return module;
+    const DWORD error = GetLastError();  // the caller sees the system's own
     // A file the system found but could not load is not looked for elsewhere.
-    if (module || !name || !*name || is_absolute(name) || names_a_file(name)) return module;
-    const DWORD error = GetLastError();
+    if (names_a_file(name)) {
+        SetLastError(error);
+        return nullptr;
+    }
     for (const std::string &dir : search_dirs()) {
         module = LoadLibraryExA((dir + "\\" + name).c_str(), nullptr, 0);
         if (module) return module;
