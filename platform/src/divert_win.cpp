@@ -1,11 +1,14 @@
 #include "divert_win.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/win.h"
 
 namespace hw {
+
+namespace {
 
 bool divert_entry(void *entry, const void *target) {
     unsigned char *code = static_cast<unsigned char *>(entry);
@@ -18,6 +21,16 @@ bool divert_entry(void *entry, const void *target) {
     VirtualProtect(code, 5, old, &old);
     FlushInstructionCache(GetCurrentProcess(), code, 5);
     return true;
+}
+
+}  // namespace
+
+bool divert_export(const char *dll, const char *name, const void *target) {
+    HMODULE library = LoadLibraryA(dll);
+    FARPROC entry = library ? GetProcAddress(library, name) : nullptr;
+    if (entry && divert_entry(reinterpret_cast<void *>(entry), target)) return true;
+    std::fprintf(stderr, "hw_platform: %s could not be diverted\n", name);
+    return false;
 }
 
 }  // namespace hw

@@ -7,8 +7,9 @@
 
 namespace hw {
 
-// False when the entry's page could not be made writable.
-bool divert_entry(void *entry, const void *target);
+// Diverts export `name` of system library `dll` to `target`; says so on
+// stderr and returns false when that cannot be done.
+bool divert_export(const char *dll, const char *name, const void *target);
 
 }  // namespace hw
 

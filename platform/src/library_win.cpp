@@ -7,7 +7,6 @@
 //
 // The folders live in the image that added the first one; only the program
 // (hwsim, a test program) adds them.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -56,9 +55,6 @@ extern "C" void hw_platform_add_search_dir(const char *dir) {
     if (!dir || !*dir) return;
     search_dirs().emplace_back(dir);
     if (diverted) return;
-    HMODULE kernel32 = GetModuleHandleA("kernel32.dll");
-    FARPROC entry = kernel32 ? GetProcAddress(kernel32, "LoadLibraryA") : nullptr;
-    diverted = entry && hw::divert_entry(reinterpret_cast<void *>(entry),
-                                         reinterpret_cast<const void *>(&load_library_searching));
-    if (!diverted) std::fprintf(stderr, "hw_platform: LoadLibraryA could not be diverted\n");
+    diverted = hw::divert_export("kernel32.dll", "LoadLibraryA",
+                                 reinterpret_cast<const void *>(&load_library_searching));
 }

@@ -27,9 +27,6 @@ extern "C" void hw_platform_set_messagebox_hook(hw_messagebox_hook hook) {
     static bool diverted = false;
     installed_hook = hook;
     if (diverted) return;
-    HMODULE user32 = LoadLibraryA("user32.dll");
-    FARPROC entry = user32 ? GetProcAddress(user32, "MessageBoxA") : nullptr;
-    diverted = entry && hw::divert_entry(reinterpret_cast<void *>(entry),
-                                         reinterpret_cast<const void *>(&quiet_message_box));
-    if (!diverted) std::fprintf(stderr, "hw_platform: MessageBoxA could not be diverted\n");
+    diverted = hw::divert_export("user32.dll", "MessageBoxA",
+                                 reinterpret_cast<const void *>(&quiet_message_box));
 }
