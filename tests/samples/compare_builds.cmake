@@ -1,11 +1,11 @@
 # cmake -DLINUX_HWSIM=FILE -DWINDOWS_HWSIM=FILE -DWINE_RUN=FILE -DWINEPREFIX=DIR
-#       -DEXAMPLES=DIR -DSCENARIO=NAME -DKEYS=FILE -DFRAMES=N -DDEFINITION=FILE
-#       -DWORK=DIR -P compare_builds.cmake
-# Runs one sample scenario with a key script on the Linux build's hwsim and on
-# the Windows build's hwsim.exe (under Wine), each from its own fresh copy of
-# the sample root, and compares what they print and the scenarios they save,
-# line by line; and likewise what hwsim inspect --json prints for the sample's
-# definition. A number may differ by one unit in its last printed digit
+#       -DEXAMPLES=DIR -DWORK=DIR [-DRUN="run|SCENARIO|...|--save|saved.scn"]
+#       -P compare_builds.cmake
+# Runs hwsim of the Linux build and hwsim.exe of the Windows build (under
+# Wine), each in its own fresh copy of the sample root, and compares what they
+# give line by line: with RUN, what that run prints and the scenario it saves;
+# without, what hwsim inspect --json prints for every definition in
+# Config/Vessels. A number may differ by one unit in its last printed digit
 # (the two builds' floating point may round the same sum differently: x87 or
 # SSE, another libm); anything else must be the same text.
 cmake_minimum_required(VERSION 3.20)
@@ -32,18 +32,32 @@ function(hw_hwsim build root out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Each build in its own copy of the root: the run with the key script and
-# what the reader delivers for the definition.
+# Each build in its own copy of the root.
 message("comparing ${LINUX_HWSIM} with ${WINDOWS_HWSIM}")
 foreach(build linux windows)
   set(FROM ${EXAMPLES})
   set(TO ${WORK}/${build})
   include(${CMAKE_CURRENT_LIST_DIR}/copy_root.cmake)
-  hw_hwsim(${build} ${TO} ${build}_run
-           run ${SCENARIO} --frames ${FRAMES} --keys ${KEYS} --save saved.scn)
-  file(READ ${TO}/saved.scn ${build}_saved)
-  hw_hwsim(${build} ${TO} ${build}_inspect inspect ${DEFINITION} --json)
 endforeach()
-hw_compare("the run's output" "${linux_run}" "${windows_run}")
-hw_compare("the saved scenario" "${linux_saved}" "${windows_saved}")
-hw_compare("the definition as the reader delivers it" "${linux_inspect}" "${windows_inspect}")
+
+if(DEFINED RUN)
+  string(REPLACE "|" ";" run "${RUN}")  # hwsim's arguments
+  foreach(build linux windows)
+    hw_hwsim(${build} ${WORK}/${build} ${build}_run ${run})
+    file(READ ${WORK}/${build}/saved.scn ${build}_saved)
+  endforeach()
+  hw_compare("the run's output" "${linux_run}" "${windows_run}")
+  hw_compare("the saved scenario" "${linux_saved}" "${windows_saved}")
+  return()
+endif()
+
+file(GLOB definitions RELATIVE ${WORK}/linux ${WORK}/linux/Config/Vessels/*.cfg)
+if(NOT definitions)
+  message(FATAL_ERROR "no definitions in ${EXAMPLES}/Config/Vessels")
+endif()
+foreach(definition IN LISTS definitions)
+  foreach(build linux windows)
+    hw_hwsim(${build} ${WORK}/${build} ${build}_inspect inspect ${definition} --json)
+  endforeach()
+  hw_compare("${definition} as the reader delivers it" "${linux_inspect}" "${windows_inspect}")
+endforeach()
