@@ -1,4 +1,4 @@
-# cmake -DLINUX_HWSIM=FILE -DWINDOWS_HWSIM=FILE -DWINE_RUN=FILE -DWINEPREFIX=DIR
+# cmake -DLINUX_HWSIM=FILE -DWINDOWS_HWSIM=FILE -DRUNNER="wine-run|--prefix=DIR"
 #       -DEXAMPLES=DIR -DWORK=DIR [-DRUN="run|SCENARIO|...|--save|saved.scn"]
 #       -P compare_builds.cmake
 # Runs hwsim of the Linux build and hwsim.exe of the Windows build (under
@@ -20,7 +20,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/compare_lines.cmake)
 # Runs hwsim ARGN of one build in the root; sets out to what it printed.
 function(hw_hwsim build root out)
   if(build STREQUAL "windows")
-    set(command ${WINE_RUN} --prefix=${WINEPREFIX} ${WINDOWS_HWSIM} ${ARGN})
+    string(REPLACE "|" ";" runner "${RUNNER}")
+    set(command ${runner} ${WINDOWS_HWSIM} ${ARGN})
   else()
     set(command ${LINUX_HWSIM} ${ARGN})
   endif()
