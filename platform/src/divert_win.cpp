@@ -12,10 +12,14 @@ namespace {
 
 bool divert_entry(void *entry, const void *target) {
     unsigned char *code = static_cast<unsigned char *>(entry);
+    // The jump's offset counts modulo the address size: in a 32-bit process
+    // every address is in reach, in a 64-bit one only those within 2 GB.
+    const uintptr_t gap =
+        reinterpret_cast<uintptr_t>(target) - reinterpret_cast<uintptr_t>(code + 5);
+    const int32_t rel = int32_t(uint32_t(gap));
+    if (uintptr_t(intptr_t(rel)) != gap) return false;
     DWORD old = 0;
     if (!VirtualProtect(code, 5, PAGE_EXECUTE_READWRITE, &old)) return false;
-    const int32_t rel =
-        int32_t(reinterpret_cast<intptr_t>(target) - reinterpret_cast<intptr_t>(code + 5));
     code[0] = 0xE9;  // jmp rel32
     std::memcpy(code + 1, &rel, sizeof rel);
     VirtualProtect(code, 5, old, &old);
