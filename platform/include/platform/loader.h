@@ -3,7 +3,9 @@
 // hw_platform_add_search_dir: relative library names that are not found from
 // the current folder are tried under each added folder, in the order added.
 // hwsim adds "<folder of its executable>/.." so that "modules\trel.dll" finds
-// the build tree's modules/trel.so from any simulator root.
+// the build tree's modules/trel.so (modules\trel.dll on Windows) from any
+// simulator root; on Windows every LoadLibraryA of the process, the modules'
+// own included, then searches the same way, as the POSIX layer's does.
 //
 // hw_platform_module_file: the file a library loaded by LoadLibraryA was
 // opened from (an absolute path), or null for a handle it did not return.
@@ -15,9 +17,17 @@
 
 #ifdef _WIN32
 
-// Windows searches the application folder itself; the real file name comes
-// from the system.
-inline void hw_platform_add_search_dir(const char *) {}
+#ifdef __cplusplus
+extern "C" {
+#endif
+// The first call diverts the process's LoadLibraryA to a search that also
+// tries the added folders (platform/src/library_win.cpp).
+void hw_platform_add_search_dir(const char *dir);
+#ifdef __cplusplus
+}
+#endif
+
+// The real file name comes from the system.
 inline const char *hw_platform_module_file(HMODULE module) {
     static char file[MAX_PATH];
     if (!module || !GetModuleFileNameA(module, file, MAX_PATH)) return nullptr;

@@ -1,0 +1,110 @@
+# Line-by-line comparison of what two builds print and save (include()d by
+# compare_builds.cmake and compare_lines_test.cmake). Two lines count as the
+# same when they are the same text, or differ only in numbers with a fraction
+# or an exponent that are one unit apart in their last printed digit; whole
+# numbers (counts, states, indexes) must be equal.
+
+set(hw_number "[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?")
+
+# The text as a list of lines: no carriage returns (the Windows program's
+# output is text mode), and the characters that CMake lists treat specially
+# kept out of the way until a line is shown.
+function(hw_lines text out)
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "[" "<lb>" text "${text}")
+  string(REPLACE "]" "<rb>" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(hw_shown line out)
+  string(REPLACE "<semicolon>" ";" line "${line}")
+  string(REPLACE "<lb>" "[" line "${line}")
+  string(REPLACE "<rb>" "]" line "${line}")
+  set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
+# A printed number as digits without the point (leading zeros dropped), its
+# count of decimals and its exponent.
+function(hw_parts number digits decimals exponent)
+  string(REGEX MATCH "^([-+]?)([0-9]+)(\\.([0-9]+))?([eE]([-+]?[0-9]+))?$" m "${number}")
+  set(sign "${CMAKE_MATCH_1}")
+  set(whole "${CMAKE_MATCH_2}${CMAKE_MATCH_4}")
+  string(LENGTH "${CMAKE_MATCH_4}" places)
+  set(exp "${CMAKE_MATCH_6}")
+  if(exp STREQUAL "")
+    set(exp 0)
+  endif()
+  string(REGEX REPLACE "^0+" "" whole "${whole}")
+  if(whole STREQUAL "")
+    set(whole 0)
+  endif()
+  if(sign STREQUAL "-")
+    set(whole "-${whole}")
+  endif()
+  set(${digits} "${whole}" PARENT_SCOPE)
+  set(${decimals} "${places}" PARENT_SCOPE)
+  math(EXPR exp "${exp}")
+  set(${exponent} "${exp}" PARENT_SCOPE)
+endfunction()
+
+# Sets ok to TRUE when two lines are the same text apart from printed
+# fractions that differ by one unit in the last digit.
+function(hw_nearly_same a b ok)
+  set(${ok} FALSE PARENT_SCOPE)
+  string(REGEX REPLACE "${hw_number}" "#" shape_a "${a}")
+  string(REGEX REPLACE "${hw_number}" "#" shape_b "${b}")
+  if(NOT shape_a STREQUAL shape_b)
+    return()
+  endif()
+  string(REGEX MATCHALL "${hw_number}" numbers_a "${a}")
+  string(REGEX MATCHALL "${hw_number}" numbers_b "${b}")
+  foreach(x y IN ZIP_LISTS numbers_a numbers_b)
+    if(x STREQUAL y)
+      continue()
+    endif()
+    if(NOT x MATCHES "[.eE]")
+      return()  # a whole number
+    endif()
+    hw_parts("${x}" dx px ex)
+    hw_parts("${y}" dy py ey)
+    if(NOT px EQUAL py OR NOT ex EQUAL ey)
+      return()
+    endif()
+    math(EXPR gap "${dx} - ${dy}")
+    if(gap GREATER 1 OR gap LESS -1)
+      return()
+    endif()
+  endforeach()
+  set(${ok} TRUE PARENT_SCOPE)
+endfunction()
+
+# Compares two texts line by line; a failure names the line of each build.
+function(hw_compare what linux_text windows_text)
+  hw_lines("${linux_text}" lines_l)
+  hw_lines("${windows_text}" lines_w)
+  list(LENGTH lines_l count_l)
+  list(LENGTH lines_w count_w)
+  if(NOT count_l EQUAL count_w)
+    message(FATAL_ERROR "${what}: ${count_l} lines on Linux, ${count_w} on Windows\n"
+                        "Linux:\n${linux_text}\nWindows:\n${windows_text}")
+  endif()
+  set(last_digit 0)
+  set(n 0)
+  foreach(l w IN ZIP_LISTS lines_l lines_w)
+    math(EXPR n "${n} + 1")
+    if(l STREQUAL w)
+      continue()
+    endif()
+    hw_shown("${l}" shown_l)
+    hw_shown("${w}" shown_w)
+    hw_nearly_same("${l}" "${w}" ok)
+    if(NOT ok)
+      message(FATAL_ERROR "${what}, line ${n} differs:\n  Linux:   ${shown_l}\n  Windows: ${shown_w}")
+    endif()
+    message("${what}, line ${n}: last digit only:\n  Linux:   ${shown_l}\n  Windows: ${shown_w}")
+    math(EXPR last_digit "${last_digit} + 1")
+  endforeach()
+  message("${what}: ${count_l} lines, the same on both builds (${last_digit} differ in a last digit)")
+endfunction()
