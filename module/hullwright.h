@@ -57,6 +57,15 @@ class Hullwright : public VESSEL3 {
     void BuildDocks();
     void BuildAerodynamics();
 
+    // Grapples the nearest free point of another vessel with attachment point
+    // index, or releases the child it holds (attachments.cpp).
+    void GrappleOrRelease(int index);
+    // The attachment mode's debug line (attachments.cpp).
+    void ShowAttachmentLine();
+    // The arm mode's step: the grapple point follows the tip, the debug line
+    // shows the selected joint (arm.cpp).
+    void UpdateArm();
+
     VH3Data data;
     char configDir[1024];
     HandleTable<PROPELLANT_HANDLE> propellantHandles;
