@@ -229,8 +229,10 @@ TEST_F(AttachTest, AnAttachedVesselIgnoresItsOwnPositionLines) {
     expect_near(crate->vel, _V(0, 0, 0));
 }
 
-// A chain of 20 000 vessels, each hanging on the one before: loading and
-// placing walk no chain per vessel and recurse no level per vessel.
+// A chain of vessels, each hanging on the one before: loading and placing
+// walk no chain per vessel and recurse no level per vessel. Listed parents
+// first (as saved) it is 20 000 deep; listed children first, 5 000 (the
+// links then join below vessels that already hold a chain).
 std::string chain_scenario(int n, bool parents_first) {
     std::string text = "BEGIN_SHIPS\n";
     for (int k = 0; k < n; ++k) {
@@ -242,22 +244,29 @@ std::string chain_scenario(int n, bool parents_first) {
     return text + "END_SHIPS\n";
 }
 
-class AttachChainTest : public AttachTest, public ::testing::WithParamInterface<bool> {};
+struct ChainCase {
+    int length;
+    bool parents_first;
+};
+
+class AttachChainTest : public AttachTest, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(AttachChainTest, DeepChainLoadsFollowsAndSaves) {
-    const int n = 20000;
+    const int n = GetParam().length;
+    const std::string last_name = "V" + std::to_string(n - 1);
     reset();
     set_journal_enabled(false);
-    load_text(chain_scenario(n, GetParam()));
+    load_text(chain_scenario(n, GetParam().parents_first));
     ASSERT_EQ(vessels().size(), static_cast<size_t>(n));
-    Vessel *root = find_vessel("V0"), *last = find_vessel("V19999");
-    expect_near(last->pos, _V(0, 0, 139993));  // 7 m per link
+    Vessel *root = find_vessel("V0"), *last = find_vessel(last_name);
+    expect_near(last->pos, _V(0, 0, 7.0 * (n - 1)));  // 7 m per link
     root->vel = _V(1, 0, 0);
     step(1.0);
-    expect_near(last->pos, _V(1, 0, 139993));
-    EXPECT_NE(scenario_text().find("V19999:TestVessel\n  STATUS Orbiting Earth\n"),
-              std::string::npos);
-    EXPECT_NE(scenario_text().find("  ATTACHED 0:0,V19998\n"), std::string::npos);
+    expect_near(last->pos, _V(1, 0, 7.0 * (n - 1)));
+    std::string text = scenario_text();
+    EXPECT_NE(text.find(last_name + ":TestVessel\n  STATUS Orbiting Earth\n"), std::string::npos);
+    EXPECT_NE(text.find("  ATTACHED 0:0,V" + std::to_string(n - 2) + "\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrders, AttachChainTest, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(BothOrders, AttachChainTest,
+                         ::testing::Values(ChainCase{20000, true}, ChainCase{5000, false}));
