@@ -269,4 +269,9 @@ TEST_P(AttachChainTest, DeepChainLoadsFollowsAndSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, AttachChainTest,
-                         ::testing::Values(ChainCase{20000, true}, ChainCase{5000, false}));
+                         ::testing::Values(ChainCase{20000, true}, ChainCase{5000, false}),
+                         [](const ::testing::TestParamInfo<ChainCase> &param) {
+                             return std::string(param.param.parents_first ? "ParentsFirst"
+                                                                          : "ChildrenFirst") +
+                                    std::to_string(param.param.length);
+                         });
