@@ -134,6 +134,18 @@ TEST_F(Arm, ALongJointNameIsCutToTheHostsLine) {
     EXPECT_EQ(hwhost::debug_line(), "Robotic Arm: " + std::string(242, 'j'));
 }
 
+// In the frame step the attachment line comes after the arm's: with both
+// modes on, the attachment line is the one shown.
+TEST_F(Arm, WithBothModesOnTheFrameShowsTheAttachmentLine) {
+    Hullwright *hw = BuildArm();
+    hw->clbkPostStep(0, 0, 0);
+    EXPECT_EQ(hwhost::debug_line(), "Robotic Arm: Shoulder (-45.000)");
+    hw->attachMode = 1;
+    hw->clbkPostStep(0, 0, 0);
+    EXPECT_EQ(hwhost::debug_line(), "Attach:GS:GS");
+    EXPECT_EQ(hwhost::calls_named("SetAttachmentParams").size(), 2u);  // the arm still runs
+}
+
 TEST_F(Arm, AfterATeardownTheArmDoesNothing) {
     Hullwright *hw = BuildArm();
     hw->Reload();
