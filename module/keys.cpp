@@ -40,6 +40,25 @@ void StepSelection(int32_t &selected, int32_t count, DWORD key) {
     if (key == kKeySelectNext) selected = selected >= count - 1 ? 0 : selected + 1;
 }
 
+// The keys of one mode (the arm's joints or the attachment points), taken
+// only when there is something to select: the toggle key without Shift; with
+// Shift while the mode is on, the selection steps. True when Shift+Numpad 0
+// asks for a grapple or release.
+bool ModeKey(DWORD key, bool shift, DWORD toggle, int32_t count, int32_t &mode, int32_t &lineClear,
+             int32_t &selected) {
+    if (count == 0) return false;
+    if (!shift) {
+        if (key == toggle) {
+            mode = !mode;
+            lineClear = 1;
+        }
+        return false;
+    }
+    if (!mode) return false;
+    StepSelection(selected, count, key);
+    return key == kKeyGrapple;
+}
+
 // A sequence's new run state on a press of its key: repeating sequences
 // pause and resume; pausable ones stop where they are and, at rest, run
 // toward 1 (toward 0 with Left Ctrl); plain ones reverse on every press.
@@ -67,27 +86,14 @@ int Hullwright::clbkConsumeBufferedKey(DWORD key, bool down, char *kstate) {
         return 0;
     }
     const bool shift = ShiftHeld(kstate);
-    const int32_t joints = data.general.arm_count;
-    if (joints != 0) {
-        if (!shift && key == kKeyArmMode) {
-            armMode = !armMode;
-            armLineClear = 1;
-        } else if (shift && armMode) {
-            StepSelection(armSelected, joints, key);
-            if (key == kKeyGrapple && data.data.arm[0].grap_attach != -1)
-                GrappleOrRelease(data.data.arm[0].grap_attach);
-        }
-    }
-    const int32_t points = data.general.attach_count;
-    if (points != 0) {
-        if (!shift && key == kKeyAttachMode) {
-            attachMode = !attachMode;
-            attachLineClear = 1;
-        } else if (shift && attachMode) {
-            StepSelection(attachSelected, points, key);
-            if (key == kKeyGrapple) GrappleOrRelease(attachSelected);
-        }
-    }
+    const int32_t grappleAttach = data.general.arm_count ? data.data.arm[0].grap_attach : -1;
+    if (ModeKey(key, shift, kKeyArmMode, data.general.arm_count, armMode, armLineClear,
+                armSelected) &&
+        grappleAttach != -1)
+        GrappleOrRelease(grappleAttach);
+    if (ModeKey(key, shift, kKeyAttachMode, data.general.attach_count, attachMode, attachLineClear,
+                attachSelected))
+        GrappleOrRelease(attachSelected);
     if (key == kKeyReleasePayload) data.ReleaseNextPayload();
 
     // The keys above do not hide a key from the sequences: one bound to
