@@ -1,6 +1,35 @@
-// The robotic arm's per-frame update: its grapple point and debug line.
+// The robotic arm in the arm mode: the grapple attachment follows the tip
+// points that the arm's animation moves, and the debug line shows the
+// selected joint and its value.
+#include <stddef.h>
+
+#include "debug_line.h"
 #include "hullwright.h"
+#include "text.h"
+#include "vector.h"
 
 void Hullwright::UpdateArm() {
-    // Filled in by the robotic-arm work; until then the arm does nothing here.
+    if (!armMode || armSelected < 0 || armSelected >= data.general.arm_count) return;
+    const kxhdll_arminfo &joint = data.data.arm[armSelected];
+
+    // The grapple point, its direction and rotation reference from the tips;
+    // tips that coincide (a definition without them) give no direction, and
+    // the attachment stays where it is rather than getting NaN.
+    const int grapple = data.data.arm[0].grap_attach;
+    VECTOR3 dir, rot;
+    if (grapple != -1 && attachmentHandles.Holds(grapple) &&
+        UnitDifference(grapplePoints[0], grapplePoints[1], dir) &&
+        UnitDifference(grapplePoints[0], grapplePoints[2], rot)) {
+        SetAttachmentParams(attachmentHandles[grapple], grapplePoints[0], dir, rot);
+        // The grapple search starts from the record's position.
+        kxhdll_attachinfo &point = data.data.attach[grapple];
+        SetPackedVector(point, offsetof(kxhdll_attachinfo, pos), grapplePoints[0]);
+        SetPackedVector(point, offsetof(kxhdll_attachinfo, dir), dir);
+        SetPackedVector(point, offsetof(kxhdll_attachinfo, rot), rot);
+    }
+
+    if (!animTable.Holds(joint.seq)) return;
+    const double p = animTable[joint.seq].position;
+    const double value = joint.range_min + p * (joint.range_max - joint.range_min);
+    ShowDebugLine(FormatText("Robotic Arm: %s (%.3f)", FieldText(joint.name).c_str(), value));
 }

@@ -48,16 +48,6 @@ void Hullwright::ResetModes() {
     grappleComponent = -1;
 }
 
-// Unit vector of b - a, or false when the two points coincide: handing the
-// host a division by zero would give it NaN directions.
-static bool UnitDifference(const VECTOR3 &a, const VECTOR3 &b, VECTOR3 &out) {
-    const VECTOR3 d = b - a;
-    const double len = length(d);
-    if (!(len > 0.0)) return false;
-    out = VECTOR3{d.x / len, d.y / len, d.z / len};
-    return true;
-}
-
 void Hullwright::SetupGrapplePoint() {
     if (data.general.arm_count == 0) return;
     const kxhdll_arminfo &arm = data.data.arm[0];

@@ -21,4 +21,21 @@ VECTOR3 PackedVector(const Record &record, size_t offset) {
     return V(v);
 }
 
+// Writes a vector field of a packed record (see PackedVector).
+template <typename Record>
+void SetPackedVector(Record &record, size_t offset, const VECTOR3 &value) {
+    const kx_vector v = {value.x, value.y, value.z};
+    memcpy(reinterpret_cast<char *>(&record) + offset, &v, sizeof v);
+}
+
+// Unit vector of b - a, or false when the two points coincide: handing the
+// host a division by zero would give it NaN directions.
+inline bool UnitDifference(const VECTOR3 &a, const VECTOR3 &b, VECTOR3 &out) {
+    const VECTOR3 d = b - a;
+    const double len = length(d);
+    if (!(len > 0.0)) return false;
+    out = VECTOR3{d.x / len, d.y / len, d.z / len};
+    return true;
+}
+
 #endif

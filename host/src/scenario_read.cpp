@@ -4,6 +4,7 @@
 // the world as it was.
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "handles.h"
 #include "platform/paths.h"
@@ -164,19 +165,24 @@ void load_state(Vessel *v, const Ship &s) {
     close_host_file(f);
 }
 
-// An ATTACHED line: join the vessel to its parent now that all exist. A line
-// that names no such parent or point is kept as an unknown line.
-void join_parent(Vessel *v) {
+typedef std::unordered_map<std::string, Vessel *> VesselsByName;
+
+// An ATTACHED line: join the vessel to its parent now that all exist, as a
+// rigid join (the line does not say loose). A line that names no such parent
+// or point is kept as an unknown line.
+void join_parent(Vessel *v, const VesselsByName &by_name) {
     if (v->pending_attach.empty()) return;
     std::string line = v->pending_attach;
     v->pending_attach.clear();
     int c = -1, p = -1, used = 0;
     Vessel *parent = nullptr;
-    if (std::sscanf(line.c_str(), "%*s %d:%d,%n", &c, &p, &used) == 2 && used > 0)
-        parent = find_vessel(trim(line.substr(static_cast<size_t>(used))));
+    if (std::sscanf(line.c_str(), "%*s %d:%d,%n", &c, &p, &used) == 2 && used > 0) {
+        auto found = by_name.find(trim(line.substr(static_cast<size_t>(used))));
+        if (found != by_name.end()) parent = found->second;
+    }
     Attachment *ca = point_of_kind(v, true, c);
     Attachment *pa = parent ? point_of_kind(parent, false, p) : nullptr;
-    if (!pa || !ca || !attach(pa, ca))
+    if (!pa || !ca || !attach(pa, ca, false))
         v->kept_lines.insert(
             v->kept_lines.begin() + static_cast<std::ptrdiff_t>(v->pending_attach_at), line);
 }
@@ -217,7 +223,11 @@ bool load_scenario(const std::string &path, ScenarioError *err) {
         load_state(v, s);
         made.push_back(v);
     }
-    for (Vessel *v : made) join_parent(v);
+    // A scenario may hold long chains: parents are found through an index.
+    VesselsByName by_name;
+    for (Vessel *v : w.vessels) by_name.emplace(v->name, v);
+    for (Vessel *v : made) join_parent(v, by_name);
+    place_children();  // an attached vessel's own position lines do not count
     if (Vessel *f = find_vessel(p.focus)) w.focus = f;
     for (Vessel *v : made)
         if (vessel_from(handle_of(v)) && v->iface->Version() >= 1) {

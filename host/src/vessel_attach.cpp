@@ -1,9 +1,13 @@
 // VESSEL: attachment points, parent/child links and the placement of children.
 //
-// A child hangs on its parent so that the two points coincide, the child's
-// point direction points against the parent's (the points face each other)
-// and the two rotation vectors are parallel. Every frame, and whenever the
-// parent's point moves, the child is put there again.
+// A child hangs on its parent with a fixed pose in the parent's frame: a
+// rotation R (child frame to parent frame) and the child's origin o in parent
+// coordinates. At a rigid point R turns the child's point direction against
+// the parent's (the points face each other) and the rotation references
+// parallel; at a loose point R keeps the orientation the child had when it
+// was attached. o makes the two points coincide. Every frame, after the
+// parents have moved, each tree of attached vessels is placed from its root
+// down, without recursion, so a chain of any depth costs its length.
 #include "handles.h"
 
 using namespace hwhost;
@@ -31,22 +35,45 @@ MATRIX3 transpose(const MATRIX3 &m) {
     return _M(m.m11, m.m21, m.m31, m.m12, m.m22, m.m32, m.m13, m.m23, m.m33);
 }
 
-// Puts the child of parent point a at it (and, through them, its own children).
-void place_child(Attachment *a) {
-    Attachment *c = a->peer;
-    Vessel *parent = a->owner, *child = c->owner;
-    MATRIX3 fp = point_frame(a->dir, a->rot);
-    MATRIX3 fc = point_frame(-c->dir, c->rot);
-    child->rot = mul(parent->rot, mul(fp, transpose(fc)));
-    child->pos = parent->pos + mul(parent->rot, a->pos) - mul(child->rot, c->pos);
-    child->vel = parent->vel;
-    for (auto &p : child->attachments)
-        if (p->peer && p.get() != child->parent_point) place_child(p.get());
+// The frame in which a parent point meets its child: the point's direction
+// reversed, so that R maps the child's direction onto it.
+MATRIX3 meeting_frame(const Attachment *pa) {
+    return point_frame(-pa->dir, pa->rot);
 }
 
+// Fixes the pose of ca's vessel on parent point pa.
+void fix_pose(const Attachment *pa, const Attachment *ca, bool loose) {
+    Vessel *p = pa->owner, *c = ca->owner;
+    c->attach_rot = loose ? mul(transpose(p->rot), c->rot)
+                          : mul(meeting_frame(pa), transpose(point_frame(ca->dir, ca->rot)));
+    c->attach_ofs = pa->pos - mul(c->attach_rot, ca->pos);
+}
+
+Vessel *parent_of(const Vessel *c) {
+    return c->parent_point ? c->parent_point->peer->owner : nullptr;
+}
+
+// Puts an attached vessel where its pose on its parent says.
+void place_on_parent(Vessel *c) {
+    const Vessel *p = parent_of(c);
+    c->pos = mul(p->rot, c->attach_ofs) + p->pos;
+    c->vel = p->vel;
+    c->rot = mul(p->rot, c->attach_rot);
+    c->vrot = tmul(c->attach_rot, p->vrot);
+}
+
+bool holds_children(const Vessel *v) {
+    for (auto &a : v->attachments)
+        if (a->peer && a.get() != v->parent_point) return true;
+    return false;
+}
+
+// A vessel that holds nothing is nobody's ancestor: attaching a fresh child,
+// or a chain read parent first, walks nothing.
 bool is_ancestor(const Vessel *maybe, const Vessel *v) {
-    for (const Vessel *p = v; p && p->parent_point; p = p->parent_point->peer->owner)
-        if (p->parent_point->peer->owner == maybe) return true;
+    if (!holds_children(maybe)) return false;
+    for (const Vessel *p = parent_of(v); p; p = parent_of(p))
+        if (p == maybe) return true;
     return false;
 }
 
@@ -62,17 +89,20 @@ void cut_parent_link(Vessel *child) {
     child->parent_point = nullptr;
 }
 
-bool attach(Attachment *a, Attachment *ca) {
+bool attach(Attachment *a, Attachment *ca, bool loose) {
     if (!a || !ca) return false;
     Vessel *v = a->owner, *c = ca->owner;
-    // Refused: a point in use, the vessel itself or one of its ancestors.
-    if (c == v || a->peer || a == v->parent_point || is_ancestor(c, v)) return false;
+    // Refused: the vessel itself, one of its ancestors (a loop), the parent's
+    // own point by which it hangs, or a child point that holds a vessel of its own.
+    if (c == v || a == v->parent_point || is_ancestor(c, v)) return false;
     if (ca->peer && ca != c->parent_point) return false;
     cut_parent_link(c);  // a child has one parent: any earlier link goes first
+    // Whether the parent point is free is not checked: a child there lets go.
+    if (a->peer) cut_parent_link(a->peer->owner);
     a->peer = ca;
     ca->peer = a;
     c->parent_point = ca;
-    place_child(a);
+    fix_pose(a, ca, loose);
     return true;
 }
 
@@ -91,12 +121,25 @@ int index_of_kind(const Attachment *a) {
     return -1;
 }
 
-void place_children() {
-    for (Vessel *v : world().vessels) {
-        if (v->parent_point) continue;  // placed from its root
-        for (auto &p : v->attachments)
-            if (p->peer) place_child(p.get());
+void place_tree(Vessel *root) {
+    std::vector<Vessel *> &todo = world().placing;  // keeps its storage from frame to frame
+    todo.clear();
+    todo.push_back(root);
+    while (!todo.empty()) {
+        Vessel *v = todo.back();
+        todo.pop_back();
+        for (auto &a : v->attachments)
+            if (a->peer && a.get() != v->parent_point) {
+                Vessel *c = a->peer->owner;
+                place_on_parent(c);
+                todo.push_back(c);
+            }
     }
+}
+
+void place_children() {
+    for (Vessel *v : world().vessels)
+        if (!v->parent_point) place_tree(v);  // the others are placed from their root
 }
 
 }  // namespace hwhost
@@ -135,10 +178,17 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3 &pos
     note(v, "SetAttachmentParams", "%s, %s, %s, %s", a ? att_name(a).c_str() : "unknown",
          vec_text(pos).c_str(), vec_text(dir).c_str(), vec_text(rot).c_str());
     if (!a) return;
+    MATRIX3 before = meeting_frame(a);
     a->pos = pos;
     a->dir = dir;
     a->rot = rot;
-    if (a->peer && a != v->parent_point) place_child(a);  // a child there moves with it
+    if (!a->peer || a == v->parent_point) return;
+    // A child there turns with the point (at a loose point too) and moves at once.
+    Vessel *c = a->peer->owner;
+    c->attach_rot = mul(mul(meeting_frame(a), transpose(before)), c->attach_rot);
+    c->attach_ofs = a->pos - mul(c->attach_rot, a->peer->pos);
+    place_on_parent(c);
+    place_tree(c);
 }
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3 &pos, VECTOR3 &dir,
@@ -190,7 +240,7 @@ bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
     Attachment *ca = c ? find_part(c->attachments, child_attachment) : nullptr;
     note(v, "AttachChild", "%s, %s, %s", c ? c->name.c_str() : "unknown",
          a ? att_name(a).c_str() : "unknown", ca ? att_name(ca).c_str() : "unknown");
-    return c && attach(a, ca);
+    return c && attach(a, ca, a && a->loose);
 }
 
 bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {
@@ -200,6 +250,8 @@ bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {
     if (!a || !a->peer || a == v->parent_point) return false;
     Vessel *c = a->peer->owner;
     cut_parent_link(c);
-    c->vel = v->vel + mul(v->rot, unit(a->dir)) * vel;  // separation along the point's direction
+    // The child keeps the speed of its place on the turning parent, plus the
+    // separation along the point's direction; orientation and spin stay.
+    c->vel += mul(v->rot, crossp(c->attach_ofs, v->vrot)) + mul(v->rot, unit(a->dir)) * vel;
     return true;
 }

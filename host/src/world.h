@@ -67,6 +67,7 @@ struct World {
     std::vector<KeptSection> kept_sections;        // of the loaded scenario, in file order
     std::string focus_name;                        // as the scenario named it
     FatalHandler fatal = nullptr;
+    std::vector<Vessel *> placing;  // the vessels still to place below an attachment tree's root
 };
 
 World &world();
@@ -116,8 +117,12 @@ void unload_modules();
 // Placing attached children (attach.cpp).
 void place_children();
 void cut_parent_link(Vessel *child);
-// Joins child point ca to parent point pa (the checks of AttachChild); false when refused.
-bool attach(Attachment *pa, Attachment *ca);
+// Joins child point ca to parent point pa (the checks of AttachChild); false
+// when refused. A loose join keeps the child's present orientation. The child
+// moves at its parent's next update.
+bool attach(Attachment *pa, Attachment *ca, bool loose);
+// Places every vessel attached below v, parents before their children.
+void place_tree(Vessel *v);
 // The i-th point of v of the kind toparent, or null; and a point's index among its kind.
 Attachment *point_of_kind(Vessel *v, bool toparent, int i);
 int index_of_kind(const Attachment *a);

@@ -56,6 +56,13 @@ const char *ControlName(AIRCTRL_TYPE t) {
     return "other";
 }
 
+// Who is at an attachment point: free, the vessel it holds, or its parent.
+std::string AttachmentState(const hwhost::Attachment &a) {
+    if (!a.peer) return "free";
+    const bool by_parent = &a == a.owner->parent_point;
+    return (by_parent ? "on " : "holds ") + a.peer->owner->name;
+}
+
 }  // namespace
 
 void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
@@ -88,9 +95,9 @@ void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
         std::fprintf(out, "    at %s, approach %s\n", Vec(d->pos).c_str(), Vec(d->dir).c_str());
     std::fprintf(out, "  attachments: %zu\n", v.attachments.size());
     for (const auto &a : v.attachments)
-        std::fprintf(out, "    %-8s %s at %s%s\n", a->name.c_str(),
+        std::fprintf(out, "    %-8s %s at %s%s, %s\n", a->name.c_str(),
                      a->toparent ? "to parent" : "for child", Vec(a->pos).c_str(),
-                     a->loose ? ", loose" : "");
+                     a->loose ? ", loose" : "", AttachmentState(*a).c_str());
     std::fprintf(out, "  airfoils: %zu\n", v.airfoils.size());
     for (const hwhost::Airfoil &a : v.airfoils)
         std::fprintf(out, "    %s lift at %s, chord %g m, area %g m^2, aspect %g\n",

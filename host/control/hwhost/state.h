@@ -179,6 +179,10 @@ struct Vessel {
 
     // The point by which this vessel hangs on its parent, or null.
     Attachment *parent_point = nullptr;
+    // While attached: this vessel's frame in its parent's frame (rotation, and
+    // this vessel's origin in parent coordinates), fixed when it was attached.
+    MATRIX3 attach_rot = identity();
+    VECTOR3 attach_ofs{0, 0, 0};
 
     // An ATTACHED line read from a scenario, applied once every vessel exists,
     // and where it stood among kept_lines (it goes back there if it cannot be).
