@@ -38,6 +38,7 @@ class AttachTest : public HostTest {
 
 TEST_F(AttachTest, ChildSitsAtTheParentPointFacingItAndFollows) {
     key_event(OAPI_KEY_SPACE, true);  // grapple: the crate's GRAB point is 17 m away
+    step(0.0);                        // the key reaches the tug at the end of a frame
     step(1.0);
     ASSERT_EQ(crate_->parent_point, point(crate_, "GRAB"));
     // Tug moved 1 m along x; its PAY point (0,0,5) meets the crate's GRAB (0,0,-2),
@@ -103,7 +104,8 @@ TEST_F(AttachTest, RefusesLoopsAndPointsInUse) {
 
 TEST_F(AttachTest, AttachmentsSurviveSavingAndLoading) {
     key_event(OAPI_KEY_SPACE, true);
-    step(1.0);
+    step(0.0);  // the grapple, at the end of the frame
+    step(1.0);  // the crate placed on the moved tug
     std::string text = scenario_text();
     EXPECT_NE(text.find("  ATTACHED 0:0,Tug\n"), std::string::npos) << text;
     reset();

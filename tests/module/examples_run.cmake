@@ -1,7 +1,7 @@
 # One sample run end to end: a copy of examples/ (so that the log and the
 # saved scenario stay in the build tree), hwsim run with a key script and
 # --save, then the saved scenario loaded and saved again.
-#   -DHWSIM=... -DEXAMPLES=... -DWORK=... -DSCENARIO=name -DKEYS=file -DFRAMES=n
+#   -DHWSIM=... -DRUNNER=emulator ("|"-separated; Wine on the Windows build) -DEXAMPLES=... -DWORK=... -DSCENARIO=name -DKEYS=file -DFRAMES=n
 #   -DOUTPUT_MATCH=regex  what the run prints
 #   -DSAVED_MATCH=regex   what the saved scenario holds
 #   -DATTACHED=n          how many ATTACHED lines it holds; the reload keeps them
@@ -9,8 +9,10 @@ file(REMOVE_RECURSE "${WORK}")
 file(COPY "${EXAMPLES}/" DESTINATION "${WORK}")
 file(REMOVE "${WORK}/Orbiter.log")
 
+string(REPLACE "|" ";" runner "${RUNNER}")
+
 function(run_hwsim out)
-    execute_process(COMMAND "${HWSIM}" run ${ARGN} WORKING_DIRECTORY "${WORK}"
+    execute_process(COMMAND ${runner} "${HWSIM}" run ${ARGN} WORKING_DIRECTORY "${WORK}"
                     RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "hwsim run ${ARGN} failed (${rc}):\n${text}\n${err}")
