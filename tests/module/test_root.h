@@ -24,6 +24,9 @@ class TestRoot {
     void Write(const std::string &relative, const std::string &text) const;
     // A class configuration Config/Vessels/<cls>.cfg naming this module.
     void AddClass(const std::string &cls, const std::string &extra = "") const;
+    // The crew add-on in modules/ and the class configuration of its walking
+    // crew member.
+    void AddCrewAddon() const;
     const std::string &Path() const { return path; }
 
   private:
