@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "crew/crew_manager.h"
+#include "definition_values.h"
 #include "payload/payload.h"
 #include "text.h"
 
@@ -27,14 +28,15 @@ void VH3Data::LoadDefinition(VESSEL *vessel, const char *path, make_vessel_fn re
     // The module creates no vessel without a bound reader; a null entry
     // leaves the records empty rather than calling through null.
     if (reader) reader(&general, &data, path, vessel->GetName());
+    const DefinitionFile file(path);  // read once for every section below
     // A gap in the section numbers ends the list.
     for (int n = 0;; ++n) {
         auto payload = std::make_unique<Payload>(vessel);
-        if (!payload->ReadSection(path, n)) break;
+        if (!payload->ReadSection(file, n)) break;
         payloads.push_back(std::move(payload));
     }
     crew = std::make_unique<CrewManager>(vessel);
-    if (!crew->ReadCrewSection(path)) crew.reset();
+    if (!crew->ReadCrewSection(file)) crew.reset();
 }
 
 void VH3Data::ShowPayloads() {

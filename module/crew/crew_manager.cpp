@@ -18,16 +18,18 @@ const int kHudLine = 18;
 }  // namespace
 
 bool CrewManager::ReadCrewSection(const char *path) {
-    const std::string seats = DefinitionValue(kSection, "MAXSEATS", nullptr, path);
+    return ReadCrewSection(DefinitionFile(path));
+}
+
+bool CrewManager::ReadCrewSection(const DefinitionFile &file) {
+    const std::string seats = file.Value(kSection, "MAXSEATS", nullptr);
     if (seats.empty()) return false;
     seatLimit = atoi(seats.c_str());
     if (seatLimit == 0) return true;  // inactive: the client is never set up
 
     client.InitCrew(vessel->GetHandle());
-    const VECTOR3 c =
-        VectorValue(DefinitionValue(kSection, "AIRLOCK_POSITION", "(0,0,0)", path).c_str());
-    const VECTOR3 s =
-        VectorValue(DefinitionValue(kSection, "AIRLOCK_SIZE", "(1,1,1)", path).c_str());
+    const VECTOR3 c = VectorValue(file.Value(kSection, "AIRLOCK_POSITION", "(0,0,0)"));
+    const VECTOR3 s = VectorValue(file.Value(kSection, "AIRLOCK_SIZE", "(1,1,1)"));
     double low[3] = {c.x - s.x / 2, c.y - s.y / 2, c.z - s.z / 2};
     double high[3] = {c.x + s.x / 2, c.y + s.y / 2, c.z + s.z / 2};
     for (int i = 0; i < 3; ++i)
@@ -40,8 +42,8 @@ bool CrewManager::ReadCrewSection(const char *path) {
                          static_cast<float>(low[1]), static_cast<float>(high[1]),
                          static_cast<float>(low[2]), static_cast<float>(high[2]));
     client.SetSeatLimit(seatLimit);
-    client.SetEvaPose(VectorValue(DefinitionValue(kSection, "EVA_POS", "(0,0,0)", path).c_str()),
-                      VectorValue(DefinitionValue(kSection, "EVA_ROT", "(0,0,0)", path).c_str()));
+    client.SetEvaPose(VectorValue(file.Value(kSection, "EVA_POS", "(0,0,0)")),
+                      VectorValue(file.Value(kSection, "EVA_ROT", "(0,0,0)")));
     return true;
 }
 

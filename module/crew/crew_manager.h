@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "crew/ummu_client.h"
+#include "definition_values.h"
 #include "orbiter_api.h"
 
 class CrewManager {
@@ -20,6 +21,8 @@ class CrewManager {
     // False when the section has no MAXSEATS value (the vessel then has no
     // crew manager); with MAXSEATS 0 the manager stays inactive.
     bool ReadCrewSection(const char *path);
+    // The same, from a definition file already read.
+    bool ReadCrewSection(const DefinitionFile &file);
     virtual void PostStep(double simt, double simdt, double mjd);
     virtual void DrawCrewHud(oapi::Sketchpad *skp);
     virtual void EjectCrewBySlot(int slot);

@@ -27,22 +27,26 @@ const char kZeroVector[] = "(0,0,0)";
 }  // namespace
 
 bool VH3Data::Payload::ReadSection(const char *path, int n) {
+    return ReadSection(DefinitionFile(path), n);
+}
+
+bool VH3Data::Payload::ReadSection(const DefinitionFile &file, int n) {
     char section[32];
     snprintf(section, sizeof section, "PAYLOAD_%d", n);
-    const std::string meshes = DefinitionValue(section, "MESHNAME", nullptr, path);
+    const std::string meshes = file.Value(section, "MESHNAME", nullptr);
     if (meshes.empty()) return false;
     meshNames = SplitPieces(meshes);
 
     offsets.clear();
-    for (const std::string &piece : SplitPieces(DefinitionValue(section, "OFF", kZeroVector, path)))
-        offsets.push_back(VectorValue(piece.c_str()));
+    for (const std::string &piece : SplitPieces(file.Value(section, "OFF", kZeroVector)))
+        offsets.push_back(VectorValue(piece));
     while (offsets.size() < meshNames.size()) offsets.push_back(VECTOR3{0, 0, 0});
 
-    name = DefinitionValue(section, "NAME", meshNames[0].c_str(), path);
-    className = DefinitionValue(section, "MODULE", kDefaultClass, path);
-    mass = atof(DefinitionValue(section, "MASS", "0", path).c_str());
-    speed = VectorValue(DefinitionValue(section, "SPEED", kZeroVector, path).c_str());
-    rotationSpeed = VectorValue(DefinitionValue(section, "ROT_SPEED", kZeroVector, path).c_str());
+    name = file.Value(section, "NAME", meshNames[0].c_str());
+    className = file.Value(section, "MODULE", kDefaultClass);
+    mass = atof(file.Value(section, "MASS", "0").c_str());
+    speed = VectorValue(file.Value(section, "SPEED", kZeroVector));
+    rotationSpeed = VectorValue(file.Value(section, "ROT_SPEED", kZeroVector));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "definition_values.h"
 #include "orbiter_api.h"
 #include "vh3data.h"
 
@@ -17,6 +18,8 @@ class VH3Data::Payload {
     // Reads section "PAYLOAD_<n>" of the definition file; false when it
     // defines no payload (no MESHNAME, or an empty one).
     bool ReadSection(const char *path, int n);
+    // The same, from a definition file already read.
+    bool ReadSection(const DefinitionFile &file, int n);
     // Draws the meshes at their offsets and adds the mass to the carrier.
     void Show();
     // Deletes the meshes drawn by Show and takes the mass off again; a
