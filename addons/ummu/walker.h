@@ -10,10 +10,11 @@
 #include "orbiter_api.h"
 #include "ummu/ummu_api.h"
 
-class Walker : public VESSEL3 {
+// Final: ovcExit deletes a walker as itself.
+class Walker final : public VESSEL3 {
   public:
     Walker(OBJHANDLE handle, int fmodel);
-    ~Walker() override;
+    ~Walker();
 
     void clbkSetClassCaps(FILEHANDLE cfg) override;
     void clbkSaveState(FILEHANDLE scn) override;
