@@ -5,18 +5,13 @@
 
 #include <filesystem>
 
+#include "checks.h"
 #include "hwhost/control.h"
 #include "test_root.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void ExpectNear(const VECTOR3 &got, const VECTOR3 &want) {
-    EXPECT_NEAR(got.x, want.x, 1e-9);
-    EXPECT_NEAR(got.y, want.y, 1e-9);
-    EXPECT_NEAR(got.z, want.z, 1e-9);
-}
 
 class CargoCrew : public ::testing::Test {
   protected:

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "checks.h"
 #include "crew/crew_line.h"
 #include "crew/crew_manager.h"
 #include "hwhost/control.h"
@@ -101,14 +102,6 @@ class CrewTest : public ::testing::Test {
         data->DrawCrewHud(&skp);
         return skp.texts;
     }
-    std::vector<std::string> Written() {
-        hwhost::clear_journal();
-        data->WriteScenarioLines(nullptr);
-        std::vector<std::string> lines;
-        for (const auto &e : hwhost::calls_named("oapiWriteScenario_string"))
-            lines.push_back(e.args);
-        return lines;
-    }
     // One frame of the host with the definition data's duty after it.
     void Frame() {
         hwhost::step(0.1);
@@ -154,9 +147,10 @@ TEST_F(CrewTest, CrewLinesUpToTheSeatLimitListedOnTheHud) {
     EXPECT_EQ(Hud(), (std::vector<std::string>{"5,150 Crew limit 4", "5,168 Crew on board 2",
                                                "5,186 Alt+num to kick out", "5,204 0. Ann",
                                                "5,222 1. Bob Lee"}));
-    EXPECT_EQ(Written(), (std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"0\"",
-                                                   "\"UMMUCREW\", \"Pilo-Ann-30-70-75\"",
-                                                   "\"UMMUCREW\", \"-Bob_Lee-40-80-80\""}));
+    EXPECT_EQ(ScenarioLinesOf(*data),
+              (std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"0\"",
+                                        "\"UMMUCREW\", \"Pilo-Ann-30-70-75\"",
+                                        "\"UMMUCREW\", \"-Bob_Lee-40-80-80\""}));
     EXPECT_TRUE(data->ReadScenarioLine("UMMUCREW -C-30-70-75"));
     EXPECT_TRUE(data->ReadScenarioLine("UMMUCREW -D-30-70-75"));
     EXPECT_FALSE(data->ReadScenarioLine("UMMUCREW -E-30-70-75"));  // every seat taken
@@ -296,7 +290,7 @@ TEST_F(CrewTest, NoSeatsLeavesTheAddonNeverSetUp) {
     EXPECT_FALSE(data->ReadScenarioLine("UMMUCREW -Ann-30-70-75"));
     data->EjectCrewBySlot(0);
     EXPECT_TRUE(Hud().empty());
-    EXPECT_EQ(Written(), std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"0\""});
+    EXPECT_EQ(ScenarioLinesOf(*data), std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"0\""});
     Frame();
     EXPECT_EQ(hwhost::debug_line(),
               "Hullwright: the UMmu crew add-on was never set up: no crew on board");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "checks.h"
 #include "hwhost/control.h"
 #include "test_root.h"
 #include "vh3data.h"
@@ -14,12 +15,6 @@
 namespace {
 
 const char kDefinition[] = ".\\Config\\Payloads.ini";
-
-void ExpectNear(const VECTOR3 &got, const VECTOR3 &want) {
-    EXPECT_NEAR(got.x, want.x, 1e-9);
-    EXPECT_NEAR(got.y, want.y, 1e-9);
-    EXPECT_NEAR(got.z, want.z, 1e-9);
-}
 
 // A carrier of a class without module (the host's default vessel) and the
 // definition data of the test, which reads its payload sections from text.
@@ -36,14 +31,6 @@ class PayloadTest : public ::testing::Test {
         carrier->iface->SetEmptyMass(2000);  // kg
         data = std::make_unique<VH3Data>();
         data->LoadDefinition(carrier->iface, kDefinition, nullptr);
-    }
-    std::vector<std::string> Written() {
-        hwhost::clear_journal();
-        data->WriteScenarioLines(nullptr);
-        std::vector<std::string> lines;
-        for (const auto &e : hwhost::calls_named("oapiWriteScenario_string"))
-            lines.push_back(e.args);
-        return lines;
     }
 
     TestRoot root{Reader::None};
@@ -146,14 +133,14 @@ TEST_F(PayloadTest, EachReleaseTakesTheNextPayloadUntilNoneIsLeft) {
         "[PAYLOAD_0]\nMESHNAME = a\nMODULE = Crate\n[PAYLOAD_1]\nMESHNAME = b\nMODULE = Crate\n"
         "[PAYLOAD_2]\nMESHNAME = c\nMODULE = Crate\n");
     data->ShowPayloads();
-    EXPECT_EQ(Written(), std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"0\""});
+    EXPECT_EQ(ScenarioLinesOf(*data), std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"0\""});
     for (int i = 0; i < 4; ++i) data->ReleaseNextPayload();
     ASSERT_EQ(hwhost::vessels().size(), 4u);
     EXPECT_EQ(hwhost::vessels()[1]->name, "a");
     EXPECT_EQ(hwhost::vessels()[2]->name, "b");
     EXPECT_EQ(hwhost::vessels()[3]->name, "c");
     EXPECT_EQ(data->releasedCount, 3);
-    EXPECT_EQ(Written(), std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"3\""});
+    EXPECT_EQ(ScenarioLinesOf(*data), std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"3\""});
 }
 
 // A count line takes released payloads off the carrier; a second line, or

@@ -56,11 +56,11 @@ TEST(VH3Data, PayloadCountLine) {
         bool consumed;
         int count;
     } rows[] = {
-        {0, "CURRENT_PAYLOAD 0", true, 0},    {0, "current_payload 2", true, 2},
-        {0, "CURRENT_PAYLOAD 5", true, 2},    {0, "CURRENT_PAYLOAD -1", true, 2},
-        {1, "CURRENT_PAYLOAD", true, 1},      {1, "CURRENT_PAYLOADx 0", true, 1},
-        {0, "CURRENT_PAYLOAD    1", true, 1}, {1, "CURRENT_PAYLOAD 0", true, 1},
-        {1, "CURRENT_PAYLOA 0", false, 1},    {1, "SEQ 0 1 0.5", false, 1},
+        {0, "CURRENT_PAYLOAD 0", true, 0},       {0, "current_payload 2", true, 2},
+        {0, "CURRENT_PAYLOAD 5", true, 2},       {0, "CURRENT_PAYLOAD -1", true, 2},
+        {1, "CURRENT_PAYLOAD", true, 1},         {1, "CURRENT_PAYLOADx 0", true, 1},
+        {0, "CURRENT_PAYLOAD    1", true, 1},    {1, "CURRENT_PAYLOAD 0", true, 1},
+        {1, "CURRENT_PAYLOA 0", false, 1},       {1, "SEQ 0 1 0.5", false, 1},
         {1, "UMMUCREW -Ann-30-70-75", false, 1},
     };
     for (const auto &r : rows) {
