@@ -82,9 +82,10 @@ struct TextSketchpad : oapi::Sketchpad {
 // test leaves it out).
 class CrewTest : public ::testing::Test {
   protected:
-    void Load(const std::string &section, bool addon = true) {
-        if (addon && !addonInstalled) root.AddCrewAddon();
-        addonInstalled = addonInstalled || addon;
+    // addon: the built add-on that stands as modules/UMmu, "" for none.
+    void Load(const std::string &section, const std::string &addon = "UMmu") {
+        if (!addon.empty() && !addonInstalled) root.AddCrewAddon(addon);
+        addonInstalled = addonInstalled || !addon.empty();
         root.Write("Config/Vessels/Carrier.cfg", "ClassName = Carrier\n");
         root.Write("Config/Crew.ini", section);
         VESSELSTATUS2 vs;
@@ -271,7 +272,7 @@ TEST_F(CrewTest, WalkingMemberKeepsItsRecordThroughTheScenario) {
 }
 
 TEST_F(CrewTest, WithoutTheAddonTheNoticeBeginsWithOurName) {
-    Load(kFourSeats, false);
+    Load(kFourSeats, "");
     ASSERT_NE(data->crew, nullptr);
     EXPECT_FALSE(data->ReadScenarioLine("UMMUCREW -Ann-30-70-75"));
     Frame();
@@ -298,6 +299,23 @@ TEST_F(CrewTest, NoSeatsLeavesTheAddonNeverSetUp) {
 
 TEST_F(CrewTest, AWorkingAddonOfThisVersionShowsNoNotice) {
     Load(kFourSeats);
+    oapiDebugString()[0] = '\0';
+    Frame();
+    EXPECT_EQ(hwhost::debug_line(), "");
+}
+
+// An add-on older than 2.0 asks for an update during the 20 s of system time
+// after the set-up, then no more.
+TEST_F(CrewTest, AnOldAddonAsksForAnUpdateForTwentySeconds) {
+    Load(kFourSeats, "ummu_old");
+    for (int frame = 0; frame < 2; ++frame) {
+        oapiDebugString()[0] = '\0';
+        Frame();
+        EXPECT_EQ(hwhost::debug_line(),
+                  "Hullwright asks you to update the UMmu crew add-on to version 2.0 or later "
+                  "(installed: 1.50)");
+    }
+    while (hwhost::sim_time() < 20.0) hwhost::step(0.5);
     oapiDebugString()[0] = '\0';
     Frame();
     EXPECT_EQ(hwhost::debug_line(), "");

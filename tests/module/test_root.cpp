@@ -214,8 +214,8 @@ void TestRoot::AddClass(const std::string &cls, const std::string &extra) const 
           "ClassName = " + cls + "\nModule = hullwright\n" + extra);
 }
 
-void TestRoot::AddCrewAddon() const {
-    Link("UMmu" HW_MODULE_EXT, path + "/modules/UMmu" HW_MODULE_EXT);
+void TestRoot::AddCrewAddon(const std::string &file) const {
+    Link(file + HW_MODULE_EXT, path + "/modules/UMmu" HW_MODULE_EXT);
     Write("Config/Vessels/UMmuCrew.cfg", "ClassName = UMmuCrew\nModule = UMmu\n");
 }
 

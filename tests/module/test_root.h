@@ -26,7 +26,8 @@ class TestRoot {
     void AddClass(const std::string &cls, const std::string &extra = "") const;
     // The crew add-on in modules/ and the class configuration of its walking
     // crew member.
-    void AddCrewAddon() const;
+    // `file`: the built add-on to stand in its place (ummu_old: version 1.50).
+    void AddCrewAddon(const std::string &file = "UMmu") const;
     const std::string &Path() const { return path; }
 
   private:
