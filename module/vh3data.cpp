@@ -9,7 +9,7 @@
 #include "text.h"
 
 namespace {
-const char kPayloadItem[] = "CURRENT_PAYLOAD";
+char kPayloadItem[] = "CURRENT_PAYLOAD";  // a `char *` item of the simulator
 }
 
 VH3Data::VH3Data() {
