@@ -17,9 +17,19 @@ class CargoCrew : public ::testing::Test {
   protected:
     CargoCrew() {
         const fs::path examples = fs::path(HW_TEST_SOURCE_DIR) / ".." / ".." / "examples";
-        for (const char *dir : {"Config", "Meshes", "Scenarios"})
-            fs::copy(examples / dir, fs::path(root.Path()) / dir,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // File by file: the MinGW library refuses to copy a folder into one
+        // that exists (the root has Config/ already).
+        for (const char *dir : {"Config", "Meshes", "Scenarios"}) {
+            fs::create_directories(fs::path(root.Path()) / dir);
+            for (const auto &e : fs::recursive_directory_iterator(examples / dir)) {
+                const fs::path to =
+                    fs::path(root.Path()) / dir / fs::relative(e.path(), examples / dir);
+                if (e.is_directory())
+                    fs::create_directories(to);
+                else
+                    fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
+            }
+        }
         root.AddCrewAddon();
     }
     void Load(const std::string &scenario) {
