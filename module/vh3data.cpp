@@ -3,7 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "crew_manager.h"
+#include "crew/crew_manager.h"
+#include "definition_values.h"
 #include "payload/payload.h"
 #include "text.h"
 
@@ -27,24 +28,42 @@ void VH3Data::LoadDefinition(VESSEL *vessel, const char *path, make_vessel_fn re
     // The module creates no vessel without a bound reader; a null entry
     // leaves the records empty rather than calling through null.
     if (reader) reader(&general, &data, path, vessel->GetName());
-    // The [PAYLOAD_n] and [UMMU] sections of the same file are read here
-    // once payloads and crew are built; until then the payload list stays
-    // empty and the vessel has no crew manager.
+    const DefinitionFile file(path);  // read once for every section below
+    // A gap in the section numbers ends the list.
+    for (int n = 0;; ++n) {
+        auto payload = std::make_unique<Payload>(vessel);
+        if (!payload->ReadSection(file, n)) break;
+        payloads.push_back(std::move(payload));
+    }
+    crew = std::make_unique<CrewManager>(vessel);
+    if (!crew->ReadCrewSection(file)) crew.reset();
 }
 
 void VH3Data::ShowPayloads() {
-    // Drawing payloads comes with the payload sections; the list is empty.
+    for (auto &payload : payloads) payload->Show();
+}
+
+void VH3Data::ReleaseNextPayload() {
+    if (static_cast<size_t>(releasedCount) >= payloads.size()) return;
+    Payload &next = *payloads[static_cast<size_t>(releasedCount)];
+    ++releasedCount;
+    next.Release();
 }
 
 bool VH3Data::ReadScenarioLine(const char *line) {
     if (StartsWithNoCase(line, kPayloadItem)) {
-        int value = 0;
-        if (sscanf(line + sizeof kPayloadItem - 1, "%d", &value) == 1) releasedCount = value;
+        int value = releasedCount;
+        sscanf(line + sizeof kPayloadItem - 1, "%d", &value);
         // Taken as unsigned: a negative count means "all released" as well.
-        const size_t count = static_cast<uint32_t>(releasedCount);
-        if (count > payloads.size()) releasedCount = static_cast<int32_t>(payloads.size());
-        // Released payloads are taken off the vessel here once payloads can
-        // be drawn; the list is empty until then.
+        size_t count = static_cast<uint32_t>(value);
+        if (count > payloads.size()) count = payloads.size();
+        // Payloads that left never come back: a later line with a smaller
+        // count would let J release one of them a second time.
+        if (count < static_cast<size_t>(releasedCount)) count = static_cast<size_t>(releasedCount);
+        releasedCount = static_cast<int32_t>(count);
+        // Only payloads still carried are hidden: a second count line must
+        // not delete meshes or subtract a mass twice.
+        for (size_t i = 0; i < count; ++i) payloads[i]->Hide();
         return true;
     }
     if (crew) return crew->ReadCrewLine(line);
@@ -68,8 +87,4 @@ void VH3Data::DrawCrewHud(oapi::Sketchpad *skp) {
 
 void VH3Data::EjectCrewBySlot(int slot) {
     if (crew) crew->EjectCrewBySlot(slot);
-}
-
-void VH3Data::ReleaseNextPayload() {
-    // Releasing comes with the payload sections; the list is empty.
 }

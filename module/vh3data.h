@@ -15,9 +15,7 @@ class CrewManager;
 
 class VH3Data {
   public:
-    // One payload section of the definition file. Reading the sections,
-    // drawing and releasing payloads come with the payload work; until then
-    // the list stays empty.
+    // One payload section of the definition file (payload/payload.h).
     class Payload;
 
     VH3Data();
@@ -25,18 +23,19 @@ class VH3Data {
     VH3Data(const VH3Data &) = delete;
     VH3Data &operator=(const VH3Data &) = delete;
 
-    // Calls the reader with the two records, the path and the vessel's name.
+    // Calls the reader with the two records, the path and the vessel's name,
+    // then reads the payload sections and the crew section of the same file.
     void LoadDefinition(VESSEL *vessel, const char *path, make_vessel_fn reader);
     // Draws every carried payload (last step of the assembly).
     void ShowPayloads();
+    // Key J: the next carried payload becomes a vessel of its own.
+    void ReleaseNextPayload();
     // True when the line was consumed (payload count or crew line).
     bool ReadScenarioLine(const char *line);
     void WriteScenarioLines(FILEHANDLE scn);
     void PostStep(double simt, double simdt, double mjd);
     void DrawCrewHud(oapi::Sketchpad *skp);
     void EjectCrewBySlot(int slot);
-    // Releases the next carried payload as a vessel of its own (key J).
-    void ReleaseNextPayload();
 
     kxhdll_general general;
     kxhdll_data data;

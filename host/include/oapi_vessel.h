@@ -29,6 +29,8 @@ class OAPIFUNC VESSEL {
     int GetFlightModel() const;
     // Fills a VESSELSTATUS2 whose version field is 2.
     void GetStatusEx(void *status) const;
+    // Takes over a VESSELSTATUS2 (version 2; any other sets nothing).
+    void DefSetStateEx(const void *status) const;
     void GetGlobalPos(VECTOR3 &pos) const;
     void GetGlobalVel(VECTOR3 &vel) const;
     void GetRotationMatrix(MATRIX3 &R) const;

@@ -207,14 +207,20 @@ void unload_modules() {
     }
 }
 
-Vessel *create_vessel(const std::string &name, const std::string &cls,
-                      const VESSELSTATUS2 *status) {
-    Vessel *v = make_vessel(name, cls, status, nullptr);
+namespace {
+// The last step of creating a vessel outside a scenario.
+Vessel *post_creation(Vessel *v) {
     if (v && v->iface->Version() >= 1) {
         During d("clbkPostCreation");
         static_cast<VESSEL2 *>(v->iface)->clbkPostCreation();
     }
     return v;
+}
+}  // namespace
+
+Vessel *create_vessel(const std::string &name, const std::string &cls,
+                      const VESSELSTATUS2 *status) {
+    return post_creation(make_vessel(name, cls, status, nullptr));
 }
 
 }  // namespace hwhost
@@ -230,7 +236,10 @@ OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
     note(nullptr, "oapiCreateVesselEx", "\"%s\", \"%s\", %s", name ? name : "",
          classname ? classname : "", status ? "status" : "null");
     if (!name || !classname) return nullptr;
-    return handle_of(create_vessel(name, classname, status));
+    // The simulator ends with an error for a class without configuration;
+    // a module's call reports it in the log and creates nothing.
+    std::string problem;
+    return handle_of(post_creation(make_vessel(name, classname, status, &problem)));
 }
 
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {

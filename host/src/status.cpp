@@ -1,8 +1,11 @@
 // Vessel status records and orientation angles.
 //
-// Orientation angles (arot, and AROT in scenarios) are (alpha, beta, gamma) in
-// radians with R = Rz(gamma) * Ry(beta) * Rx(alpha), R turning vessel-frame
-// vectors into the global frame.
+// Orientation angles (arot, and AROT in scenarios) are (a, b, c) in radians
+// with R = X(a) Y(b) Z(c), R turning vessel-frame vectors into the global
+// frame, as the simulator defines them:
+//   X = [1 0 0; 0 cos a sin a; 0 -sin a cos a]
+//   Y = [cos b 0 -sin b; 0 1 0; sin b 0 cos b]
+//   Z = [cos c sin c 0; -sin c cos c 0; 0 0 1]
 #include <cmath>
 
 #include "handles.h"
@@ -13,10 +16,10 @@ MATRIX3 rotation_from_euler(const VECTOR3 &a) {
     double ca = std::cos(a.x), sa = std::sin(a.x);
     double cb = std::cos(a.y), sb = std::sin(a.y);
     double cg = std::cos(a.z), sg = std::sin(a.z);
-    MATRIX3 rx = _M(1, 0, 0, 0, ca, -sa, 0, sa, ca);
-    MATRIX3 ry = _M(cb, 0, sb, 0, 1, 0, -sb, 0, cb);
-    MATRIX3 rz = _M(cg, -sg, 0, sg, cg, 0, 0, 0, 1);
-    return mul(rz, mul(ry, rx));
+    MATRIX3 rx = _M(1, 0, 0, 0, ca, sa, 0, -sa, ca);
+    MATRIX3 ry = _M(cb, 0, -sb, 0, 1, 0, sb, 0, cb);
+    MATRIX3 rz = _M(cg, sg, 0, -sg, cg, 0, 0, 0, 1);
+    return mul(rx, mul(ry, rz));
 }
 
 MATRIX3 axis_rotation(const VECTOR3 &k, double angle) {
@@ -27,14 +30,14 @@ MATRIX3 axis_rotation(const VECTOR3 &k, double angle) {
 }
 
 VECTOR3 euler_from_rotation(const MATRIX3 &R) {
-    double sb = -R.m31;
+    double sb = -R.m13;
     sb = sb > 1 ? 1 : sb < -1 ? -1 : sb;  // rounding must not push asin out of its domain
     double beta = std::asin(sb);
     if (std::fabs(sb) > 1 - 1e-12) {  // gimbal lock: put the whole turn into alpha
-        double alpha = std::atan2(-R.m23, R.m22);
+        double alpha = std::atan2(sb * R.m21, R.m22);
         return _V(alpha, beta, 0.0);
     }
-    return _V(std::atan2(R.m32, R.m33), beta, std::atan2(R.m21, R.m11));
+    return _V(std::atan2(R.m23, R.m33), beta, std::atan2(R.m12, R.m11));
 }
 
 void fill_status(const Vessel *v, VESSELSTATUS2 *vs) {

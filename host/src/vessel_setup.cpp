@@ -28,6 +28,10 @@ void VESSEL::GetStatusEx(void *status) const {
     auto *vs = static_cast<VESSELSTATUS2 *>(status);
     if (vs && vs->version == 2) hwhost::fill_status(rec(hw_handle_), vs);
 }
+void VESSEL::DefSetStateEx(const void *status) const {
+    note(rec(hw_handle_), "DefSetStateEx");
+    hwhost::apply_status(rec(hw_handle_), static_cast<const VESSELSTATUS2 *>(status));
+}
 void VESSEL::GetGlobalPos(VECTOR3 &pos) const {
     note(rec(hw_handle_), "GetGlobalPos");
     pos = rec(hw_handle_)->pos;

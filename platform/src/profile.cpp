@@ -29,6 +29,8 @@
 //      does not fit is cut to size - 2 characters plus two NULs and the count
 //      is size - 2.
 //  R13 A UTF-8 byte order mark at the start of the file is skipped.
+#include "platform/profile.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -153,18 +155,34 @@ DWORD copy_list(const std::vector<std::string> &names, LPSTR out, DWORD size) { 
 
 }  // namespace
 
-extern "C" DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out,
-                                          DWORD size, LPCSTR path) {
+// The parsed file of a profile kept open (a null profile: no file).
+struct hw_profile {
+    std::vector<Section> sections;
+};
+
+extern "C" {
+
+hw_profile *hw_profile_open(LPCSTR path) {
+    std::string text;
+    if (!path || !read_file(path, text)) return nullptr;  // R1
+    return new hw_profile{parse(text)};
+}
+
+void hw_profile_close(hw_profile *profile) {
+    delete profile;
+}
+
+DWORD hw_profile_string(const hw_profile *profile, LPCSTR section, LPCSTR key, LPCSTR fallback,
+                        LPSTR out, DWORD size) {
     std::string def = fallback ? fallback : "";  // R10
     while (!def.empty() && def.back() == ' ') def.pop_back();
     def = unquote(def);
 
-    std::string text;
-    if (!path || !read_file(path, text)) {  // R1
+    if (!profile) {  // R1
         if (!section || !key) return copy_list({}, out, size);
         return copy_text(def, out, size);
     }
-    std::vector<Section> sections = parse(text);
+    const std::vector<Section> &sections = profile->sections;
     if (!section) {
         std::vector<std::string> names;
         for (const Section &s : sections) names.push_back(s.name);
@@ -186,3 +204,14 @@ extern "C" DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fal
             }
     return copy_text(def, out, size);
 }
+
+// Every call reads the file again, as the Windows call is documented to.
+DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out, DWORD size,
+                               LPCSTR path) {
+    hw_profile *profile = hw_profile_open(path);
+    const DWORD n = hw_profile_string(profile, section, key, fallback, out, size);
+    hw_profile_close(profile);
+    return n;
+}
+
+}  // extern "C"

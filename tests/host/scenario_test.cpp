@@ -73,8 +73,8 @@ TEST_F(ScenarioTest, DefaultParserReadsTheDefaultLines) {
     EXPECT_EQ(p->ref_body, "Moon");
     EXPECT_DOUBLE_EQ(p->pos.y, 2);
     EXPECT_DOUBLE_EQ(p->vel.z, 6);
-    VECTOR3 fwd = mul(p->rot, _V(0, 0, 1));  // beta 90 degrees turns +z into +x
-    EXPECT_NEAR(fwd.x, 1, 1e-12);
+    VECTOR3 fwd = mul(p->rot, _V(0, 0, 1));  // beta 90 degrees turns +z into -x
+    EXPECT_NEAR(fwd.x, -1, 1e-12);
     EXPECT_NEAR(p->vrot.z, 1, 1e-12);
     EXPECT_EQ(p->kept_lines,
               std::vector<std::string>{"RPOS x y z"});  // unreadable: kept as it came

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "crew_manager.h"
+#include "crew/crew_manager.h"
 #include "driven_vessel.h"
 #include "run_state.h"
 
@@ -30,7 +30,7 @@ class KeyCommands : public DrivenVessel {
 
 // Remembers the seats it was asked to eject.
 struct EjectingCrew : CrewManager {
-    explicit EjectingCrew(std::vector<int> *out) : slots(out) {}
+    explicit EjectingCrew(std::vector<int> *out) : CrewManager(nullptr), slots(out) {}
     void PostStep(double, double, double) override {}
     void DrawCrewHud(oapi::Sketchpad *) override {}
     void EjectCrewBySlot(int slot) override { slots->push_back(slot); }

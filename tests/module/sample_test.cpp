@@ -19,10 +19,13 @@ TEST(Sample, TugScenarioBuildsTheVesselFromItsDefinition) {
              fs::path(root.Path()) / "Config" / "Vessels" / "Tug.cfg");
     fs::copy(examples / "Meshes" / "Tug", fs::path(root.Path()) / "Meshes" / "Tug",
              fs::copy_options::recursive);
+    fs::copy(examples / "Meshes" / "Cargo", fs::path(root.Path()) / "Meshes" / "Cargo",
+             fs::copy_options::recursive);
 #else
     fs::create_symlink(examples / "Config" / "Vessels" / "Tug.cfg",
                        fs::path(root.Path()) / "Config" / "Vessels" / "Tug.cfg");
     fs::create_symlink(examples / "Meshes" / "Tug", fs::path(root.Path()) / "Meshes" / "Tug");
+    fs::create_symlink(examples / "Meshes" / "Cargo", fs::path(root.Path()) / "Meshes" / "Cargo");
 #endif
     fs::create_directories(fs::path(root.Path()) / "Scenarios");
     hwhost::ScenarioError err;
@@ -31,11 +34,11 @@ TEST(Sample, TugScenarioBuildsTheVesselFromItsDefinition) {
     const hwhost::Vessel *v = hwhost::find_vessel("Tug1");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->size, 6.5);
-    EXPECT_EQ(v->empty_mass, 4200);
+    EXPECT_EQ(v->empty_mass, 4200 + 350 + 300);  // the hull and its two cargo pods
     ASSERT_EQ(v->propellants.size(), 1u);
     EXPECT_EQ(v->propellants[0]->maxmass, 1800);
     EXPECT_FALSE(v->thrusters.empty());
-    ASSERT_EQ(v->meshes.size(), 2u);
+    ASSERT_EQ(v->meshes.size(), 2u + 3u);  // hull, cockpit; pod 1 with its lid, pod 2
     for (const hwhost::MeshSlot &m : v->meshes) EXPECT_TRUE(m.mesh && m.mesh->found);
     EXPECT_EQ(v->docks.size(), 1u);
     EXPECT_EQ(v->attachments.size(), 3u);

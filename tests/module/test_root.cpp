@@ -214,6 +214,11 @@ void TestRoot::AddClass(const std::string &cls, const std::string &extra) const 
           "ClassName = " + cls + "\nModule = hullwright\n" + extra);
 }
 
+void TestRoot::AddCrewAddon(const std::string &file) const {
+    Link(file + HW_MODULE_EXT, path + "/modules/UMmu" HW_MODULE_EXT);
+    Write("Config/Vessels/UMmuCrew.cfg", "ClassName = UMmuCrew\nModule = UMmu\n");
+}
+
 void FakeReader::Set(const kxhdll_general *general, const kxhdll_data *data) {
     FakeFunction<void (*)(const kxhdll_general *, const kxhdll_data *)>("fake_trel_set")(general,
                                                                                          data);

@@ -24,6 +24,10 @@ class TestRoot {
     void Write(const std::string &relative, const std::string &text) const;
     // A class configuration Config/Vessels/<cls>.cfg naming this module.
     void AddClass(const std::string &cls, const std::string &extra = "") const;
+    // The crew add-on in modules/ and the class configuration of its walking
+    // crew member.
+    // `file`: the built add-on to stand in its place (ummu_old: version 1.50).
+    void AddCrewAddon(const std::string &file = "UMmu") const;
     const std::string &Path() const { return path; }
 
   private:

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "crew_manager.h"
+#include "crew/crew_manager.h"
 #include "definition.h"
 #include "hullwright.h"
 #include "payload/payload.h"
@@ -18,7 +18,7 @@ namespace {
 // Records what the definition data hands on; accepts crew lines that begin
 // with "UMMUCREW".
 struct RecordingCrew : CrewManager {
-    explicit RecordingCrew(std::vector<std::string> *log) : calls(log) {}
+    explicit RecordingCrew(std::vector<std::string> *log) : CrewManager(nullptr), calls(log) {}
     void PostStep(double simt, double simdt, double mjd) override {
         calls->push_back("PostStep " + std::to_string(simt) + " " + std::to_string(simdt) + " " +
                          std::to_string(mjd));
@@ -48,24 +48,27 @@ TEST(VH3Data, StartsEmpty) {
 }
 
 // The count is read after the fifteen characters of the item, limited to the
-// number of payloads (taken as unsigned, so a negative count means all).
+// number of payloads (taken as unsigned, so a negative count means all); a
+// line never brings back a payload that has left (start: the count before).
 TEST(VH3Data, PayloadCountLine) {
     const struct {
+        int start;
         const char *line;
         bool consumed;
         int count;
     } rows[] = {
-        {"CURRENT_PAYLOAD 0", true, 0},    {"current_payload 2", true, 2},
-        {"CURRENT_PAYLOAD 5", true, 2},    {"CURRENT_PAYLOAD -1", true, 2},
-        {"CURRENT_PAYLOAD", true, 1},      {"CURRENT_PAYLOADx 0", true, 1},
-        {"CURRENT_PAYLOAD    0", true, 0}, {"CURRENT_PAYLOA 0", false, 1},
-        {"SEQ 0 1 0.5", false, 1},         {"UMMUCREW -Ann-30-70-75", false, 1},
+        {0, "CURRENT_PAYLOAD 0", true, 0},       {0, "current_payload 2", true, 2},
+        {0, "CURRENT_PAYLOAD 5", true, 2},       {0, "CURRENT_PAYLOAD -1", true, 2},
+        {1, "CURRENT_PAYLOAD", true, 1},         {1, "CURRENT_PAYLOADx 0", true, 1},
+        {0, "CURRENT_PAYLOAD    1", true, 1},    {1, "CURRENT_PAYLOAD 0", true, 1},
+        {1, "CURRENT_PAYLOA 0", false, 1},       {1, "SEQ 0 1 0.5", false, 1},
+        {1, "UMMUCREW -Ann-30-70-75", false, 1},
     };
     for (const auto &r : rows) {
         VH3Data d;
-        d.payloads.push_back(std::make_unique<VH3Data::Payload>());
-        d.payloads.push_back(std::make_unique<VH3Data::Payload>());
-        d.releasedCount = 1;
+        d.payloads.push_back(std::make_unique<VH3Data::Payload>(nullptr));
+        d.payloads.push_back(std::make_unique<VH3Data::Payload>(nullptr));
+        d.releasedCount = r.start;
         EXPECT_EQ(d.ReadScenarioLine(r.line), r.consumed) << r.line;
         EXPECT_EQ(d.releasedCount, r.count) << r.line;
     }
@@ -117,7 +120,7 @@ TEST(VH3Data, WritesThePayloadCountThenTheCrew) {
     EXPECT_EQ(WrittenLines(d), std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"0\""});
     std::vector<std::string> calls;
     d.crew = std::make_unique<RecordingCrew>(&calls);
-    d.payloads.push_back(std::make_unique<VH3Data::Payload>());
+    d.payloads.push_back(std::make_unique<VH3Data::Payload>(nullptr));
     d.releasedCount = 1;
     EXPECT_EQ(WrittenLines(d), (std::vector<std::string>{"\"CURRENT_PAYLOAD\", \"1\"",
                                                          "\"UMMUCREW\", \"Pilot-Ann-30-70-75\""}));

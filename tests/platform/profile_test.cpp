@@ -1,5 +1,7 @@
 // GetPrivateProfileStringA against the case table (the same table runs against
 // the real call on Windows builds).
+#include "platform/profile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,6 +62,25 @@ TEST_P(ProfileCaseTest, GivesTheExpectedTextAndCount) {
     EXPECT_EQ(n, c.count) << c.rule;
     EXPECT_STREQ(out, c.expected) << c.rule;
     EXPECT_EQ(out[c.size], 'X') << c.rule << ": wrote past the buffer";
+    if (c.file) std::remove(path.c_str());
+}
+
+// A file read once and asked many times answers every row as the call does.
+TEST_P(ProfileCaseTest, KeptFileGivesTheSameTextAndCount) {
+    const ProfileCase &c = GetParam();
+    std::string path = (std::filesystem::temp_directory_path() / own_name("absent")).string();
+    std::remove(path.c_str());
+    if (c.file) path = write_file(own_name("kept"), c.file);
+    hw_profile *profile = hw_profile_open(path.c_str());
+    for (int ask = 0; ask < 2; ++ask) {
+        char out[128];
+        std::memset(out, 'X', sizeof out);
+        DWORD n = hw_profile_string(profile, c.section, c.key, c.fallback, out, c.size);
+        EXPECT_EQ(n, c.count) << c.rule;
+        EXPECT_STREQ(out, c.expected) << c.rule;
+        EXPECT_EQ(out[c.size], 'X') << c.rule << ": wrote past the buffer";
+    }
+    hw_profile_close(profile);
     if (c.file) std::remove(path.c_str());
 }
 

@@ -1,0 +1,48 @@
+// Reading the payload and crew sections of a definition with 100 payloads:
+// each value is one profile-string call, which reads the file again.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "hwhost/control.h"
+#include "vh3data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A root in the temporary folder with one carrier of a class without module
+// and a definition of `count` payload sections of seven keys each.
+std::string MakeRoot(int count) {
+    const fs::path root = fs::temp_directory_path() / "hullwright-payload-bench";
+    fs::create_directories(root / "Config" / "Vessels");
+    std::ofstream(root / "Config" / "Vessels" / "Carrier.cfg") << "ClassName = Carrier\n";
+    std::ofstream def(root / "Config" / "Payloads.ini");
+    def << "[CONFIG]\nempty_mass = 2000\n";
+    for (int n = 0; n < count; ++n)
+        def << "[PAYLOAD_" << n << "]\nMESHNAME = Cargo\\Box;Cargo\\Lid\nOFF = (0," << n
+            << ",1);(0,0,0)\nNAME = Box" << n << "\nMODULE = Crate\nMASS = 250\n"
+            << "SPEED = (0,0,0.5)\nROT_SPEED = (0,0.01,0)\n";
+    def << "[UMMU]\nMAXSEATS = 0\n";
+    return root.string();
+}
+
+void BM_LoadDefinition100Payloads(benchmark::State &state) {
+    static const std::string root = MakeRoot(100);
+    hwhost::set_root(root);
+    hwhost::set_journal_enabled(false);
+    hwhost::Vessel *carrier = hwhost::create_vessel("C1", "Carrier");
+    for (auto _ : state) {
+        VH3Data data;
+        data.LoadDefinition(carrier->iface, ".\\Config\\Payloads.ini", nullptr);
+        benchmark::DoNotOptimize(data.payloads.size());
+    }
+    hwhost::reset();
+}
+BENCHMARK(BM_LoadDefinition100Payloads)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
