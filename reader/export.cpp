@@ -1,12 +1,11 @@
 // make_vessel, the library's one export, and the result assembly.
 #include "export.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
+#include <type_traits>
 
-#include "result_blocks.h"
+#include "blocks.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -19,70 +18,72 @@
 namespace trel {
 namespace {
 
-template <typename T>
-T *copy_block(ResultBlocks &blocks, const T *first, size_t count) {
-    T *block = static_cast<T *>(blocks.take(count * sizeof(T)));
-    if (count) std::memcpy(static_cast<void *>(block), first, count * sizeof(T));
-    return block;
-}
-
-template <typename T>
-T *copy_array(ResultBlocks &blocks, const std::vector<T> &array) {
-    return copy_block(blocks, array.data(), array.size());
-}
-
-template <typename T>
-size_t array_bytes(const std::vector<T> &array) {
-    return ResultBlocks::footprint(array.size() * sizeof(T));
-}
-
-// The bytes of every block assemble_result takes, in the same order.
-size_t result_bytes(const WorkingCopy &w) {
-    size_t total =
-        array_bytes(w.prop) + array_bytes(w.th) + array_bytes(w.exh) + array_bytes(w.msh) +
-        ResultBlocks::footprint(w.anim.size() * sizeof(kxhdll_animinfo)) +
-        ResultBlocks::footprint(w.vc.size() * sizeof(kxhdll_vcinfo)) + array_bytes(w.td) +
-        array_bytes(w.beac) + array_bytes(w.dock) + array_bytes(w.crew) + array_bytes(w.air) +
-        array_bytes(w.attach) + array_bytes(w.arm);
-    for (const Sequence &s : w.anim) {
-        total += array_bytes(s.comps);
-        total += ResultBlocks::footprint(s.group_lists.size() * sizeof(kxhdll_grouplist *));
-        for (const std::vector<int32_t> &groups : s.group_lists)
-            total += ResultBlocks::footprint((groups.size() + 1) * 4);
+// The bytes of the nested blocks, in the order place_nested takes them.
+size_t nested_bytes(const WorkingCopy &w) {
+    size_t total = 0;
+    for (int32_t i = 0; i < w.general.anim_count; ++i) {
+        const kxhdll_animinfo &s = w.anim[size_t(i)];
+        total += footprint(size_t(s.comp_count) * sizeof(kxhdll_animcomp));
+        total += footprint(size_t(s.group_list_count) * sizeof(kxhdll_grouplist *));
     }
-    for (const Cockpit &c : w.vc) total += array_bytes(c.mfds);
+    for (const PendingGroupList &list : w.group_lists)
+        total += footprint((size_t(list.n) + 1) * sizeof(int32_t));
+    for (int32_t i = 0; i < w.general.vc_count; ++i)
+        total += footprint(size_t(w.vc[size_t(i)].mfd_count) * sizeof(kxhdll_vcmfd));
     return total;
 }
 
-kxhdll_animinfo *copy_sequences(ResultBlocks &blocks, const std::vector<Sequence> &sequences) {
-    auto *block =
-        static_cast<kxhdll_animinfo *>(blocks.take(sequences.size() * sizeof(kxhdll_animinfo)));
-    for (size_t i = 0; i < sequences.size(); ++i) {
-        const Sequence &s = sequences[i];
-        kxhdll_animinfo &e = block[i];
-        std::memcpy(static_cast<void *>(&e), &s.info, sizeof e);
-        e.comps = copy_array(blocks, s.comps);
-        e.group_lists = static_cast<kxhdll_grouplist **>(
-            blocks.take(s.group_lists.size() * sizeof(kxhdll_grouplist *)));
-        for (size_t k = 0; k < s.group_lists.size(); ++k) {
-            const std::vector<int32_t> &groups = s.group_lists[k];
-            // n, then the n group numbers: (n + 1) * 4 bytes.
-            auto *list = static_cast<int32_t *>(blocks.take((groups.size() + 1) * 4));
-            list[0] = int32_t(groups.size());
-            if (!groups.empty()) std::memcpy(list + 1, groups.data(), groups.size() * 4);
-            e.group_lists[k] = reinterpret_cast<kxhdll_grouplist *>(list);
-        }
+// The nested blocks of every sequence and cockpit element, each filled from
+// the pending elements in the order they were appended.
+void place_nested(WorkingCopy &w, Region &region) {
+    for (int32_t i = 0; i < w.general.anim_count; ++i) {
+        kxhdll_animinfo &s = w.anim[size_t(i)];
+        s.comps = static_cast<kxhdll_animcomp *>(
+            region.take(size_t(s.comp_count) * sizeof(kxhdll_animcomp)));
+        s.group_lists = static_cast<kxhdll_grouplist **>(
+            region.take(size_t(s.group_list_count) * sizeof(kxhdll_grouplist *)));
+        // Counted up again as the pending elements are placed.
+        s.comp_count = 0;
+        s.group_list_count = 0;
     }
-    return block;
+    for (const PendingComponent &p : w.comps) {
+        kxhdll_animinfo &s = w.anim[size_t(p.sequence)];
+        std::memcpy(static_cast<void *>(&s.comps[s.comp_count++]), &p.comp, sizeof p.comp);
+    }
+    for (const PendingGroupList &p : w.group_lists) {
+        kxhdll_animinfo &s = w.anim[size_t(p.sequence)];
+        // n, then the n group numbers: (n + 1) * 4 bytes.
+        auto *list = static_cast<int32_t *>(region.take((size_t(p.n) + 1) * sizeof(int32_t)));
+        list[0] = p.n;
+        if (p.n) std::memcpy(list + 1, &w.group_numbers[p.first], size_t(p.n) * sizeof(int32_t));
+        s.group_lists[s.group_list_count++] = reinterpret_cast<kxhdll_grouplist *>(list);
+    }
+    for (int32_t i = 0; i < w.general.vc_count; ++i) {
+        kxhdll_vcinfo &c = w.vc[size_t(i)];
+        c.mfds =
+            static_cast<kxhdll_vcmfd *>(region.take(size_t(c.mfd_count) * sizeof(kxhdll_vcmfd)));
+        c.mfd_count = 0;
+    }
+    for (const PendingMfd &p : w.mfds) {
+        kxhdll_vcinfo &c = w.vc[size_t(p.cockpit)];
+        c.mfds[c.mfd_count++] = p.mfd;
+    }
 }
 
-kxhdll_vcinfo *copy_cockpits(ResultBlocks &blocks, const std::vector<Cockpit> &cockpits) {
-    auto *block =
-        static_cast<kxhdll_vcinfo *>(blocks.take(cockpits.size() * sizeof(kxhdll_vcinfo)));
-    for (size_t i = 0; i < cockpits.size(); ++i) {
-        std::memcpy(static_cast<void *>(&block[i]), &cockpits[i].info, sizeof block[i]);
-        block[i].mfds = copy_array(blocks, cockpits[i].mfds);
+// The array as the caller receives it: where the parse wrote it, or in
+// exact-block builds a block of exactly its elements.
+template <typename T>
+T *hand_over(Array<T> &array, int32_t count, Region &region) {
+    T *block = array.first;
+    if (kExactBlocks) {
+        block = static_cast<T *>(region.take(size_t(count) * sizeof(T)));
+        if (count) std::memcpy(static_cast<void *>(block), array.first, size_t(count) * sizeof(T));
     }
+    if (array.own) keep_until_unload(array.first);
+    // The library writes no more into what it handed out: a later append
+    // without a new parse would move the array first.
+    array.own = false;
+    array.capacity = count;
     return block;
 }
 
@@ -90,37 +91,36 @@ kxhdll_vcinfo *copy_cockpits(ResultBlocks &blocks, const std::vector<Cockpit> &c
 // no elements, so that the caller reads nothing through the pointers.
 void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
     std::memcpy(&general, &working().general, sizeof general);
-    int32_t *counts = &general.prop_count;
-    for (int i = 0; i <= &general.arm_count - &general.prop_count; ++i) counts[i] = 0;
-    kxhdll_data cleared;
-    std::memset(&cleared, 0, sizeof cleared);
-    std::memcpy(&data, &cleared, offsetof(kxhdll_data, caller));
+#define TREL_CLEAR_COUNT(array, record, count) general.count = 0;
+    KX_RECORD_ARRAYS(TREL_CLEAR_COUNT)
+#undef TREL_CLEAR_COUNT
+    general.thgroup_count = 0;
+#define TREL_CLEAR_POINTER(array, record, count) data.array = nullptr;
+    KX_RECORD_ARRAYS(TREL_CLEAR_POINTER)
+#undef TREL_CLEAR_POINTER
 }
 
 }  // namespace
 
 void assemble_result(kxhdll_general &general, kxhdll_data &data) {
-    const WorkingCopy &w = working();
-    ResultBlocks blocks(result_bytes(w));
-    // Build every block first, then write the caller's records.
+    WorkingCopy &w = working();
+    Region region;
+    region.open(nested_bytes(w), w.allocations);
+    place_nested(w, region);
     kxhdll_data out;
-    std::memset(&out, 0, sizeof out);
-    out.prop = copy_array(blocks, w.prop);
-    out.th = copy_array(blocks, w.th);
-    out.exh = copy_array(blocks, w.exh);
-    out.msh = copy_array(blocks, w.msh);
-    out.anim = copy_sequences(blocks, w.anim);
-    out.vc = copy_cockpits(blocks, w.vc);
-    out.td = copy_array(blocks, w.td);
-    out.beac = copy_array(blocks, w.beac);
-    out.dock = copy_array(blocks, w.dock);
-    out.crew = copy_array(blocks, w.crew);
-    out.air = copy_array(blocks, w.air);
-    out.attach = copy_array(blocks, w.attach);
-    out.arm = copy_array(blocks, w.arm);
+#define TREL_HAND_OVER(array, record, count) \
+    out.array = hand_over(w.array, w.general.count, region);
+    KX_RECORD_ARRAYS(TREL_HAND_OVER)
+#undef TREL_HAND_OVER
+    // Everything behind the blocks is the caller's from here on, released
+    // only when the library is unloaded.
+    for (void *allocation : w.allocations) keep_until_unload(allocation);
+    w.allocations.clear();
     std::memcpy(&general, &w.general, sizeof general);
     // Bytes from `caller` on belong to the caller.
-    std::memcpy(&data, &out, offsetof(kxhdll_data, caller));
+#define TREL_COPY_POINTER(array, record, count) data.array = out.array;
+    KX_RECORD_ARRAYS(TREL_COPY_POINTER)
+#undef TREL_COPY_POINTER
 }
 
 }  // namespace trel
@@ -144,3 +144,7 @@ extern "C" TREL_EXPORT void KX_CALL make_vessel(kxhdll_general *general, kxhdll_
         }
     }
 }
+
+// The export has the type the vessel module binds it as.
+static_assert(std::is_same<decltype(&make_vessel), make_vessel_fn>::value,
+              "make_vessel must have the type make_vessel_fn");

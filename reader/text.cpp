@@ -1,11 +1,9 @@
 #include "text.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "platform/paths.h"
 
@@ -23,15 +21,10 @@ void lower_in_place(char *text) {
     for (; *text; ++text) *text = lower_ascii(*text);
 }
 
-namespace {
-
-// Moves `begin` and `end` inwards past the trim characters at both ends.
 void trim_extent(const char *&begin, const char *&end) {
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
 }
-
-}  // namespace
 
 void trim_in_place(char *text) {
     const char *begin = text, *end = text + std::strlen(text);
@@ -64,7 +57,7 @@ bool read_whole(const char *path, FileBuffer &file) {
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long size = std::ftell(f);
         if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            file.bytes.reset(new char[size > 0 ? size_t(size) : 1]);
+            file.bytes.reset(new char[size_t(size) + 1]);
             file.size = size_t(size);
             // One read for the whole file.
             ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
@@ -98,29 +91,45 @@ bool load_file(const char *path, FileBuffer &file) {
 // ---------------------------------------------------------------------------
 // Lines and tokens
 
+namespace {
+
+// The text of every position a line does not fill. Nothing writes to it:
+// line_key writes only into token 0, which every split fills.
+char kEmpty[1] = {0};
+
+}  // namespace
+
+LineText::LineText() : line(kEmpty), touched(0), has_nul(false) {
+    for (int k = 0; k < kTokenCount; ++k) {
+        tokens[k] = kEmpty;
+        token_len[k] = 0;
+    }
+}
+
 int next_line(FileBuffer &file, LineText &text) {
     if (file.at_end()) {  // also an empty file, whose buffer may be null
-        text.line[0] = 0;
+        text.line = kEmpty;
         return 0;
     }
-    const char *p = file.bytes.get() + file.pos;
-    const char *const end = file.bytes.get() + file.size;
-    const void *lf = std::memchr(p, '\n', size_t(end - p));
-    const char *const stop = lf ? static_cast<const char *>(lf) : end;
+    char *const p = file.bytes.get() + file.pos;
+    char *const end = file.bytes.get() + file.size;
+    void *lf = std::memchr(p, '\n', size_t(end - p));
+    char *const stop = lf ? static_cast<char *>(lf) : end;
     file.pos = size_t(stop - file.bytes.get()) + (lf ? 1 : 0);
     // Carriage returns are dropped wherever they stand; characters after the
     // 255th kept one are dropped too (a longer line is cut to 255). Most lines
-    // hold no carriage return and are copied whole.
-    int n = 0;
-    if (!std::memchr(p, '\r', size_t(stop - p))) {
-        n = int(std::min<ptrdiff_t>(stop - p, kLineSize - 1));
-        std::memcpy(text.line, p, size_t(n));
-    } else {
-        for (; p < stop && n < kLineSize - 1; ++p)
-            if (*p != '\r') text.line[n++] = *p;
+    // hold no carriage return and stay where they are.
+    size_t n = size_t(stop - p);
+    if (std::memchr(p, '\r', n)) {
+        char *out = p;
+        for (const char *in = p; in < stop; ++in)
+            if (*in != '\r') *out++ = *in;
+        n = size_t(out - p);
     }
-    text.line[n] = 0;
-    return n;
+    if (n > kLineSize - 1) n = kLineSize - 1;
+    p[n] = 0;  // where the line feed, a dropped character or the extra byte stood
+    text.line = p;
+    return int(n);
 }
 
 LineClass classify_line(const LineText &text) {
@@ -138,7 +147,7 @@ LineClass classify_line(const LineText &text) {
 
 namespace {
 
-enum CharClass : unsigned char { kText, kSeparator, kComment, kOpen };
+enum CharClass : unsigned char { kText, kSeparator, kComment, kOpen, kNul };
 
 struct CharClasses {
     CharClass of[256];
@@ -149,6 +158,7 @@ struct CharClasses {
         of[static_cast<unsigned char>(')')] = kSeparator;
         of[static_cast<unsigned char>(';')] = kComment;
         of[static_cast<unsigned char>('(')] = kOpen;
+        of[0] = kNul;
     }
 };
 
@@ -158,35 +168,44 @@ const CharClasses kClasses;
 
 void split_tokens(LineText &text, int n) {
     for (int k = 0; k < text.touched; ++k) {
+        text.tokens[k] = kEmpty;
         text.token_len[k] = 0;
-        text.tokens[k][0] = 0;
     }
+    // The tokens are written over the line itself: `out` never passes the
+    // character being read, since every token's NUL takes the place of the
+    // separator that closed it and a dropped "(" only leaves room behind.
+    char *const line = text.line;
+    char *out = line;
+    char *token = line;
     int k = 0;
-    int len = 0;  // of token k, stored on closing
-    char *token = text.tokens[0];
+    text.has_nul = false;
     bool separated = true;
     auto close_token = [&] {
-        token[len] = 0;
-        text.token_len[k] = len;
+        text.tokens[k] = token;
+        text.token_len[k] = int32_t(out - token);
+        *out++ = 0;
+        token = out;
     };
     for (int i = 0; i < n; ++i) {
-        const char c = text.line[i];
+        const char c = line[i];
         const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
         if (cls == kText) {
-            if (len < kTokenSize - 1) token[len++] = c;
+            *out++ = c;
             separated = false;
         } else if (cls == kSeparator) {
             if (!separated) {
                 close_token();
                 if (++k == kTokenCount) break;  // cannot happen with 255 characters
-                token = text.tokens[k];
-                len = 0;
             }
             separated = true;
         } else if (cls == kComment) {
             break;
-        } else {  // "(" is not stored
+        } else if (cls == kOpen) {  // "(" is not stored
             separated = false;
+        } else {  // a NUL is stored like text, and ends the text of its token
+            *out++ = c;
+            separated = false;
+            text.has_nul = true;
         }
     }
     // The token being built when the line ends stays as token k.
@@ -196,13 +215,16 @@ void split_tokens(LineText &text, int n) {
 }
 
 const char *line_key(LineText &text) {
-    // Lower-cased, then trimmed: one pass over the known length.
-    const char *begin = text.tokens[0], *end = begin + text.token_len[0];
-    trim_extent(begin, end);
-    char *out = text.key;
-    while (begin < end) *out++ = lower_ascii(*begin++);
-    *out = 0;
-    return text.key;
+    // Lower-cased, then trimmed: one pass over the known length, in place.
+    char *begin = text.tokens[0];
+    char *end = begin + text.token_len[0];
+    while (begin < end && is_trim_char(*begin)) ++begin;
+    while (end > begin && is_trim_char(end[-1])) --end;
+    for (char *c = begin; c < end; ++c) *c = lower_ascii(*c);
+    *end = 0;
+    text.tokens[0] = begin;
+    text.token_len[0] = int32_t(end - begin);
+    return begin;
 }
 
 const char *value_text(const LineText &text, int i) {
@@ -210,12 +232,24 @@ const char *value_text(const LineText &text, int i) {
     return text.tokens[i];
 }
 
+namespace {
+
+// The characters of value i as a text: up to its first NUL, if any.
+size_t text_length(const LineText &text, int i) {
+    const size_t n = size_t(text.token_len[i]);
+    return text.has_nul ? strnlen(text.tokens[i], n) : n;
+}
+
+}  // namespace
+
 double value_number(const LineText &text, int i) {
-    return text_to_float(value_text(text, i));
+    if (i < 0 || i >= kTokenCount) return 0.0;
+    return text_to_float(text.tokens[i], text_length(text, i));
 }
 
 int32_t value_int(const LineText &text, int i) {
-    return text_to_int(value_text(text, i));
+    if (i < 0 || i >= kTokenCount) return 0;
+    return text_to_int(text.tokens[i], text_length(text, i));
 }
 
 kx_vector value_vector(const LineText &text) {
@@ -235,14 +269,12 @@ int value_list(const LineText &text, int32_t out[kListMax]) {
 
 namespace {
 
-// The trimmed extent of `text`; false when it is 256 characters or longer
-// (such a text converts to 0).
-bool trimmed_extent(const char *text, const char *&begin, const char *&end) {
-    if (!text) return false;
-    size_t n = strnlen(text, kTokenSize);
-    if (n >= kTokenSize) return false;
+// The trimmed extent of `length` characters; false when they are 256 or
+// more (such a text converts to 0).
+bool trimmed_extent(const char *text, size_t length, const char *&begin, const char *&end) {
+    if (!text || length >= kTokenSize) return false;
     begin = text;
-    end = text + n;
+    end = text + length;
     trim_extent(begin, end);
     return true;
 }
@@ -255,58 +287,139 @@ int digit_value(char c) {
 }
 
 bool is_digit(char c) {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// The common case without from_chars: at most 15 significant digits and a
-// power of ten up to 1e22 are both exact doubles, so one multiplication or
-// division rounds correctly.
-#if FLT_EVAL_METHOD == 0
-bool exact_small_decimal(const char *int_begin, const char *int_end, const char *frac_begin,
-                         const char *frac_end, const char *exp_begin, const char *exp_end,
-                         double &value) {
+// A decimal number as the grammar accepted it: its significant digits (up
+// to 19, the rest only noted), the power of ten they are scaled by, and
+// the parts of the text for the exact conversion.
+struct Decimal {
+    uint64_t digits = 0;
+    int count = 0;         // significant digits in `digits`
+    bool inexact = false;  // a nonzero digit did not fit
+    long exponent = 0;     // value = digits * 10^exponent (when exact)
+    const char *int_begin, *int_end, *frac_begin, *frac_end, *exp_begin, *exp_end;
+};
+
+constexpr int kMaxDigits = 19;         // any 19 decimal digits fit 64 bits
+constexpr long kExponentCap = 100000;  // far beyond any double; keeps the sum in range
+
+void take_digit(Decimal &d, char c, bool fraction) {
+    const unsigned v = unsigned(c - '0');
+    if (d.count == 0 && v == 0) {  // leading zeros are not significant
+        if (fraction) --d.exponent;
+        return;
+    }
+    if (d.count < kMaxDigits) {
+        d.digits = d.digits * 10 + v;
+        ++d.count;
+        if (fraction) --d.exponent;
+    } else {
+        if (v) d.inexact = true;
+        if (!fraction) ++d.exponent;
+    }
+}
+
+// The grammar: digits, optionally "." and digits (at least one digit in
+// all), optionally "e" or "E", a sign and digits; nothing else. False for
+// any other text.
+bool parse_decimal(const char *p, const char *end, Decimal &d) {
+    d.int_begin = p;
+    for (; p < end && is_digit(*p); ++p) take_digit(d, *p, false);
+    d.int_end = p;
+    d.frac_begin = d.frac_end = p;
+    if (p < end && *p == '.') {
+        d.frac_begin = ++p;
+        for (; p < end && is_digit(*p); ++p) take_digit(d, *p, true);
+        d.frac_end = p;
+    }
+    if (d.int_begin == d.int_end && d.frac_begin == d.frac_end) return false;
+    d.exp_begin = d.exp_end = nullptr;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        d.exp_begin = ++p;
+        bool negative = false;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        const char *first = p;
+        long e = 0;
+        for (; p < end && is_digit(*p); ++p)
+            if (e < kExponentCap) e = e * 10 + (*p - '0');
+        if (p == first) return false;
+        d.exp_end = p;
+        d.exponent += negative ? -e : e;
+    }
+    return p == end;
+}
+
+// Where double arithmetic rounds once, a value of at most 15 significant
+// digits and a power of ten up to 1e22, both exact doubles, give the
+// nearest double with one multiplication or division. The x87 unit of
+// 32-bit x86 rounds to 64 bits first, and rounding that again to a double
+// may land one unit in the last place off: there the unit is set to round
+// to double precision for the operation.
+#if (defined(__i386__) || defined(_M_IX86)) && FLT_EVAL_METHOD != 0
+class DoubleRounding {
+  public:
+    DoubleRounding() {
+        __asm__ __volatile__("fnstcw %0" : "=m"(saved_) : : "memory");
+        unsigned short cw = static_cast<unsigned short>((saved_ & ~0x300) | 0x200);
+        __asm__ __volatile__("fldcw %0" : : "m"(cw) : "memory");
+    }
+    ~DoubleRounding() { __asm__ __volatile__("fldcw %0" : : "m"(saved_) : "memory"); }
+
+  private:
+    unsigned short saved_;
+};
+#else
+struct DoubleRounding {
+    DoubleRounding() {}  // nothing to set: double arithmetic rounds once
+};
+#endif
+
+bool exact_small_decimal(const Decimal &d, double &value) {
     static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    uint64_t mantissa = 0;
-    int digits = 0;
-    auto take = [&](const char *b, const char *e) {
-        for (; b < e; ++b) {
-            if (digits == 0 && *b == '0') continue;  // leading zeros are not significant
-            if (++digits > 15) return false;
-            mantissa = mantissa * 10 + uint64_t(*b - '0');
-        }
-        return true;
-    };
-    if (!take(int_begin, int_end) || !take(frac_begin, frac_end)) return false;
-    long exponent = -long(frac_end - frac_begin);
-    if (exp_begin) {
-        const char *p = exp_begin;
-        bool negative = *p == '-';
-        if (*p == '-' || *p == '+') ++p;
-        long e = 0;
-        for (; p < exp_end; ++p) {
-            e = e * 10 + (*p - '0');
-            if (e > 1000) return false;
-        }
-        exponent += negative ? -e : e;
-    }
-    if (mantissa == 0) {
-        value = 0.0;
-        return true;
-    }
-    if (exponent < -22 || exponent > 22) return false;
-    value =
-        exponent < 0 ? double(mantissa) / kPowers[-exponent] : double(mantissa) * kPowers[exponent];
+    if (d.inexact || d.count > 15 || d.exponent < -22 || d.exponent > 22) return false;
+    DoubleRounding rounding;
+    volatile double digits = double(d.digits);  // exact: below 2^53
+    volatile double result =
+        d.exponent < 0 ? digits / kPowers[-d.exponent] : digits * kPowers[d.exponent];
+    value = result;
     return true;
 }
-#endif
+
+// Every other decimal: the standard library's exact conversion, on the
+// digits in a normalised form ("I.FeX") that does not depend on any locale.
+double exact_decimal(const Decimal &d) {
+    char normal[kTokenSize + 8];
+    size_t n = 0;
+    auto put = [&](const char *b, const char *e) {
+        std::memcpy(normal + n, b, size_t(e - b));
+        n += size_t(e - b);
+    };
+    if (d.int_begin == d.int_end) normal[n++] = '0';
+    put(d.int_begin, d.int_end);
+    if (d.frac_begin != d.frac_end) {
+        normal[n++] = '.';
+        put(d.frac_begin, d.frac_end);
+    }
+    if (d.exp_begin) {
+        normal[n++] = 'e';
+        put(d.exp_begin, d.exp_end);
+    }
+    double value = 0.0;
+    auto result = std::from_chars(normal, normal + n, value, std::chars_format::general);
+    // Out of the range of a double (such as 1e400): read as no number, so that
+    // no infinity reaches the vessel.
+    if (result.ec != std::errc() || result.ptr != normal + n) return 0.0;
+    return value;
+}
 
 }  // namespace
 
-int32_t text_to_int(const char *text) {
+int32_t text_to_int(const char *text, size_t length) {
     const char *p, *end;
-    if (!trimmed_extent(text, p, end)) return 0;
+    if (!trimmed_extent(text, length, p, end)) return 0;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     int base = 10;
@@ -339,66 +452,27 @@ int32_t text_to_int(const char *text) {
     return static_cast<int32_t>(bits);
 }
 
-double text_to_float(const char *text) {
+double text_to_float(const char *text, size_t length) {
     const char *p, *end;
-    if (!trimmed_extent(text, p, end)) return 0.0;
+    if (!trimmed_extent(text, length, p, end)) return 0.0;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-
-    // The grammar is checked here; the digits are handed to from_chars in a
-    // normalised form ("I.FeX"), which does not depend on any locale.
-    const char *int_begin = p;
-    while (p < end && is_digit(*p)) ++p;
-    const char *int_end = p;
-    const char *frac_begin = p, *frac_end = p;
-    if (p < end && *p == '.') {
-        frac_begin = ++p;
-        while (p < end && is_digit(*p)) ++p;
-        frac_end = p;
-    }
-    if (int_begin == int_end && frac_begin == frac_end) return 0.0;
-    const char *exp_begin = nullptr, *exp_end = nullptr;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        exp_begin = ++p;
-        if (p < end && (*p == '+' || *p == '-')) ++p;
-        const char *digits = p;
-        while (p < end && is_digit(*p)) ++p;
-        if (p == digits) return 0.0;
-        exp_end = p;
-    }
-    if (p != end) return 0.0;
-
-        // The shortcut is exact only where double arithmetic rounds once: with x87
-        // extended precision (32-bit x86 without SSE) the quotient would be
-        // rounded twice and may come out one unit in the last place off.
-#if FLT_EVAL_METHOD == 0
-    double fast;
-    if (exact_small_decimal(int_begin, int_end, frac_begin, frac_end, exp_begin, exp_end, fast))
-        return negative ? -fast : fast;
-#endif
-
-    char normal[kTokenSize + 8];
-    size_t n = 0;
-    auto put = [&](const char *b, const char *e) {
-        std::memcpy(normal + n, b, size_t(e - b));
-        n += size_t(e - b);
-    };
-    if (int_begin == int_end) normal[n++] = '0';
-    put(int_begin, int_end);
-    if (frac_begin != frac_end) {
-        normal[n++] = '.';
-        put(frac_begin, frac_end);
-    }
-    if (exp_begin) {
-        normal[n++] = 'e';
-        put(exp_begin, exp_end);
-    }
+    Decimal d;
+    if (!parse_decimal(p, end, d)) return 0.0;
     double value = 0.0;
-    auto result = std::from_chars(normal, normal + n, value, std::chars_format::general);
-    // Out of the range of a double (such as 1e400): read as no number, so that
-    // no infinity reaches the vessel.
-    if (result.ec != std::errc() || result.ptr != normal + n) return 0.0;
+    if (d.count == 0)
+        value = 0.0;  // only zeros
+    else if (!exact_small_decimal(d, value))
+        value = exact_decimal(d);
     return negative ? -value : value;
+}
+
+int32_t text_to_int(const char *text) {
+    return text ? text_to_int(text, strnlen(text, kTokenSize)) : 0;
+}
+
+double text_to_float(const char *text) {
+    return text ? text_to_float(text, strnlen(text, kTokenSize)) : 0.0;
 }
 
 }  // namespace trel

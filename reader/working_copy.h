@@ -1,46 +1,71 @@
 // The working copy: the reader's one instance of the definition data, filled
-// by one parse at a time and copied out by the export. The section parsers
-// write general fields directly and add elements only through the append
-// operations below; each returns the zero-based index of the new element and
-// raises the matching count in `general`.
+// by one parse at a time. The section parsers write general fields directly
+// and add elements only through the append operations below; each returns
+// the zero-based index of the new element and raises the matching count in
+// `general`.
+//
+// The elements are written straight into the blocks the caller receives:
+// the parse begins by taking one region sized for what the file can hold
+// (an upper bound from its section headers), and the element arrays live in
+// it. The nested blocks of sequences and cockpits are collected in file
+// order and placed once the parse is over, since a sequence's components
+// may come in any order among those of other sequences.
 #ifndef TREL_WORKING_COPY_H
 #define TREL_WORKING_COPY_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "kx_var.h"
+#include "kx_arrays.h"
 
 namespace trel {
 
-// A sequence element with its nested group lists and components. The
-// element's own pointer fields stay null here; the export builds the blocks.
-struct Sequence {
-    kxhdll_animinfo info;
-    std::vector<std::vector<int32_t>> group_lists;
-    std::vector<kxhdll_animcomp> comps;
+// One element array. Its length is the count field in `general`; it holds
+// room for `capacity` elements and grows into a block of its own when a
+// file holds more than its region was sized for.
+template <typename T>
+struct Array {
+    T *first = nullptr;
+    int32_t capacity = 0;
+    bool own = false;  // a block of its own rather than a part of the region
+    T &operator[](size_t i) { return first[i]; }
+    const T &operator[](size_t i) const { return first[i]; }
 };
 
-struct Cockpit {
-    kxhdll_vcinfo info;
-    std::vector<kxhdll_vcmfd> mfds;
+// Room for the elements of one parse, by array.
+struct Capacity {
+#define TREL_CAPACITY(array, record, count) int32_t array = 0;
+    KX_RECORD_ARRAYS(TREL_CAPACITY)
+#undef TREL_CAPACITY
+};
+
+// Nested elements in the order they were appended, with their owner.
+struct PendingComponent {
+    int32_t sequence;
+    kxhdll_animcomp comp;
+};
+struct PendingGroupList {
+    int32_t sequence;
+    size_t first;  // into WorkingCopy::group_numbers
+    int32_t n;
+};
+struct PendingMfd {
+    int32_t cockpit;
+    kxhdll_vcmfd mfd;
 };
 
 struct WorkingCopy {
     kxhdll_general general;
-    std::vector<kxhdll_propinfo> prop;
-    std::vector<kxhdll_thinfo> th;
-    std::vector<kxhdll_exhinfo> exh;
-    std::vector<kxhdll_mshinfo> msh;
-    std::vector<Sequence> anim;
-    std::vector<Cockpit> vc;
-    std::vector<kxhdll_tdinfo> td;
-    std::vector<kxhdll_beacinfo> beac;
-    std::vector<kxhdll_dockinfo> dock;
-    std::vector<kxhdll_crewinfo> crew;
-    std::vector<kxhdll_airinfo> air;
-    std::vector<kxhdll_attachinfo> attach;
-    std::vector<kxhdll_arminfo> arm;
+#define TREL_ARRAY(array, record, count) Array<record> array;
+    KX_RECORD_ARRAYS(TREL_ARRAY)
+#undef TREL_ARRAY
+    std::vector<PendingComponent> comps;
+    std::vector<PendingGroupList> group_lists;
+    std::vector<int32_t> group_numbers;
+    std::vector<PendingMfd> mfds;
+    // The allocations of this parse that are not handed out yet.
+    std::vector<void *> allocations;
 };
 
 // The module-level working copy (one parse at a time, no lock).
@@ -49,9 +74,13 @@ WorkingCopy &working();
 // Copies `text` (null counts as empty) into a field of `size` bytes: at most
 // size - 1 characters, always NUL-terminated; a longer text is cut to fit.
 void copy_text(char *field, size_t size, const char *text);
+void copy_text(char *field, size_t size, const char *text, size_t length);
 
-void reset_definition();
-void begin_definition(const char *vessel_name);
+void reset_definition(const Capacity &room = Capacity{});
+void begin_definition(const char *vessel_name, const Capacity &room = Capacity{});
+
+// Component `index` of `sequence` as appended so far.
+kxhdll_animcomp &component(int32_t sequence, int32_t index);
 
 int32_t append_propellant(double max_mass);
 int32_t append_thruster(kx_vector pos, kx_vector dir, int32_t prop_index, const int32_t *groups,

@@ -130,11 +130,14 @@ TEST(TextToFloat, ShortDecimalsAreTheNearestDouble) {
 
 // --------------------------------------------------------------------------
 
+// Lines are split where they stand, so each one is split in a copy.
 struct Tokens {
     std::unique_ptr<LineText> text{new LineText()};
-    void split(const char *line) {
-        int n = int(std::strlen(line));
-        std::memcpy(text->line, line, size_t(n) + 1);
+    char line[kLineSize];
+    void split(const char *from) {
+        int n = int(std::strlen(from));
+        std::memcpy(line, from, size_t(n) + 1);
+        text->line = line;
         split_tokens(*text, n);
     }
     std::vector<std::string> values(int count) const {
@@ -288,10 +291,11 @@ TEST(ClassifyLine, FirstCharacterDecides) {
         {"size = 1", LineClass::key},
     };
     for (const auto &c : cases) {
-        LineText *text = new LineText();
-        std::strcpy(text->line, c.first);
+        std::unique_ptr<LineText> text(new LineText());
+        char line[kLineSize];
+        std::strcpy(line, c.first);
+        text->line = line;
         EXPECT_EQ(classify_line(*text), c.second) << c.first;
-        delete text;
     }
 }
 
