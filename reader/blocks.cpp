@@ -1,7 +1,12 @@
 #include "blocks.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace trel {
 namespace {
@@ -51,14 +56,36 @@ size_t kept_allocations() {
     return kept().size();
 }
 
+namespace {
+
+// The pages of a large region are all fresh: taking them in one go costs
+// far less than faulting them in one by one as the parse writes them.
+char *region_allocation(size_t total, std::vector<void *> &owned) {
+    char *allocation = static_cast<char *>(allocate(total));
+    owned.push_back(allocation);
+#if defined(__linux__)
+    constexpr size_t kPage = 4096;
+    constexpr int kPopulateWrite = 23;  // MADV_POPULATE_WRITE (Linux 5.14); older ones refuse it
+    if (total >= 64 * kPage) {
+        char *start = reinterpret_cast<char *>(
+            (reinterpret_cast<uintptr_t>(allocation) + kPage - 1) & ~uintptr_t(kPage - 1));
+        char *end = reinterpret_cast<char *>(reinterpret_cast<uintptr_t>(allocation + total) &
+                                             ~uintptr_t(kPage - 1));
+        if (end > start) ::madvise(start, size_t(end - start), kPopulateWrite);
+    }
+#endif
+    return allocation;
+}
+
+}  // namespace
+
 void Region::open(size_t total, std::vector<void *> &owned) {
     owned_ = &owned;
     next_ = nullptr;
     left_ = 0;
     if (kExactBlocks || total == 0) return;
     owned.reserve(owned.size() + 1);  // so that listing it cannot fail
-    next_ = static_cast<char *>(allocate(total));
-    owned.push_back(next_);
+    next_ = region_allocation(total, owned);
     left_ = total;
 }
 

@@ -5,17 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "byte_scan.h"
 #include "platform/paths.h"
 
 namespace trel {
-
-bool is_trim_char(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-char lower_ascii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
 
 void lower_in_place(char *text) {
     for (; *text; ++text) *text = lower_ascii(*text);
@@ -40,10 +33,6 @@ void clean_text(char *text) {
     trim_in_place(text);
 }
 
-bool starts_with(const char *text, const char *prefix) {
-    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
 // ---------------------------------------------------------------------------
 // Loading
 
@@ -57,7 +46,8 @@ bool read_whole(const char *path, FileBuffer &file) {
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long size = std::ftell(f);
         if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            file.bytes.reset(new char[size_t(size) + 1]);
+            file.bytes.reset(new char[size_t(size) + kScanPadding]);
+            std::memset(file.bytes.get() + size, 0, kScanPadding);
             file.size = size_t(size);
             // One read for the whole file.
             ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
@@ -99,7 +89,7 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText() : line(kEmpty), touched(0), has_nul(false) {
+LineText::LineText() : line(kEmpty), count(0), has_nul(false) {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
@@ -113,40 +103,30 @@ int next_line(FileBuffer &file, LineText &text) {
     }
     char *const p = file.bytes.get() + file.pos;
     char *const end = file.bytes.get() + file.size;
-    void *lf = std::memchr(p, '\n', size_t(end - p));
-    char *const stop = lf ? static_cast<char *>(lf) : end;
-    file.pos = size_t(stop - file.bytes.get()) + (lf ? 1 : 0);
+    const char *const readable = end + kScanPadding;
+    char *stop = const_cast<char *>(find_stop<LineStop>(p, end, readable));
     // Carriage returns are dropped wherever they stand; characters after the
     // 255th kept one are dropped too (a longer line is cut to 255). Most lines
     // hold no carriage return and stay where they are.
     size_t n = size_t(stop - p);
-    if (std::memchr(p, '\r', n)) {
+    if (stop < end && *stop == '\r') {
+        void *lf = std::memchr(stop, '\n', size_t(end - stop));
+        stop = lf ? static_cast<char *>(lf) : end;
         char *out = p;
         for (const char *in = p; in < stop; ++in)
             if (*in != '\r') *out++ = *in;
         n = size_t(out - p);
     }
+    file.pos = size_t(stop - file.bytes.get()) + (stop < end ? 1 : 0);
     if (n > kLineSize - 1) n = kLineSize - 1;
     p[n] = 0;  // where the line feed, a dropped character or the extra byte stood
     text.line = p;
     return int(n);
 }
 
-LineClass classify_line(const LineText &text) {
-    switch (text.line[0]) {
-        case 0:
-            return LineClass::ignored;
-        case ';':
-            return LineClass::comment;
-        case '[':
-            return LineClass::header;
-        default:
-            return LineClass::key;
-    }
-}
-
 namespace {
 
+// What a character is to the token split: ordinary text (0) or not.
 enum CharClass : unsigned char { kText, kSeparator, kComment, kOpen, kNul };
 
 struct CharClasses {
@@ -167,51 +147,52 @@ const CharClasses kClasses;
 }  // namespace
 
 void split_tokens(LineText &text, int n) {
-    for (int k = 0; k < text.touched; ++k) {
-        text.tokens[k] = kEmpty;
-        text.token_len[k] = 0;
-    }
-    // The tokens are written over the line itself: `out` never passes the
-    // character being read, since every token's NUL takes the place of the
-    // separator that closed it and a dropped "(" only leaves room behind.
-    char *const line = text.line;
-    char *out = line;
-    char *token = line;
+    // Each token is the run of the line from `token` to the character being
+    // read; the separator that closes it becomes its NUL. A "(" inside a
+    // token is taken out by moving the token's text before it one place on.
+    char *p = text.line;
+    char *const end = p + n;
+    char *token = p;
     int k = 0;
-    text.has_nul = false;
     bool separated = true;
-    auto close_token = [&] {
-        text.tokens[k] = token;
-        text.token_len[k] = int32_t(out - token);
-        *out++ = 0;
-        token = out;
-    };
-    for (int i = 0; i < n; ++i) {
-        const char c = line[i];
-        const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
-        if (cls == kText) {
-            *out++ = c;
+    text.has_nul = false;
+    for (;;) {
+        // Tokens are short: a byte at a time beats sixteen here.
+        while (p < end && kClasses.of[static_cast<unsigned char>(*p)] == kText) {
+            ++p;
             separated = false;
-        } else if (cls == kSeparator) {
+        }
+        if (p == end) break;
+        const CharClass cls = kClasses.of[static_cast<unsigned char>(*p)];
+        if (cls == kSeparator) {
             if (!separated) {
-                close_token();
+                text.tokens[k] = token;
+                text.token_len[k] = int32_t(p - token);
+                *p = 0;
                 if (++k == kTokenCount) break;  // cannot happen with 255 characters
             }
             separated = true;
+            token = ++p;
         } else if (cls == kComment) {
             break;
         } else if (cls == kOpen) {  // "(" is not stored
+            if (p != token) std::memmove(token + 1, token, size_t(p - token));
+            ++token;
+            ++p;
             separated = false;
-        } else {  // a NUL is stored like text, and ends the text of its token
-            *out++ = c;
-            separated = false;
+        } else {  // a NUL is kept like text, and ends the text of its token
             text.has_nul = true;
+            ++p;
+            separated = false;
         }
     }
     // The token being built when the line ends stays as token k.
-    if (k < kTokenCount) close_token();
-    // Positions up to k may hold text now; all beyond are still empty.
-    text.touched = k < kTokenCount ? k + 1 : kTokenCount;
+    if (k < kTokenCount) {
+        text.tokens[k] = token;
+        text.token_len[k] = int32_t(p - token);
+        *p = 0;
+    }
+    text.count = k < kTokenCount ? k + 1 : kTokenCount;
 }
 
 const char *line_key(LineText &text) {
@@ -228,7 +209,7 @@ const char *line_key(LineText &text) {
 }
 
 const char *value_text(const LineText &text, int i) {
-    if (i < 0 || i >= kTokenCount) return "";
+    if (i < 0 || i >= text.count) return "";
     return text.tokens[i];
 }
 
@@ -243,12 +224,12 @@ size_t text_length(const LineText &text, int i) {
 }  // namespace
 
 double value_number(const LineText &text, int i) {
-    if (i < 0 || i >= kTokenCount) return 0.0;
+    if (i < 0 || i >= text.count) return 0.0;
     return text_to_float(text.tokens[i], text_length(text, i));
 }
 
 int32_t value_int(const LineText &text, int i) {
-    if (i < 0 || i >= kTokenCount) return 0;
+    if (i < 0 || i >= text.count) return 0;
     return text_to_int(text.tokens[i], text_length(text, i));
 }
 
@@ -259,7 +240,7 @@ kx_vector value_vector(const LineText &text) {
 int value_list(const LineText &text, int32_t out[kListMax]) {
     int count = 0;
     for (int i = 1; i <= kListMax; ++i)
-        if (text.token_len[i] != 0) ++count;
+        if (token_length(text, i) != 0) ++count;
     for (int j = 0; j < count; ++j) out[j] = value_int(text, j + 1);
     return count;
 }
@@ -290,34 +271,23 @@ bool is_digit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// A decimal number as the grammar accepted it: its significant digits (up
-// to 19, the rest only noted), the power of ten they are scaled by, and
-// the parts of the text for the exact conversion.
+// A decimal number as the grammar accepted it: its digits as one integer
+// (exact while there are at most 19 of them, leading zeros included), the
+// power of ten that scales them, and the parts of the text for the exact
+// conversion of every other number.
 struct Decimal {
     uint64_t digits = 0;
-    int count = 0;         // significant digits in `digits`
-    bool inexact = false;  // a nonzero digit did not fit
-    long exponent = 0;     // value = digits * 10^exponent (when exact)
+    int count = 0;      // digits before and after the point
+    long exponent = 0;  // value = digits * 10^exponent
     const char *int_begin, *int_end, *frac_begin, *frac_end, *exp_begin, *exp_end;
 };
 
 constexpr int kMaxDigits = 19;         // any 19 decimal digits fit 64 bits
 constexpr long kExponentCap = 100000;  // far beyond any double; keeps the sum in range
 
-void take_digit(Decimal &d, char c, bool fraction) {
-    const unsigned v = unsigned(c - '0');
-    if (d.count == 0 && v == 0) {  // leading zeros are not significant
-        if (fraction) --d.exponent;
-        return;
-    }
-    if (d.count < kMaxDigits) {
-        d.digits = d.digits * 10 + v;
-        ++d.count;
-        if (fraction) --d.exponent;
-    } else {
-        if (v) d.inexact = true;
-        if (!fraction) ++d.exponent;
-    }
+const char *take_digits(const char *p, const char *end, uint64_t &digits) {
+    for (; p < end && is_digit(*p); ++p) digits = digits * 10 + uint64_t(*p - '0');
+    return p;
 }
 
 // The grammar: digits, optionally "." and digits (at least one digit in
@@ -325,15 +295,15 @@ void take_digit(Decimal &d, char c, bool fraction) {
 // any other text.
 bool parse_decimal(const char *p, const char *end, Decimal &d) {
     d.int_begin = p;
-    for (; p < end && is_digit(*p); ++p) take_digit(d, *p, false);
-    d.int_end = p;
+    p = d.int_end = take_digits(p, end, d.digits);
     d.frac_begin = d.frac_end = p;
     if (p < end && *p == '.') {
         d.frac_begin = ++p;
-        for (; p < end && is_digit(*p); ++p) take_digit(d, *p, true);
-        d.frac_end = p;
+        p = d.frac_end = take_digits(p, end, d.digits);
     }
-    if (d.int_begin == d.int_end && d.frac_begin == d.frac_end) return false;
+    d.count = int(d.int_end - d.int_begin) + int(d.frac_end - d.frac_begin);
+    if (d.count == 0) return false;
+    d.exponent = -long(d.frac_end - d.frac_begin);
     d.exp_begin = d.exp_end = nullptr;
     if (p < end && (*p == 'e' || *p == 'E')) {
         d.exp_begin = ++p;
@@ -350,12 +320,12 @@ bool parse_decimal(const char *p, const char *end, Decimal &d) {
     return p == end;
 }
 
-// Where double arithmetic rounds once, a value of at most 15 significant
-// digits and a power of ten up to 1e22, both exact doubles, give the
-// nearest double with one multiplication or division. The x87 unit of
-// 32-bit x86 rounds to 64 bits first, and rounding that again to a double
-// may land one unit in the last place off: there the unit is set to round
-// to double precision for the operation.
+// Where double arithmetic rounds once, digits below 2^53 and a power of ten
+// up to 1e22, both exact doubles, give the nearest double with one
+// multiplication or division. The x87 unit of 32-bit x86 rounds to 64 bits
+// first, and rounding that again to a double may land one unit in the last
+// place off: there the unit is set to round to double precision for the
+// operation, and the operands and result pass through memory.
 #if (defined(__i386__) || defined(_M_IX86)) && FLT_EVAL_METHOD != 0
 class DoubleRounding {
   public:
@@ -369,22 +339,48 @@ class DoubleRounding {
   private:
     unsigned short saved_;
 };
+using ExactDouble = volatile double;
 #else
 struct DoubleRounding {
     DoubleRounding() {}  // nothing to set: double arithmetic rounds once
 };
+using ExactDouble = double;
 #endif
 
-bool exact_small_decimal(const Decimal &d, double &value) {
-    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (d.inexact || d.count > 15 || d.exponent < -22 || d.exponent > 22) return false;
+const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// digits * 10^exponent, for digits below 2^53 and an exponent of -22 to 22.
+inline double scaled(uint64_t digits, long exponent) {
     DoubleRounding rounding;
-    volatile double digits = double(d.digits);  // exact: below 2^53
-    volatile double result =
-        d.exponent < 0 ? digits / kPowers[-d.exponent] : digits * kPowers[d.exponent];
-    value = result;
+    ExactDouble d = double(digits);
+    ExactDouble result = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
+    return result;
+}
+
+bool exact_small_decimal(const Decimal &d, double &value) {
+    if (d.count > kMaxDigits || d.digits > (uint64_t(1) << 53) || d.exponent < -22 ||
+        d.exponent > 22)
+        return false;
+    value = scaled(d.digits, d.exponent);
+    return true;
+}
+
+// The common number: up to 15 digits, with or without a point, and no
+// exponent. False for every other text, which takes the whole grammar.
+inline bool plain_decimal(const char *p, const char *end, double &value) {
+    uint64_t digits = 0;
+    const char *q = take_digits(p, end, digits);
+    int count = int(q - p);
+    int fraction = 0;
+    if (q < end && *q == '.') {
+        const char *first = ++q;
+        q = take_digits(q, end, digits);
+        fraction = int(q - first);
+        count += fraction;
+    }
+    if (q != end || count == 0 || count > 15) return false;
+    value = scaled(digits, -fraction);
     return true;
 }
 
@@ -457,13 +453,12 @@ double text_to_float(const char *text, size_t length) {
     if (!trimmed_extent(text, length, p, end)) return 0.0;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    Decimal d;
-    if (!parse_decimal(p, end, d)) return 0.0;
     double value = 0.0;
-    if (d.count == 0)
-        value = 0.0;  // only zeros
-    else if (!exact_small_decimal(d, value))
-        value = exact_decimal(d);
+    if (!plain_decimal(p, end, value)) {
+        Decimal d;
+        if (!parse_decimal(p, end, d)) return 0.0;
+        if (!exact_small_decimal(d, value)) value = exact_decimal(d);
+    }
     return negative ? -value : value;
 }
 

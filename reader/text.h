@@ -18,8 +18,9 @@ constexpr int kTokenSize = 256;  // 255 characters and the NUL
 constexpr int kTokenCount = 1000;
 constexpr int kListMax = 50;  // numbers a list value takes from one line
 
-// The whole file: one block of the file's size and one byte more, so that
-// the last line, too, can be ended by a NUL where it stands.
+// The whole file: one block of the file's size and a few bytes more, so
+// that the last line, too, can be ended by a NUL where it stands, and the
+// scans may read whole groups of bytes (byte_scan.h).
 struct FileBuffer {
     std::unique_ptr<char[]> bytes;  // not zero-filled: the read fills it
     size_t size = 0;
@@ -30,20 +31,24 @@ struct FileBuffer {
 // The text part of the parse state. Lines and tokens are cut in place: the
 // line is a part of the file buffer, ended by a NUL where its line feed
 // stood, and each token is a part of the line, ended by a NUL where the
-// separator after it stood. A position the line does not fill is an empty
-// text of length 0.
+// separator after it stood. A position the line does not fill (from
+// `count` on) is an empty text of length 0, whatever an earlier line left.
 struct LineText {
     LineText();
     char *line;
     char *tokens[kTokenCount];
     int32_t token_len[kTokenCount];
-    // Token positions the previous split touched: only these need clearing,
-    // every position beyond is still empty.
-    int touched;
+    int count;     // positions the current line fills
     bool has_nul;  // the line holds a NUL, which ends the text of its token
 };
 
+// The number of characters in token i; 0 for a position the line does not fill.
+inline int32_t token_length(const LineText &text, int i) {
+    return i >= 0 && i < text.count ? text.token_len[i] : 0;
+}
+
 enum class LineClass { ignored, comment, header, key };
+struct LineText;
 
 // Loads the file named by `path` with one read. False (and an empty buffer)
 // when there is no such file, it is a directory, or it cannot be read.
@@ -54,7 +59,18 @@ bool load_file(const char *path, FileBuffer &file);
 // the 255th of a line are dropped too, so a longer line is cut to 255.
 int next_line(FileBuffer &file, LineText &text);
 
-LineClass classify_line(const LineText &text);
+inline LineClass classify_line(const LineText &text) {
+    switch (text.line[0]) {
+        case 0:
+            return LineClass::ignored;
+        case ';':
+            return LineClass::comment;
+        case '[':
+            return LineClass::header;
+        default:
+            return LineClass::key;
+    }
+}
 
 // Cuts the first `n` characters of the line into tokens: "=", "," and ")"
 // separate, "(" is dropped, ";" ends the line; blanks stay in the tokens.
@@ -82,8 +98,12 @@ int32_t text_to_int(const char *text);
 double text_to_float(const char *text);
 
 // Helpers on plain texts.
-bool is_trim_char(char c);  // code 32 or less
-char lower_ascii(char c);
+inline bool is_trim_char(char c) {  // code 32 or less
+    return static_cast<unsigned char>(c) <= 32;
+}
+inline char lower_ascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 void lower_in_place(char *text);
 // Moves `begin` and `end` inwards past the trim characters at both ends.
 void trim_extent(const char *&begin, const char *&end);
@@ -91,7 +111,11 @@ void trim_extent(const char *&begin, const char *&end);
 void trim_in_place(char *text);
 // Quotes become blanks, then codes below 33 are removed at both ends.
 void clean_text(char *text);
-bool starts_with(const char *text, const char *prefix);
+inline bool starts_with(const char *text, const char *prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (*text != *prefix) return false;
+    return true;
+}
 // Equal texts; the first character is compared inline, since most keys of a
 // table differ there.
 inline bool same_text(const char *a, const char *b) {
