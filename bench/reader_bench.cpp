@@ -6,13 +6,14 @@
 // the best of every candidate kept. Then what one make_vessel call takes: its
 // allocations (for the whole file and for a half and a quarter of it, to
 // show they do not grow with the sections) and its peak of heap memory
-// against the file's size.
+// against the file's size, as the first call of a freshly loaded reader.
 //
 //   reader_bench [ROUNDS]        the comparison and the figures of one call
 //   reader_bench --once NAME [N] one call (or N) of trel, inih or split, for
 //                                counting instructions (bench/reader_instructions)
 #include <ini.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -226,12 +227,27 @@ struct CallFigures {
     size_t peak_bytes;
 };
 
+// The first call of a freshly loaded reader, made in a child process so
+// that nothing of an earlier call (the reader keeps its file block and the
+// room of its pending lists for the next call) is counted as already there.
 CallFigures one_call(const Definition &d) {
-    const size_t allocations = g_allocations;
-    g_peak = g_live;
-    const size_t live = g_live;
-    g_sink = run_trel(d);
-    return {g_allocations - allocations, g_peak - live};
+    CallFigures f{0, 0};
+    int out[2];
+    if (pipe(out) != 0) std::abort();
+    const pid_t child = fork();
+    if (child == 0) {
+        const size_t allocations = g_allocations;
+        g_peak = g_live;
+        const size_t live = g_live;
+        g_sink = run_trel(d);
+        f = {g_allocations - allocations, g_peak - live};
+        _exit(write(out[1], &f, sizeof f) == sizeof f ? 0 : 1);
+    }
+    close(out[1]);
+    if (read(out[0], &f, sizeof f) != sizeof f) std::abort();
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    return f;
 }
 
 void compare(const char *title, Shape shape, int rounds) {
@@ -256,11 +272,13 @@ void compare(const char *title, Shape shape, int rounds) {
     const double trel = candidates[0].best;
     std::printf("  trel/inih        %.2fx as fast\n", candidates[1].best / trel);
     std::printf("  trel/line-split  %.3fx as fast\n", candidates[2].best / trel);
+}
 
-    std::printf("  one make_vessel call:\n");
-    const Definition quarter(shape, kFileBytes / 4), half(shape, kFileBytes / 2);
+void call_figures(const char *title, Shape shape) {
+    std::printf("one make_vessel call, %s:\n", title);
+    const Definition quarter(shape, kFileBytes / 4), half(shape, kFileBytes / 2),
+        d(shape, kFileBytes);
     for (const Definition *def : {&quarter, &half, &d}) {
-        g_sink = run_trel(*def);  // the reader's own state is set up once
         const CallFigures f = one_call(*def);
         std::printf("  %6d sections: %3zu allocations, peak %6.2f MB = %.2fx the file\n",
                     def->sections, f.allocations, double(f.peak_bytes) / (1024.0 * 1024.0),
@@ -288,7 +306,12 @@ int main(int argc, char **argv) {
         return 0;
     }
     const int rounds = argc == 2 ? std::max(1, std::atoi(argv[1])) : 15;
-    compare("sequences, components, docks and attachment points", Shape::parts, rounds);
-    compare("sections of every kind in every block", Shape::every_kind, rounds);
+    const char *parts = "sequences, components, docks and attachment points";
+    const char *every_kind = "sections of every kind in every block";
+    // Before any call in this process: each call is the first of its reader.
+    call_figures(parts, Shape::parts);
+    call_figures(every_kind, Shape::every_kind);
+    compare(parts, Shape::parts, rounds);
+    compare(every_kind, Shape::every_kind, rounds);
     return 0;
 }

@@ -26,8 +26,7 @@ struct SectionKind {
 
 // Dispatch order: the first row whose test holds decides. The four exhaust
 // prefixes share one key handler; each has its own commit step. Surfaces
-// and joints are bounded per file, not per section (start_room); components
-// and their group lists are placed after the parse.
+// and joints are bounded per file, not per section (start_room).
 const SectionKind kSectionKinds[] = {
     {"config", false, config_key, nullptr, config_commit,
      [](Capacity &c) {
@@ -39,6 +38,7 @@ const SectionKind kSectionKinds[] = {
      [](Capacity &c) {
          c.msh += 1;
          c.vc += 1;
+         c.mfds += 2;
      }},
     {"aerodynamics", false, aero_key, nullptr, nullptr, nullptr},
     {"ex_main_", true, exhaust_key, nullptr, main_exhaust_commit, [](Capacity &c) { c.exh += 1; }},
@@ -55,7 +55,8 @@ const SectionKind kSectionKinds[] = {
      [](Capacity &c) { c.attach += 1; }},
     {"parent_attach_", true, attachment_key, parent_attachment_header, nullptr,
      [](Capacity &c) { c.attach += 1; }},
-    {"anim_comp_", true, component_key, nullptr, component_commit, nullptr},
+    {"anim_comp_", true, component_key, nullptr, component_commit,
+     [](Capacity &c) { c.components += 1; }},
 };
 
 // Room every parse needs whatever its headers say.
@@ -167,7 +168,10 @@ void begin_section(parse_info_rec &state) {
 bool read_definition(const char *path, const char *vessel_name) {
     // About a quarter of a megabyte: one per parse, on the heap.
     std::unique_ptr<parse_info_rec> state(new parse_info_rec());
-    FileBuffer file;
+    // The file's block is kept for the next parse: reading into pages the
+    // last parse already had costs far less than into fresh ones. It goes
+    // when the library is unloaded.
+    static FileBuffer file;
     if (!load_file(path, file)) {
         begin_definition(vessel_name);
         return false;

@@ -46,7 +46,13 @@ bool read_whole(const char *path, FileBuffer &file) {
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long size = std::ftell(f);
         if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            file.bytes.reset(new char[size_t(size) + kScanPadding]);
+            const size_t needed = size_t(size) + kScanPadding;
+            if (file.capacity < needed) {
+                file.bytes.reset();
+                file.capacity = 0;
+                file.bytes.reset(new char[needed]);
+                file.capacity = needed;
+            }
             std::memset(file.bytes.get() + size, 0, kScanPadding);
             file.size = size_t(size);
             // One read for the whole file.
@@ -54,17 +60,13 @@ bool read_whole(const char *path, FileBuffer &file) {
         }
     }
     std::fclose(f);
-    if (!ok) {
-        file.bytes.reset();
-        file.size = 0;
-    }
+    if (!ok) file.size = 0;
     return ok;
 }
 
 }  // namespace
 
 bool load_file(const char *path, FileBuffer &file) {
-    file.bytes.reset();
     file.size = 0;
     file.pos = 0;
     if (!path) return false;
@@ -144,6 +146,16 @@ struct CharClasses {
 
 const CharClasses kClasses;
 
+// lower_ascii as a table, for the key of every line.
+struct LowerTable {
+    char of[256];
+    LowerTable() {
+        for (int c = 0; c < 256; ++c) of[c] = lower_ascii(static_cast<char>(c));
+    }
+};
+
+const LowerTable kLower;
+
 }  // namespace
 
 void split_tokens(LineText &text, int n) {
@@ -176,7 +188,8 @@ void split_tokens(LineText &text, int n) {
         } else if (cls == kComment) {
             break;
         } else if (cls == kOpen) {  // "(" is not stored
-            if (p != token) std::memmove(token + 1, token, size_t(p - token));
+            // Usually only the blank after "=" stands before it.
+            for (char *c = p; c > token; --c) c[0] = c[-1];
             ++token;
             ++p;
             separated = false;
@@ -201,7 +214,7 @@ const char *line_key(LineText &text) {
     char *end = begin + text.token_len[0];
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
-    for (char *c = begin; c < end; ++c) *c = lower_ascii(*c);
+    for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
     *end = 0;
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
@@ -353,7 +366,7 @@ const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  
 // digits * 10^exponent, for digits below 2^53 and an exponent of -22 to 22.
 inline double scaled(uint64_t digits, long exponent) {
     DoubleRounding rounding;
-    ExactDouble d = double(digits);
+    ExactDouble d = double(int64_t(digits));  // exact: below 2^53
     ExactDouble result = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
     return result;
 }

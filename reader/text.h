@@ -21,8 +21,10 @@ constexpr int kListMax = 50;  // numbers a list value takes from one line
 // The whole file: one block of the file's size and a few bytes more, so
 // that the last line, too, can be ended by a NUL where it stands, and the
 // scans may read whole groups of bytes (byte_scan.h).
+// The block is kept for the next file that fits it.
 struct FileBuffer {
     std::unique_ptr<char[]> bytes;  // not zero-filled: the read fills it
+    size_t capacity = 0;            // bytes of the block
     size_t size = 0;
     size_t pos = 0;
     bool at_end() const { return pos >= size; }
@@ -50,7 +52,7 @@ inline int32_t token_length(const LineText &text, int i) {
 enum class LineClass { ignored, comment, header, key };
 struct LineText;
 
-// Loads the file named by `path` with one read. False (and an empty buffer)
+// Loads the file named by `path` with one read. False (and a size of 0)
 // when there is no such file, it is a directory, or it cannot be read.
 bool load_file(const char *path, FileBuffer &file);
 

@@ -78,6 +78,8 @@ void write_general_defaults(kxhdll_general &g) {
 // crew element.
 constexpr int32_t kStartTouchdownSets = 2;
 constexpr int32_t kCrewElements = 1;
+// Group numbers a component usually names; more only grow the room.
+constexpr size_t kUsualGroups = 8;
 
 }  // namespace
 
@@ -113,6 +115,11 @@ void reset_definition(const Capacity &room) {
     w.group_lists.clear();
     w.group_numbers.clear();
     w.mfds.clear();
+    // Room kept from earlier parses is used again.
+    w.comps.reserve(size_t(room.components));
+    w.group_lists.reserve(size_t(room.components));
+    w.group_numbers.reserve(size_t(room.components) * kUsualGroups);
+    w.mfds.reserve(size_t(room.mfds));
 
     Capacity c = room;
     if (c.td < kStartTouchdownSets) c.td = kStartTouchdownSets;

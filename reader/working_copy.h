@@ -33,11 +33,13 @@ struct Array {
     const T &operator[](size_t i) const { return first[i]; }
 };
 
-// Room for the elements of one parse, by array.
+// Room for the elements of one parse, by array, and for the nested ones.
 struct Capacity {
 #define TREL_CAPACITY(array, record, count) int32_t array = 0;
     KX_RECORD_ARRAYS(TREL_CAPACITY)
 #undef TREL_CAPACITY
+    int32_t components = 0;  // and as many group lists
+    int32_t mfds = 0;
 };
 
 // Nested elements in the order they were appended, with their owner.
