@@ -18,44 +18,67 @@
 namespace trel {
 namespace {
 
-// The bytes of the nested blocks, in the order place_nested takes them.
-size_t nested_bytes(const WorkingCopy &w) {
+// True when every sequence's components follow each other in the order
+// they were appended: then the block they were appended to holds every
+// sequence's component block as it stands. Exact-block builds copy them.
+bool components_in_place(const WorkingCopy &w) {
+    if (kExactBlocks) return false;
+    for (size_t i = 1; i < w.comp_sequence.size(); ++i)
+        if (w.comp_sequence[i] < w.comp_sequence[i - 1]) return false;
+    return true;
+}
+
+// The bytes of the nested blocks place_nested takes from its region.
+size_t nested_bytes(const WorkingCopy &w, bool comps_in_place) {
     size_t total = 0;
     for (int32_t i = 0; i < w.general.anim_count; ++i) {
         const kxhdll_animinfo &s = w.anim[size_t(i)];
-        total += footprint(size_t(s.comp_count) * sizeof(kxhdll_animcomp));
+        if (!comps_in_place) total += footprint(size_t(s.comp_count) * sizeof(kxhdll_animcomp));
         total += footprint(size_t(s.group_list_count) * sizeof(kxhdll_grouplist *));
     }
-    for (const PendingGroupList &list : w.group_lists)
-        total += footprint((size_t(list.n) + 1) * sizeof(int32_t));
+    if (kExactBlocks)
+        for (const PendingGroupList &list : w.group_lists)
+            total += footprint((size_t(w.list_words.first[list.first]) + 1) * sizeof(int32_t));
     for (int32_t i = 0; i < w.general.vc_count; ++i)
         total += footprint(size_t(w.vc[size_t(i)].mfd_count) * sizeof(kxhdll_vcmfd));
     return total;
 }
 
-// The nested blocks of every sequence and cockpit element, each filled from
-// the pending elements in the order they were appended.
-void place_nested(WorkingCopy &w, Region &region) {
+// The nested blocks of every sequence and cockpit element, filled from the
+// pending elements in the order they were appended.
+void place_nested(WorkingCopy &w, Region &region, bool comps_in_place) {
+    size_t next_comp = 0;
     for (int32_t i = 0; i < w.general.anim_count; ++i) {
         kxhdll_animinfo &s = w.anim[size_t(i)];
-        s.comps = static_cast<kxhdll_animcomp *>(
-            region.take(size_t(s.comp_count) * sizeof(kxhdll_animcomp)));
+        if (comps_in_place) {
+            s.comps = w.comps.first + next_comp;
+            next_comp += size_t(s.comp_count);
+        } else {
+            s.comps = static_cast<kxhdll_animcomp *>(
+                region.take(size_t(s.comp_count) * sizeof(kxhdll_animcomp)));
+        }
         s.group_lists = static_cast<kxhdll_grouplist **>(
             region.take(size_t(s.group_list_count) * sizeof(kxhdll_grouplist *)));
         // Counted up again as the pending elements are placed.
-        s.comp_count = 0;
+        if (!comps_in_place) s.comp_count = 0;
         s.group_list_count = 0;
     }
-    for (const PendingComponent &p : w.comps) {
-        kxhdll_animinfo &s = w.anim[size_t(p.sequence)];
-        std::memcpy(static_cast<void *>(&s.comps[s.comp_count++]), &p.comp, sizeof p.comp);
+    if (!comps_in_place) {
+        for (size_t i = 0; i < w.comp_sequence.size(); ++i) {
+            kxhdll_animinfo &s = w.anim[size_t(w.comp_sequence[i])];
+            std::memcpy(static_cast<void *>(&s.comps[s.comp_count++]), &w.comps.first[i],
+                        sizeof(kxhdll_animcomp));
+        }
     }
     for (const PendingGroupList &p : w.group_lists) {
         kxhdll_animinfo &s = w.anim[size_t(p.sequence)];
-        // n, then the n group numbers: (n + 1) * 4 bytes.
-        auto *list = static_cast<int32_t *>(region.take((size_t(p.n) + 1) * sizeof(int32_t)));
-        list[0] = p.n;
-        if (p.n) std::memcpy(list + 1, &w.group_numbers[p.first], size_t(p.n) * sizeof(int32_t));
+        // n, then the n group numbers: (n + 1) * 4 bytes, written so as the
+        // list was appended.
+        int32_t *list = w.list_words.first + p.first;
+        if (kExactBlocks) {
+            const size_t bytes = (size_t(list[0]) + 1) * sizeof(int32_t);
+            list = static_cast<int32_t *>(std::memcpy(region.take(bytes), list, bytes));
+        }
         s.group_lists[s.group_list_count++] = reinterpret_cast<kxhdll_grouplist *>(list);
     }
     for (int32_t i = 0; i < w.general.vc_count; ++i) {
@@ -68,6 +91,9 @@ void place_nested(WorkingCopy &w, Region &region) {
         kxhdll_vcinfo &c = w.vc[size_t(p.cockpit)];
         c.mfds[c.mfd_count++] = p.mfd;
     }
+    // The blocks written during the parse are the caller's now, or copied.
+    if (comps_in_place) w.comps.hand_over();
+    if (!kExactBlocks) w.list_words.hand_over();
 }
 
 // The array as the caller receives it: where the parse wrote it, or in
@@ -104,9 +130,10 @@ void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
 
 void assemble_result(kxhdll_general &general, kxhdll_data &data) {
     WorkingCopy &w = working();
+    const bool comps_in_place = components_in_place(w);
     Region region;
-    region.open(nested_bytes(w), w.allocations);
-    place_nested(w, region);
+    region.open(nested_bytes(w, comps_in_place), w.allocations);
+    place_nested(w, region, comps_in_place);
     kxhdll_data out;
 #define TREL_HAND_OVER(array, record, count) \
     out.array = hand_over(w.array, w.general.count, region);

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 #include "blocks.h"
 
@@ -83,6 +84,15 @@ constexpr size_t kUsualGroups = 8;
 
 }  // namespace
 
+WorkingCopy::~WorkingCopy() {
+#define TREL_RELEASE(array, record, count) release_array(array);
+    KX_RECORD_ARRAYS(TREL_RELEASE)
+#undef TREL_RELEASE
+    for (void *allocation : allocations) release(allocation);
+    comps.release_block();
+    list_words.release_block();
+}
+
 WorkingCopy &working() {
     static WorkingCopy copy;
     return copy;
@@ -111,14 +121,16 @@ void reset_definition(const Capacity &room) {
 #undef TREL_RELEASE
     for (void *allocation : w.allocations) release(allocation);
     w.allocations.clear();
-    w.comps.clear();
+    w.comps.size = 0;
+    w.comp_sequence.clear();
+    w.list_words.size = 0;
     w.group_lists.clear();
-    w.group_numbers.clear();
     w.mfds.clear();
     // Room kept from earlier parses is used again.
     w.comps.reserve(size_t(room.components));
+    w.comp_sequence.reserve(size_t(room.components));
+    w.list_words.reserve(size_t(room.components) * (1 + kUsualGroups));
     w.group_lists.reserve(size_t(room.components));
-    w.group_numbers.reserve(size_t(room.components) * kUsualGroups);
     w.mfds.reserve(size_t(room.mfds));
 
     Capacity c = room;
@@ -153,11 +165,11 @@ void begin_definition(const char *vessel_name, const Capacity &room) {
 
 kxhdll_animcomp &component(int32_t sequence, int32_t index) {
     // From the back: the commit step asks for the component just appended.
-    std::vector<PendingComponent> &comps = working().comps;
-    int32_t position = working().anim[size_t(sequence)].comp_count;
-    for (size_t i = comps.size(); i-- > 0;)
-        if (comps[i].sequence == sequence && --position == index) return comps[i].comp;
-    return comps.at(comps.size()).comp;  // no such component: throws
+    WorkingCopy &w = working();
+    int32_t position = w.anim[size_t(sequence)].comp_count;
+    for (size_t i = w.comp_sequence.size(); i-- > 0;)
+        if (w.comp_sequence[i] == sequence && --position == index) return w.comps.first[i];
+    throw std::out_of_range("no such component");
 }
 
 int32_t append_propellant(double max_mass) {
@@ -229,8 +241,10 @@ int32_t append_sequence(int32_t key, int32_t no_key, double speed, double init_p
 int32_t append_group_list(int32_t sequence, const int32_t *groups, int group_count) {
     WorkingCopy &w = working();
     if (sequence < 0 || sequence >= w.general.anim_count) return -1;
-    w.group_lists.push_back(PendingGroupList{sequence, w.group_numbers.size(), group_count});
-    w.group_numbers.insert(w.group_numbers.end(), groups, groups + group_count);
+    w.group_lists.push_back(PendingGroupList{sequence, w.list_words.size});
+    int32_t *list = w.list_words.append(size_t(group_count) + 1);
+    list[0] = group_count;
+    if (group_count) std::memcpy(list + 1, groups, size_t(group_count) * sizeof(int32_t));
     return w.anim[size_t(sequence)].group_list_count++;
 }
 
@@ -239,11 +253,9 @@ int32_t append_component(int32_t sequence, int32_t type, int32_t group_list, int
                          double range_to, int32_t mesh) {
     WorkingCopy &w = working();
     if (sequence < 0 || sequence >= w.general.anim_count) return -1;
-    w.comps.emplace_back();
-    PendingComponent &pending = w.comps.back();
-    zero(pending);
-    pending.sequence = sequence;
-    kxhdll_animcomp &c = pending.comp;
+    w.comp_sequence.push_back(sequence);
+    kxhdll_animcomp &c = *w.comps.append(1);
+    zero(c);
     int32_t index = w.anim[size_t(sequence)].comp_count++;
     c.mesh = mesh;
     c.id = index;

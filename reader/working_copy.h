@@ -7,9 +7,10 @@
 // The elements are written straight into the blocks the caller receives:
 // the parse begins by taking one region sized for what the file can hold
 // (an upper bound from its section headers), and the element arrays live in
-// it. The nested blocks of sequences and cockpits are collected in file
-// order and placed once the parse is over, since a sequence's components
-// may come in any order among those of other sequences.
+// it. The nested elements of sequences and cockpits are collected in file
+// order: group lists are written as the blocks they become, components too
+// when each sequence's components follow each other (they are moved into
+// place after the parse otherwise), display entries are placed after it.
 #ifndef TREL_WORKING_COPY_H
 #define TREL_WORKING_COPY_H
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "blocks.h"
 #include "kx_arrays.h"
 
 namespace trel {
@@ -42,15 +44,39 @@ struct Capacity {
     int32_t mfds = 0;
 };
 
-// Nested elements in the order they were appended, with their owner.
-struct PendingComponent {
-    int32_t sequence;
-    kxhdll_animcomp comp;
+// Elements in the order they were appended, in a block of their own that
+// grows as needed; it can be handed to the caller as it stands.
+template <typename T>
+struct Pool {
+    T *first = nullptr;
+    size_t size = 0;
+    size_t capacity = 0;
+
+    void reserve(size_t n) {
+        if (n <= capacity) return;
+        first = static_cast<T *>(reallocate(first, n * sizeof(T)));
+        capacity = n;
+    }
+    T *append(size_t n) {
+        if (size + n > capacity) reserve(capacity * 2 > size + n ? capacity * 2 : size + n + 16);
+        T *added = first + size;
+        size += n;
+        return added;
+    }
+    // The block now belongs to the caller's blocks.
+    void hand_over() {
+        if (first) keep_until_unload(first);
+        *this = Pool{};
+    }
+    void release_block() {
+        release(first);
+        *this = Pool{};
+    }
 };
+
 struct PendingGroupList {
     int32_t sequence;
-    size_t first;  // into WorkingCopy::group_numbers
-    int32_t n;
+    size_t first;  // into WorkingCopy::list_words: n, then the n numbers
 };
 struct PendingMfd {
     int32_t cockpit;
@@ -58,13 +84,15 @@ struct PendingMfd {
 };
 
 struct WorkingCopy {
+    ~WorkingCopy();  // at unload: what was not handed out goes back
     kxhdll_general general;
 #define TREL_ARRAY(array, record, count) Array<record> array;
     KX_RECORD_ARRAYS(TREL_ARRAY)
 #undef TREL_ARRAY
-    std::vector<PendingComponent> comps;
+    Pool<kxhdll_animcomp> comps;
+    std::vector<int32_t> comp_sequence;  // the owner of each of `comps`
+    Pool<int32_t> list_words;            // every group list as its block holds it
     std::vector<PendingGroupList> group_lists;
-    std::vector<int32_t> group_numbers;
     std::vector<PendingMfd> mfds;
     // The allocations of this parse that are not handed out yet.
     std::vector<void *> allocations;
