@@ -1,19 +1,11 @@
-// make_vessel, the library's one export, and the result assembly.
+// The result assembly.
 #include "export.h"
 
 #include <cstring>
-#include <string>
-#include <type_traits>
 
 #include "blocks.h"
 #include "scan.h"
 #include "working_copy.h"
-
-#if defined(_WIN32)
-#define TREL_EXPORT __declspec(dllexport)
-#else
-#define TREL_EXPORT __attribute__((visibility("default")))
-#endif
 
 namespace trel {
 namespace {
@@ -113,8 +105,8 @@ T *hand_over(Array<T> &array, int32_t count, Region &region) {
     return block;
 }
 
-// Last resort when memory runs out: the general record as it stands, with
-// no elements, so that the caller reads nothing through the pointers.
+}  // namespace
+
 void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
     std::memcpy(&general, &working().general, sizeof general);
 #define TREL_CLEAR_COUNT(array, record, count) general.count = 0;
@@ -125,8 +117,6 @@ void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
     KX_RECORD_ARRAYS(TREL_CLEAR_POINTER)
 #undef TREL_CLEAR_POINTER
 }
-
-}  // namespace
 
 void assemble_result(kxhdll_general &general, kxhdll_data &data) {
     WorkingCopy &w = working();
@@ -151,27 +141,3 @@ void assemble_result(kxhdll_general &general, kxhdll_data &data) {
 }
 
 }  // namespace trel
-
-// No exception leaves the library: the caller is built separately and has
-// no error channel. A file that cannot be read gives the start values.
-extern "C" TREL_EXPORT void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data,
-                                                const char *path, const char *vessel_name) {
-    if (!general || !data) return;
-    try {
-        const std::string path_copy = path ? path : "";
-        const std::string name_copy = vessel_name ? vessel_name : "";
-        trel::read_definition(path_copy.c_str(), name_copy.c_str());
-        trel::assemble_result(*general, *data);
-    } catch (...) {
-        try {
-            trel::begin_definition(vessel_name);
-            trel::assemble_result(*general, *data);
-        } catch (...) {
-            trel::deliver_nothing(*general, *data);
-        }
-    }
-}
-
-// The export has the type the vessel module binds it as.
-static_assert(std::is_same<decltype(&make_vessel), make_vessel_fn>::value,
-              "make_vessel must have the type make_vessel_fn");
