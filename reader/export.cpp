@@ -123,6 +123,9 @@ void assemble_result(kxhdll_general &general, kxhdll_data &data) {
     const bool comps_in_place = components_in_place(w);
     Region region;
     region.open(nested_bytes(w, comps_in_place), w.allocations);
+    // Handed over below without a chance to fail: an array of its own each,
+    // the component and group list blocks.
+    reserve_kept(13 + 2);
     place_nested(w, region, comps_in_place);
     kxhdll_data out;
 #define TREL_HAND_OVER(array, record, count) \
@@ -131,6 +134,7 @@ void assemble_result(kxhdll_general &general, kxhdll_data &data) {
 #undef TREL_HAND_OVER
     // Everything behind the blocks is the caller's from here on, released
     // only when the library is unloaded.
+    reserve_kept(w.allocations.size());
     for (void *allocation : w.allocations) keep_until_unload(allocation);
     w.allocations.clear();
     std::memcpy(&general, &w.general, sizeof general);

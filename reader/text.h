@@ -38,6 +38,7 @@ struct FileBuffer {
 struct LineText {
     LineText();
     char *line;
+    const char *readable;  // end of the memory after `line` that may be read (null: the line's)
     char *tokens[kTokenCount];
     int32_t token_len[kTokenCount];
     int count;     // positions the current line fills
