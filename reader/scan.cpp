@@ -186,6 +186,7 @@ bool read_definition(const char *path, const char *vessel_name) {
             case LineClass::comment:
                 break;
             case LineClass::header:
+                end_line(state->text, n);
                 begin_section(*state);
                 break;
             case LineClass::key:

@@ -98,6 +98,10 @@ LineText::LineText() : line(kEmpty), readable(nullptr), count(0), has_nul(false)
     }
 }
 
+void end_line(LineText &text, int n) {
+    if (n) text.line[n] = 0;  // where the line feed, a dropped character or the extra byte stood
+}
+
 int next_line(FileBuffer &file, LineText &text) {
     if (file.at_end()) {  // also an empty file, whose buffer may be null
         text.line = kEmpty;
@@ -122,8 +126,10 @@ int next_line(FileBuffer &file, LineText &text) {
     file.pos = size_t(stop - file.bytes.get()) + (stop < end ? 1 : 0);
     text.readable = readable;
     if (n > kLineSize - 1) n = kLineSize - 1;
-    p[n] = 0;  // where the line feed, a dropped character or the extra byte stood
-    text.line = p;
+    // The line is ended by end_line when it is read as a text: writing its
+    // NUL now, just before the split reads the same bytes sixteen at a
+    // time, would stall the processor on every line.
+    text.line = n ? p : kEmpty;
     return int(n);
 }
 

@@ -57,10 +57,13 @@ struct LineText;
 // when there is no such file, it is a directory, or it cannot be read.
 bool load_file(const char *path, FileBuffer &file);
 
-// Points `text.line` at the next line and returns its character count.
+// Points `text.line` at the next line and returns its character count n.
 // A line feed ends a line, carriage returns are dropped; characters after
-// the 255th of a line are dropped too, so a longer line is cut to 255.
+// the 255th of a line are dropped too, so a longer line is cut to 255. The
+// line's first character is in place; the NUL after its n characters is
+// written by end_line (or by split_tokens, which ends every token).
 int next_line(FileBuffer &file, LineText &text);
+void end_line(LineText &text, int n);
 
 inline LineClass classify_line(const LineText &text) {
     switch (text.line[0]) {

@@ -256,6 +256,8 @@ std::vector<std::string> lines_of(const std::string &bytes) {
     std::vector<std::string> lines;
     do {
         int n = next_line(file, *text);
+        end_line(*text, n);
+        EXPECT_EQ(std::strlen(text->line), size_t(n));
         lines.emplace_back(text->line, size_t(n));
     } while (!file.at_end());
     return lines;
