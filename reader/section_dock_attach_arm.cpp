@@ -23,7 +23,10 @@ kxhdll_attachinfo *current_attachment(const parse_info_rec &state) {
 // Value 1, cleaned (quotes to blanks, trimmed), into a text field.
 void set_clean_text(char *field, size_t size, const LineText &text) {
     char value[kTokenSize];
-    copy_text(value, sizeof value, value_text(text, 1));
+    const char *raw = value_text(text, 1);
+    const size_t n = strnlen(raw, sizeof value - 1);
+    std::memcpy(value, raw, n);
+    value[n] = 0;
     clean_text(value);
     copy_text(field, size, value);
 }
