@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "byte_scan.h"
+#include "key_index.h"
 #include "platform/paths.h"
 
 namespace trel {
@@ -91,7 +92,8 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText() : line(kEmpty), readable(nullptr), count(0), has_nul(false) {
+LineText::LineText()
+    : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash(kHashStart) {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
@@ -273,7 +275,14 @@ const char *line_key(LineText &text) {
     char *end = begin + text.token_len[0];
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
-    for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
+    uint32_t hash = kHashStart;
+    bool ended = false;  // by a NUL inside the key: the text is up to it
+    for (char *c = begin; c < end; ++c) {
+        *c = kLower.of[static_cast<unsigned char>(*c)];
+        ended = ended || *c == 0;
+        if (!ended) hash = hash_step(hash, *c);
+    }
+    text.key_hash = hash;
     *end = 0;
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
