@@ -6,7 +6,9 @@
 #include "scan.h"
 #include "working_copy.h"
 
-#if defined(_WIN32)
+#if defined(_MSC_VER)
+#define TREL_EXPORT  // exported by its plain name through cmake/sdk/trel.def
+#elif defined(_WIN32)
 #define TREL_EXPORT __declspec(dllexport)
 #else
 #define TREL_EXPORT __attribute__((visibility("default")))

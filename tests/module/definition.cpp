@@ -35,6 +35,24 @@ Definition::Definition() {
 }
 
 void Definition::Install() {
+    kxhdll_data data;
+    Records(general, data);
+    FakeReader::Set(&general, &data);
+}
+
+void Definition::Records(kxhdll_general &out, kxhdll_data &data) {
+    anim.clear();
+    for (Sequence &q : sequences) {
+        q.listPointers.clear();
+        for (std::vector<int32_t> &l : q.lists)
+            q.listPointers.push_back(reinterpret_cast<kxhdll_grouplist *>(l.data()));
+        q.info.group_list_count = int32_t(q.lists.size());
+        q.info.comp_count = int32_t(q.comps.size());
+        q.info.group_lists = q.listPointers.empty() ? nullptr : q.listPointers.data();
+        q.info.comps = q.comps.empty() ? nullptr : q.comps.data();
+        anim.push_back(q.info);
+    }
+    animInfo = anim;
 #define MODULE_TESTS_COUNT(array, record, count) general.count = int32_t(array.size());
     KX_RECORD_ARRAYS(MODULE_TESTS_COUNT)
 #undef MODULE_TESTS_COUNT
@@ -49,12 +67,41 @@ void Definition::Install() {
         vc[i].mfd_count = int32_t(mfds[i].size());
         vc[i].mfds = mfds[i].empty() ? nullptr : mfds[i].data();
     }
-    kxhdll_data data;
     memset(&data, 0, sizeof data);
 #define MODULE_TESTS_POINTER(array, record, count) data.array = array.data();
     KX_RECORD_ARRAYS(MODULE_TESTS_POINTER)
 #undef MODULE_TESTS_POINTER
-    FakeReader::Set(&general, &data);
+    out = general;
+}
+
+int Definition::AddSequence(int key, int repeat, int pause, double speed, double init_pos) {
+    trel::WorkingCopy &w = fresh();
+    trel::append_sequence(key, 0, speed, init_pos);
+    Sequence q;
+    q.info = w.anim[0];
+    q.info.repeat = repeat;
+    q.info.pause = pause;
+    sequences.push_back(q);
+    return int(sequences.size()) - 1;
+}
+
+void Definition::AddComponent(int seq, int id, int type, int parent,
+                              std::initializer_list<int> groups, kx_vector ref, kx_vector transform,
+                              float angle, double from, double to) {
+    // The group list and the component as the reader makes them, in a
+    // sequence of their own; the component then names its own list.
+    const std::vector<int32_t> numbers(groups.begin(), groups.end());
+    trel::WorkingCopy &w = fresh();
+    trel::append_sequence(0, 0, 1.0, 0.0);
+    trel::append_group_list(0, numbers.data(), int(numbers.size()));
+    trel::append_component(0, type, 0, parent, ref, transform, angle, from, to, 0);
+    Sequence &q = sequences[size_t(seq)];
+    const int32_t *list = w.list_words.first;
+    q.lists.emplace_back(list, list + list[0] + 1);
+    kxhdll_animcomp c = trel::component(0, 0);
+    c.id = id;
+    c.group_list = int32_t(q.lists.size()) - 1;
+    q.comps.push_back(c);
 }
 
 void Definition::AddThruster(kx_vector pos, kx_vector dir, int prop_index,
