@@ -494,11 +494,14 @@ double exact_decimal(const Decimal &d) {
 
 }  // namespace
 
-int32_t text_to_int(const char *text, size_t length) {
-    const char *p, *end;
-    if (!trimmed_extent(text, length, p, end)) return 0;
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+namespace {
+
+// Every integer but the plain decimal ones: the bases and the range checks.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+int32_t
+any_integer(const char *p, const char *end, bool negative) {
     int base = 10;
     if (p < end && (*p == '$' || *p == 'x' || *p == 'X')) {
         base = 16;
@@ -529,17 +532,48 @@ int32_t text_to_int(const char *text, size_t length) {
     return static_cast<int32_t>(bits);
 }
 
+}  // namespace
+
+int32_t text_to_int(const char *text, size_t length) {
+    const char *p, *end;
+    if (!trimmed_extent(text, length, p, end)) return 0;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    // The common integer: up to nine decimal digits, always within range.
+    if (end - p > 0 && end - p <= 9) {
+        uint32_t value = 0;
+        const char *q = p;
+        for (; q < end && is_digit(*q); ++q) value = value * 10 + uint32_t(*q - '0');
+        if (q == end) return negative ? -int32_t(value) : int32_t(value);
+    }
+    return any_integer(p, end, negative);
+}
+
+namespace {
+
+// Every number but the plain ones: the whole grammar, then the conversion.
+// Apart, so that the common case does not set up its room.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+double
+any_decimal(const char *p, const char *end) {
+    Decimal d;
+    if (!parse_decimal(p, end, d)) return 0.0;
+    double value = 0.0;
+    if (!exact_small_decimal(d, value)) value = exact_decimal(d);
+    return value;
+}
+
+}  // namespace
+
 double text_to_float(const char *text, size_t length) {
     const char *p, *end;
     if (!trimmed_extent(text, length, p, end)) return 0.0;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     double value = 0.0;
-    if (!plain_decimal(p, end, value)) {
-        Decimal d;
-        if (!parse_decimal(p, end, d)) return 0.0;
-        if (!exact_small_decimal(d, value)) value = exact_decimal(d);
-    }
+    if (!plain_decimal(p, end, value)) value = any_decimal(p, end);
     return negative ? -value : value;
 }
 
