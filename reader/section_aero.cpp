@@ -15,7 +15,7 @@ struct Slot {
 };
 
 // ORDER: slot numbers as used by kAeroKeys.
-const Slot kSlots[8] = {
+const Slot kSlots[kSurfaceSlots] = {
     {0, 0},  // 0 vertical-lift airfoil
     {0, 1},  // 1 horizontal-lift airfoil
     {1, 2},  // 2 left aileron
@@ -104,7 +104,7 @@ const KeyIndex kAeroIndex(kAeroKeys);
 }  // namespace
 
 void aero_key(parse_info_rec &state, const char *key) {
-    const AeroKey *entry = kAeroIndex.find(key);
+    const AeroKey *entry = kAeroIndex.find(key, state.text.key_hash);
     if (!entry) return;
     // Slot 2 first: when such a key comes first the left aileron precedes
     // the right one in the array.
