@@ -81,33 +81,53 @@ std::string edge_name(const std::string &word, const char *edge) {
     return word.size() > n && word.compare(0, n, edge) == 0 ? word.substr(n) : "";
 }
 
+// The sections open while one is read: innermost last, and how many of each
+// name are open (an END_ of an outer one is found without a search).
+struct OpenSections {
+    std::vector<std::pair<std::string, size_t>> stack;  // name, line index of its BEGIN_
+    std::unordered_map<std::string, size_t> count;
+
+    void open(const std::string &name, size_t at) {
+        stack.emplace_back(name, at);
+        ++count[name];
+    }
+    void close() {
+        --count[stack.back().first];
+        stack.pop_back();
+    }
+    bool is_open(const std::string &name) const {
+        auto c = count.find(name);
+        return c != count.end() && c->second > 0;
+    }
+};
+
 // A section from its BEGIN_X line at i to its END_X line, which ends it
 // whatever words follow either. Sections inside it (a camera's presets) are
 // kept in its lines as they came, and must end before it does.
 bool read_kept(const Reader &r, size_t &i, KeptSection &s) {
     s.begin = r.lines[i];
-    std::vector<std::pair<std::string, size_t>> open{{s.name, i}};
+    OpenSections open;
+    open.open(s.name, i);
     for (++i; i < r.lines.size(); ++i) {
         std::string word = keyword(r.lines[i]);
         std::string inner = edge_name(word, "BEGIN_");
         std::string closed = edge_name(word, "END_");
-        if (!inner.empty()) open.emplace_back(inner, i);
-        if (!closed.empty() && closed != open.back().first)
-            for (const auto &o : open)
-                if (o.first == closed)
-                    return r.fail(static_cast<int>(open.back().second + 1),
-                                  "BEGIN_" + open.back().first + " without END_" +
-                                      open.back().first + " (END_" + closed + " comes first)");
-        if (!closed.empty() && closed == open.back().first) {
-            open.pop_back();
-            if (open.empty()) {
+        if (!inner.empty()) open.open(inner, i);
+        const auto &top = open.stack.back();
+        if (!closed.empty() && closed != top.first && open.is_open(closed))
+            return r.fail(static_cast<int>(top.second + 1), "BEGIN_" + top.first + " without END_" +
+                                                                top.first + " (END_" + closed +
+                                                                " comes first)");
+        if (!closed.empty() && closed == top.first) {
+            open.close();
+            if (open.stack.empty()) {
                 s.end = r.lines[i];
                 return true;
             }
         }
         s.lines.push_back(r.lines[i]);
     }
-    return r.fail(static_cast<int>(open.front().second + 1),
+    return r.fail(static_cast<int>(open.stack.front().second + 1),
                   "BEGIN_" + s.name + " without END_" + s.name);
 }
 
