@@ -12,7 +12,9 @@
 //   ATTACHED c:p,NAME   hangs by its c-th point to parent NAME's p-th point
 //                       (each counted among the points of its kind)
 // Any other line that reaches the default parser is kept and written back as
-// it came, so loading and saving keeps every line.
+// it came, after the default line it followed, so loading and saving keeps
+// every line in its place. A landed vessel with surface lines (POS, HEADING,
+// ALT: kept lines) is written with STATUS and those, not in global terms.
 #include <cctype>
 #include <cmath>
 #include <cstdio>
