@@ -20,8 +20,18 @@ class FullScenarioTest : public HostTest {
     void SetUp() override {
         HostTest::SetUp();
         for (const char *dir : {"Config", "Meshes"})
-            fs::copy(fs::path(HW_EXAMPLES_DIR) / dir, fs::path(root_) / dir,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            copy_into(fs::path(HW_EXAMPLES_DIR) / dir, fs::path(root_) / dir);
+    }
+    // File by file: a folder copied onto an existing one fails on the Windows build.
+    static void copy_into(const fs::path &from, const fs::path &to) {
+        fs::create_directories(to);
+        for (const auto &e : fs::directory_iterator(from)) {
+            if (e.is_directory())
+                copy_into(e.path(), to / e.path().filename());
+            else
+                fs::copy_file(e.path(), to / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
+        }
     }
     // Copies the fixture into the root's scenarios and loads it.
     std::string load(const std::string &name, bool strict = false, ScenarioError *err = nullptr) {
