@@ -324,7 +324,8 @@ bool check_classes(const Reader &r, Parsed &p, bool strict) {
         std::string msg =
             r.file + ":" + std::to_string(c.second.front()->line) + ": warning: vessel class \"" +
             c.first + "\" has no class configuration file (Config\\" + c.first +
-            ".cfg or Config\\Vessels\\" + c.first + ".cfg): " + names + " run as passive vessels";
+            ".cfg or Config\\Vessels\\" + c.first + ".cfg): " + names +
+            (c.second.size() == 1 ? " runs as a passive vessel" : " run as passive vessels");
         write_log(msg);
         std::fprintf(stderr, "%s\n", msg.c_str());
     }

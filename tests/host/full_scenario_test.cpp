@@ -181,13 +181,13 @@ TEST_F(FullScenarioTest, OurTugRunsAmongPassiveVessels) {
         (std::vector<std::string>{
             "Scenarios/Spaceport.scn:63: warning: vessel class \"ProjectAlpha_ISS\" has no "
             "class configuration file (Config\\ProjectAlpha_ISS.cfg or "
-            "Config\\Vessels\\ProjectAlpha_ISS.cfg): \"ISS\" run as passive vessels",
+            "Config\\Vessels\\ProjectAlpha_ISS.cfg): \"ISS\" runs as a passive vessel",
             "Scenarios/Spaceport.scn:74: warning: vessel class \"DeltaGlider\" has no class "
             "configuration file (Config\\DeltaGlider.cfg or Config\\Vessels\\DeltaGlider.cfg): "
-            "\"GL-01\" run as passive vessels",
+            "\"GL-01\" runs as a passive vessel",
             "Scenarios/Spaceport.scn:101: warning: vessel class \"Mir\" has no class "
-            "configuration file (Config\\Mir.cfg or Config\\Vessels\\Mir.cfg): \"Mir\" run "
-            "as passive vessels"}));
+            "configuration file (Config\\Mir.cfg or Config\\Vessels\\Mir.cfg): \"Mir\" runs "
+            "as a passive vessel"}));
 }
 
 TEST_F(FullScenarioTest, OneWarningNamesAllShipsOfAClass) {
