@@ -237,9 +237,43 @@ TEST_F(ScenarioTest, SectionsComeBackAsTheyCame) {
         "BEGIN_ExtMFD\n  BEGIN_MFD\n    TYPE Surface\n  END_MFD\nEnd_ExtMFD ; closed\n"
         "BEGIN_CAMERA\n  BEGIN_PRESET\n    Cockpit:P:50.00\n  END_PRESET\nEND_CAMERA\n"
         "BEGIN_FOCUS\n  Ship P\nEND_FOCUS\n"
-        "BEGIN_SHIPS\n\n  P ; named as its class, which has no configuration\nXPDR 1\n  end\nEND_SHIPS\n";
+        "BEGIN_SHIPS\n\n  P ; named as its class, which has no configuration\nXPDR 1\n  "
+        "end\nEND_SHIPS\n";
     load_text(text);
     EXPECT_EQ(scenario_text(), text);
+}
+
+// A ship line without class names a vessel of the class of that name: one
+// with a configuration is made as usual and keeps its short ship line.
+TEST_F(ScenarioTest, ShipLineWithoutClassTakesItsNameAsClass) {
+    load_text("BEGIN_SHIPS\nPlain\n  XPDR 3\nEND\nEND_SHIPS\n");
+    Vessel *v = find_vessel("Plain");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->class_name, "Plain");
+    EXPECT_FALSE(v->scenario.passive);
+    EXPECT_NE(scenario_text().find("BEGIN_SHIPS\nPlain\n  XPDR 3\n  STATUS Orbiting Earth\n"),
+              std::string::npos)
+        << scenario_text();
+}
+
+// A passive vessel flies on at the velocity of its lines, unless it is landed:
+// then it stays where it stands. Neither moves its lines.
+TEST_F(ScenarioTest, PassiveVesselsFlyOrStand) {
+    std::string ships =
+        "BEGIN_SHIPS\nFlyer:Nowhere\n  RPOS 1 2 3\n  RVEL 4 5 6\n  VROT 0 0 10\nEND\n"
+        "Parked:Nowhere\n  STATUS Landed Earth\n  RPOS 1 2 3\n  RVEL 4 5 6\n  VROT 0 0 10\nEND\n"
+        "END_SHIPS\n";
+    load_text(ships);
+    Vessel *flyer = find_vessel("Flyer"), *parked = find_vessel("Parked");
+    ASSERT_TRUE(flyer && parked);
+    step(0.5);
+    EXPECT_DOUBLE_EQ(flyer->pos.x, 3);
+    EXPECT_DOUBLE_EQ(flyer->pos.z, 6);
+    EXPECT_DOUBLE_EQ(parked->pos.x, 1);
+    EXPECT_DOUBLE_EQ(parked->pos.z, 3);
+    EXPECT_DOUBLE_EQ(parked->rot.m11, 1);  // no spin either
+    std::string text = scenario_text();
+    EXPECT_NE(text.find(ships), std::string::npos) << text;
 }
 
 TEST_F(ScenarioTest, MissingFileIsReported) {
