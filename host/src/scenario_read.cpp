@@ -32,6 +32,7 @@ struct Parsed {
     double mjd = 0;
     bool has_mjd = false;
     bool have_ships = false;
+    std::unordered_map<std::string, int> ship_lines;  // by name: a second one is an error
 };
 
 // The line without its ";" comment, trimmed: what decides its meaning.
@@ -159,7 +160,7 @@ bool read_environment(const Reader &r, size_t &i, Parsed &p) {
 }
 
 // A ship line: "NAME:CLASS", or "NAME" alone for a vessel of class NAME.
-bool read_ship_line(const Reader &r, size_t i, const Parsed &p, Ship &s) {
+bool read_ship_line(const Reader &r, size_t i, Parsed &p, Ship &s) {
     std::string m = meaning(r.lines[i]);
     size_t colon = m.find(':');
     s.line = static_cast<int>(i + 1);
@@ -169,10 +170,10 @@ bool read_ship_line(const Reader &r, size_t i, const Parsed &p, Ship &s) {
     if (s.name.empty()) return r.fail(s.line, "ship line without name: \"" + m + "\"");
     if (s.cls.empty()) return r.fail(s.line, "ship line without class: \"" + m + "\"");
     if (upper(s.name) == "END") return r.fail(s.line, "END without a ship");
-    for (const Ship &o : p.ships)
-        if (o.name == s.name)
-            return r.fail(s.line, "second ship named \"" + s.name + "\" (first at line " +
-                                      std::to_string(o.line) + ")");
+    auto first = p.ship_lines.emplace(s.name, s.line);
+    if (!first.second)
+        return r.fail(s.line, "second ship named \"" + s.name + "\" (first at line " +
+                                  std::to_string(first.first->second) + ")");
     return true;
 }
 
@@ -181,7 +182,9 @@ bool read_ship_line(const Reader &r, size_t i, const Parsed &p, Ship &s) {
 bool read_ship(const Reader &r, size_t &i, Parsed &p, std::vector<std::string> &before) {
     Ship s;
     if (!read_ship_line(r, i, p, s)) return false;
-    for (auto l = before.rbegin(); l != before.rend(); ++l) s.head = *l + "\n" + s.head;
+    std::string head;
+    for (const std::string &l : before) head += l + "\n";
+    s.head = head + s.head;
     before.clear();
     for (++i; i < r.lines.size(); ++i) {
         std::string u = upper(meaning(r.lines[i]));
