@@ -81,6 +81,23 @@ void remove_record(Vessel *v) {
         }
 }
 
+// A new vessel record in the world, not yet with its interface.
+Vessel *add_record(const std::string &name, const std::string &cls, ModuleLib *lib) {
+    World &w = world();
+    w.owned.push_back(std::make_unique<Vessel>());
+    Vessel *v = w.owned.back().get();
+    v->name = name;
+    v->class_name = cls;
+    v->module = lib;
+    w.vessels.push_back(v);
+    return v;
+}
+
+void give_default_iface(Vessel *v) {
+    v->iface = new ModulelessVessel(handle_of(v), v->flightmodel);
+    v->own_iface = true;
+}
+
 }  // namespace
 
 std::string class_config_path(const std::string &cls) {
@@ -107,6 +124,15 @@ std::string missing_class_message(const std::string &name, const std::string &cl
     return "vessel class \"" + cls + "\" of vessel \"" + name +
            "\" has no class configuration file (Config\\" + cls + ".cfg or Config\\Vessels\\" +
            cls + ".cfg)";
+}
+
+Vessel *make_passive_vessel(const std::string &name, const std::string &cls) {
+    if (find_vessel(name)) return nullptr;
+    Vessel *v = add_record(name, cls, nullptr);
+    give_default_iface(v);
+    v->scenario.passive = true;
+    if (!world().focus) world().focus = v;
+    return v;
 }
 
 Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSELSTATUS2 *vs,
@@ -141,19 +167,13 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
         }
     }
 
-    w.owned.push_back(std::make_unique<Vessel>());
-    Vessel *v = w.owned.back().get();
-    v->name = name;
-    v->class_name = cls;
-    v->module = lib;
-    w.vessels.push_back(v);
+    Vessel *v = add_record(name, cls, lib);
     apply_status(v, vs);
     if (lib) {
         During d("ovcInit");
         v->iface = lib->ovcInit(handle_of(v), v->flightmodel);
     } else {
-        v->iface = new ModulelessVessel(handle_of(v), v->flightmodel);
-        v->own_iface = true;
+        give_default_iface(v);
     }
     if (!v->iface) {
         write_log("ovcInit of module \"" + module_name + "\" gave no vessel for \"" + name + "\"");

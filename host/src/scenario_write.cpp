@@ -12,7 +12,9 @@
 //   ATTACHED c:p,NAME   hangs by its c-th point to parent NAME's p-th point
 //                       (each counted among the points of its kind)
 // Any other line that reaches the default parser is kept and written back as
-// it came, so loading and saving keeps every line.
+// it came, after the default line it followed, so loading and saving keeps
+// every line in its place. A landed vessel with surface lines (POS, HEADING,
+// ALT: kept lines) is written with STATUS and those, not in global terms.
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -46,7 +48,7 @@ bool read_vector(const char *text, VECTOR3 &v) {
            std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-bool read_status(Vessel *v, const char *rest) {
+bool read_status(Vessel *v, const char *, const char *rest) {
     char word[64], body[256] = "";
     if (std::sscanf(rest, "%63s %255s", word, body) < 1) return false;
     std::string w = word;
@@ -61,10 +63,29 @@ bool read_status(Vessel *v, const char *rest) {
     return true;
 }
 
+bool read_pos(Vessel *v, const char *, const char *rest) {
+    return read_vector(rest, v->pos);
+}
+bool read_vel(Vessel *v, const char *, const char *rest) {
+    return read_vector(rest, v->vel);
+}
+bool read_arot(Vessel *v, const char *, const char *rest) {
+    VECTOR3 x;
+    if (!read_vector(rest, x)) return false;
+    v->rot = rotation_from_euler(x / kDeg);
+    return true;
+}
+bool read_vrot(Vessel *v, const char *, const char *rest) {
+    VECTOR3 x;
+    if (!read_vector(rest, x)) return false;
+    v->vrot = x / kDeg;
+    return true;
+}
+
 // All or nothing: a line with one entry the vessel cannot take is kept as it
 // came and changes no level, so that a save does not write it beside levels
 // it already set.
-bool read_levels(Vessel *v, const char *rest) {
+bool read_levels(Vessel *v, const char *, const char *rest) {
     std::vector<std::pair<int, double>> levels;
     int idx, used;
     double level;
@@ -78,6 +99,23 @@ bool read_levels(Vessel *v, const char *rest) {
         pr.mass = pr.maxmass * (l.second < 0 ? 0 : l.second > 1 ? 1 : l.second);
     }
     return !levels.empty();
+}
+
+// A line the default parser does not take: written back as it came, after the
+// default line it followed.
+void keep_line(Vessel *v, const char *line) {
+    v->kept_lines.push_back(line);
+    v->kept_after.resize(v->kept_lines.size(), v->last_default_line);
+}
+
+// The parent may not exist yet: the line waits among the kept ones and leaves
+// them when the join succeeds, once every vessel of the scenario exists.
+bool read_attached(Vessel *v, const char *line, const char *) {
+    if (!v->pending_attach.empty()) return false;
+    keep_line(v, line);
+    v->pending_attach = line;
+    v->pending_attach_at = v->kept_lines.size() - 1;
+    return true;
 }
 
 void write_line(HostFile *f, const std::string &item, const std::string &value) {
@@ -100,29 +138,102 @@ std::string fmt3(const VECTOR3 &v, int decimals, double scale = 1.0) {
            fixed(v.z * scale, decimals);
 }
 
+// A landed vessel placed by its surface lines (POS longitude latitude,
+// HEADING, ALT) keeps them as they came; it is not written in global terms.
+bool on_surface(const Vessel *v) {
+    const char *rest;
+    if (v->status != 1) return false;
+    for (const std::string &l : v->kept_lines)
+        if (item_is(l.c_str(), "POS", &rest)) return true;
+    return false;
+}
+
+bool status_value(const Vessel *v, std::string &out) {
+    out = (v->status ? "Landed " : "Orbiting ") + v->ref_body;
+    return true;
+}
+bool pos_value(const Vessel *v, std::string &out) {
+    out = fmt3(v->pos, 3);
+    return !on_surface(v);
+}
+bool vel_value(const Vessel *v, std::string &out) {
+    out = fmt3(v->vel, 4);
+    return !on_surface(v);
+}
+bool arot_value(const Vessel *v, std::string &out) {
+    out = fmt3(euler_from_rotation(v->rot), 4, kDeg);
+    return !on_surface(v);
+}
+bool vrot_value(const Vessel *v, std::string &out) {
+    out = fmt3(v->vrot, 4, kDeg);
+    return !on_surface(v);
+}
+bool levels_value(const Vessel *v, std::string &out) {
+    for (size_t i = 0; i < v->propellants.size(); ++i) {
+        const Propellant &p = *v->propellants[i];
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%zu:%0.6f", i ? " " : "", i,
+                      p.maxmass > 0 ? p.mass / p.maxmass : 0.0);
+        out += buf;
+    }
+    return !v->propellants.empty();
+}
+bool attached_value(const Vessel *v, std::string &out) {
+    const Attachment *c = v->parent_point;
+    if (!c) return false;
+    out = std::to_string(index_of_kind(c)) + ":" + std::to_string(index_of_kind(c->peer)) + "," +
+          c->peer->owner->name;
+    return true;
+}
+
+// The default lines, in the order they are written (see the top of the file).
+struct DefaultLine {
+    const char *item;
+    bool (*read)(Vessel *v, const char *line, const char *rest);  // false: the line is kept
+    bool (*value)(const Vessel *v, std::string &out);             // false: not written
+};
+const DefaultLine kDefaultLines[] = {
+    {"STATUS", read_status, status_value},
+    {"RPOS", read_pos, pos_value},
+    {"RVEL", read_vel, vel_value},
+    {"AROT", read_arot, arot_value},
+    {"VROT", read_vrot, vrot_value},
+    {"PRPLEVEL", read_levels, levels_value},
+    {"ATTACHED", read_attached, attached_value},
+};
+const int kDefaultCount = static_cast<int>(sizeof kDefaultLines / sizeof kDefaultLines[0]);
+
 // The environment's date line says when the run ended; it is left as written
 // while the date has not moved.
 std::string environment_line(const std::string &line) {
     double mjd;
     if (std::sscanf(line.c_str(), " Date MJD %lf", &mjd) != 1 || mjd == world().mjd) return line;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "  Date MJD %.10f", world().mjd);
-    return buf;
+    std::snprintf(buf, sizeof buf, "Date MJD %.10f", world().mjd);
+    return line.substr(0, line.find_first_not_of(" \t")) + buf;  // the indent it had
+}
+
+// A section's BEGIN_ or END_ line: as the file had it, or made from its name.
+std::string edge_line(const std::string &kept, const char *edge, const std::string &name) {
+    return (kept.empty() ? edge + name : kept) + "\n";
 }
 
 std::string section_text(const KeptSection &s) {
     std::string out;
-    if (!s.name.empty()) out += "BEGIN_" + s.name + "\n";
+    if (!s.name.empty()) out += edge_line(s.begin, "BEGIN_", s.name);
     for (const std::string &l : s.lines)
         out += (s.name == "ENVIRONMENT" ? environment_line(l) : l) + "\n";
-    if (!s.name.empty()) out += "END_" + s.name + "\n";
+    if (!s.name.empty()) out += edge_line(s.end, "END_", s.name);
     return out;
 }
 
-std::string ships_text() {
-    std::string out = "BEGIN_SHIPS\n";
-    for (Vessel *v : world().vessels) {
-        out += v->name + ":" + v->class_name + "\n";
+// A vessel's block: a passive vessel's as it came, any other's from its module.
+std::string ship_text(Vessel *v) {
+    const Vessel::ScenarioForm &form = v->scenario;
+    std::string out = form.head.empty() ? v->name + ":" + v->class_name + "\n" : form.head + "\n";
+    if (form.passive) {
+        for (const std::string &l : form.block) out += l + "\n";
+    } else {
         HostFile *f = open_host_file(HostFile::SCENARIO_OUT, "");
         f->out = &out;
         if (v->iface->Version() >= 1) {
@@ -132,19 +243,23 @@ std::string ships_text() {
             v->iface->SaveDefaultState(file_handle(f));
         }
         close_host_file(f);
-        out += "END\n";
     }
-    return out + "END_SHIPS\n";
+    return out + (form.end.empty() ? "END" : form.end) + "\n";
 }
 
-std::string focus_text() {
+std::string ships_text(const KeptSection &s) {
+    std::string out = edge_line(s.begin, "BEGIN_", "SHIPS");
+    for (Vessel *v : world().vessels) out += ship_text(v);
+    for (const std::string &l : s.lines) out += l + "\n";  // after the last ship
+    return out + edge_line(s.end, "END_", "SHIPS");
+}
+
+std::string focus_text(const KeptSection &s) {
     Vessel *f = world().focus;
-    std::string out = "BEGIN_FOCUS\n";
+    std::string out = edge_line(s.begin, "BEGIN_", "FOCUS");
     if (f) out += "  Ship " + f->name + "\n";
-    for (const KeptSection &s : world().kept_sections)
-        if (s.name == "FOCUS")
-            for (const std::string &l : s.lines) out += l + "\n";
-    return out + "END_FOCUS\n";
+    for (const std::string &l : s.lines) out += l + "\n";
+    return out + edge_line(s.end, "END_", "FOCUS");
 }
 
 }  // namespace
@@ -155,10 +270,10 @@ std::string scenario_text() {
     std::string out;
     for (const KeptSection &s : kept) {
         if (s.name == "SHIPS") {
-            out += ships_text();
+            out += ships_text(s);
             has_ships = true;
         } else if (s.name == "FOCUS") {
-            out += focus_text();
+            out += focus_text(s);
             has_focus = true;
         } else {
             out += section_text(s);
@@ -166,8 +281,8 @@ std::string scenario_text() {
     }
     if (kept.empty())
         out += "BEGIN_DESC\nEND_DESC\n\nBEGIN_ENVIRONMENT\n  System Sol\nEND_ENVIRONMENT\n";
-    if (!has_focus) out += focus_text();
-    if (!has_ships) out += ships_text();
+    if (!has_focus) out += focus_text(KeptSection{});
+    if (!has_ships) out += ships_text(KeptSection{});
     return out;
 }
 
@@ -245,30 +360,24 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     Vessel *v = rec(hw_handle_);
     note(v, "SaveDefaultState");
     HostFile *f = host_file(scn);
-    write_line(f, "STATUS", (v->status ? "Landed " : "Orbiting ") + v->ref_body);
-    write_line(f, "RPOS", fmt3(v->pos, 3));
-    write_line(f, "RVEL", fmt3(v->vel, 4));
-    write_line(f, "AROT", fmt3(euler_from_rotation(v->rot), 4, kDeg));
-    write_line(f, "VROT", fmt3(v->vrot, 4, kDeg));
-    if (!v->propellants.empty()) {
-        std::string levels;
-        for (size_t i = 0; i < v->propellants.size(); ++i) {
-            const Propellant &p = *v->propellants[i];
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%s%zu:%0.6f", i ? " " : "", i,
-                          p.maxmass > 0 ? p.mass / p.maxmass : 0.0);
-            levels += buf;
+    const std::vector<std::string> &kept = v->kept_lines;
+    size_t next = 0;
+    // The kept lines that followed default line `place` (or came before all).
+    auto write_kept = [&](int place) {
+        for (; next < kept.size(); ++next) {
+            int after = next < v->kept_after.size() ? v->kept_after[next] : kDefaultCount;
+            if (after > place) break;
+            if (f && f->kind == HostFile::SCENARIO_OUT && f->out)
+                *f->out += "  " + kept[next] + "\n";
         }
-        write_line(f, "PRPLEVEL", levels);
+    };
+    write_kept(-1);
+    for (int i = 0; i < kDefaultCount; ++i) {
+        std::string value;
+        if (kDefaultLines[i].value(v, value)) write_line(f, kDefaultLines[i].item, value);
+        write_kept(i);
     }
-    if (const Attachment *c = v->parent_point) {
-        const Attachment *p = c->peer;
-        write_line(f, "ATTACHED",
-                   std::to_string(index_of_kind(c)) + ":" + std::to_string(index_of_kind(p)) + "," +
-                       p->owner->name);
-    }
-    for (const std::string &l : v->kept_lines)
-        if (f && f->kind == HostFile::SCENARIO_OUT && f->out) *f->out += "  " + l + "\n";
+    write_kept(kDefaultCount);
 }
 
 void VESSEL::ParseScenarioLineEx(char *line, void *) const {
@@ -276,24 +385,11 @@ void VESSEL::ParseScenarioLineEx(char *line, void *) const {
     note(v, "ParseScenarioLineEx", "\"%s\"", line ? line : "");
     if (!line) return;
     const char *rest;
-    VECTOR3 x;
-    bool taken = false;
-    if (item_is(line, "STATUS", &rest)) {
-        taken = read_status(v, rest);
-    } else if (item_is(line, "RPOS", &rest)) {
-        if ((taken = read_vector(rest, x))) v->pos = x;
-    } else if (item_is(line, "RVEL", &rest)) {
-        if ((taken = read_vector(rest, x))) v->vel = x;
-    } else if (item_is(line, "AROT", &rest)) {
-        if ((taken = read_vector(rest, x))) v->rot = rotation_from_euler(x / kDeg);
-    } else if (item_is(line, "VROT", &rest)) {
-        if ((taken = read_vector(rest, x))) v->vrot = x / kDeg;
-    } else if (item_is(line, "PRPLEVEL", &rest)) {
-        taken = read_levels(v, rest);
-    } else if (item_is(line, "ATTACHED", &rest) && v->pending_attach.empty()) {
-        v->pending_attach = line;  // the parent may not exist yet: joined after loading
-        v->pending_attach_at = v->kept_lines.size();
-        taken = true;
-    }
-    if (!taken) v->kept_lines.push_back(line);  // unknown (or unreadable): written back as it came
+    for (int i = 0; i < kDefaultCount; ++i)
+        if (item_is(line, kDefaultLines[i].item, &rest)) {
+            if (!kDefaultLines[i].read(v, line, rest)) break;
+            v->last_default_line = i;
+            return;
+        }
+    keep_line(v, line);  // unknown (or unreadable): written back as it came
 }

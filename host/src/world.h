@@ -31,8 +31,10 @@ struct HostFile {
 };
 
 // A section of a loaded scenario kept for saving: its lines as they were.
+// A loose line between sections has no name and its one line.
 struct KeptSection {
-    std::string name;  // "DESC", "ENVIRONMENT", "CAMERA", ...
+    std::string name;        // "DESC", "ENVIRONMENT", "CAMERA", "MFD", ...: the BEGIN_ word
+    std::string begin, end;  // its BEGIN_ and END_ lines as they came
     std::vector<std::string> lines;
 };
 
@@ -111,6 +113,9 @@ std::string missing_class_message(const std::string &name, const std::string &cl
 // Why vessels of class cls cannot be made (its module does not load), or ""
 // when they can; loads the module on the way.
 std::string class_module_problem(const std::string &cls);
+// A passive vessel of a scenario's class without configuration: the host's
+// default vessel, no module, no class capabilities. Null when the name is taken.
+Vessel *make_passive_vessel(const std::string &name, const std::string &cls);
 void destroy_vessel(Vessel *v);  // ovcExit and removal
 void unload_modules();
 

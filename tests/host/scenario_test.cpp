@@ -94,12 +94,16 @@ TEST_F(ScenarioTest, UnjoinableAttachmentLinesKeepTheirOrder) {
 }
 
 // A propellant line with an entry the vessel cannot take changes nothing and is
-// kept once, so saving and loading again gives the same file.
+// kept once, in its place, so saving and loading again gives the same file.
 TEST_F(ScenarioTest, PropellantLineWithABadEntryIsKeptWhole) {
-    load_text("BEGIN_SHIPS\nA:TestVessel\n  PRPLEVEL 0:0.3 7:0.5\nEND\nEND_SHIPS\n");
+    load_text(
+        "BEGIN_SHIPS\nA:TestVessel\n  STATUS Orbiting Earth\n  PRPLEVEL 0:0.3 "
+        "7:0.5\nEND\nEND_SHIPS\n");
     std::string first = scenario_text();
-    EXPECT_NE(first.find("  PRPLEVEL 0:1.000000\n  PRPLEVEL 0:0.3 7:0.5\n"), std::string::npos)
+    EXPECT_NE(first.find("  STATUS Orbiting Earth\n  PRPLEVEL 0:0.3 7:0.5\n  RPOS"),
+              std::string::npos)
         << first;
+    EXPECT_NE(first.find("  PRPLEVEL 0:1.000000\n"), std::string::npos) << first;
     reset();
     load_text(first, "again.scn");
     EXPECT_EQ(scenario_text(), first);
@@ -128,11 +132,12 @@ void PrintTo(const BadScenario &b, std::ostream *os) {
 
 class MalformedScenarioTest : public HostTest, public ::testing::WithParamInterface<BadScenario> {};
 
+// Strict, as the simulator reads them: a class without configuration is an error too.
 TEST_P(MalformedScenarioTest, ReportsFileAndLineAndCreatesNothing) {
     const BadScenario &b = GetParam();
     write("Scenarios/bad.scn", b.text);
     ScenarioError err;
-    EXPECT_FALSE(load_scenario("Scenarios/bad.scn", &err));
+    EXPECT_FALSE(load_scenario("Scenarios/bad.scn", &err, true));
     EXPECT_EQ(err.file, "Scenarios/bad.scn");
     EXPECT_EQ(err.line, b.line) << err.text();
     EXPECT_NE(err.message.find(b.message), std::string::npos) << err.text();
@@ -146,9 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "ship \"A\" has no END"},
         BadScenario{"missing END at the end of the file", "BEGIN_SHIPS\nA:TestVessel\n", 2,
                     "has no END"},
-        BadScenario{"ship line without class",
-                    "BEGIN_SHIPS\nA:TestVessel\nEND\nLonely\nEND_SHIPS\n", 4,
-                    "ship line without class"},
+        BadScenario{"ship line without class, named as no class",
+                    "BEGIN_SHIPS\nA:TestVessel\nEND\nLonely\nEND\nEND_SHIPS\n", 4,
+                    "vessel class \"Lonely\" of vessel \"Lonely\" has no class configuration"},
+        BadScenario{"END without a ship", "BEGIN_SHIPS\nA:Plain\nEND\nEND\nEND_SHIPS\n", 4,
+                    "END without a ship"},
+        BadScenario{
+            "preset left open in the camera",
+            "BEGIN_CAMERA\n  MODE Extern\n  BEGIN_PRESET\n    Cockpit:A:50.00\nEND_CAMERA\n", 3,
+            "BEGIN_PRESET without END_PRESET (END_CAMERA comes first)"},
+        BadScenario{"camera left open", "BEGIN_CAMERA\n  BEGIN_PRESET\n  END_PRESET\n", 1,
+                    "BEGIN_CAMERA without END_CAMERA"},
         BadScenario{"empty class", "BEGIN_SHIPS\nA:\nEND\nEND_SHIPS\n", 2, "without class"},
         BadScenario{"binary bytes", std::string("BEGIN_DESC\nok\nab") + '\0' + "cd\nEND_DESC\n", 3,
                     "binary data (byte 0x00) at column 3"},
@@ -211,6 +224,56 @@ TEST_F(ScenarioTest, OddButValidFilesRoundTrip) {
     reset();
     load_text(first, "again.scn");
     EXPECT_EQ(scenario_text(), first);
+}
+
+// Sections end at their bare END_ keyword whatever words followed BEGIN_ (and
+// also where the end repeats them), nest, and come back as they came, letter
+// case, blank lines and comments between them included.
+TEST_F(ScenarioTest, SectionsComeBackAsTheyCame) {
+    std::string text =
+        "; made by hand\n"
+        "BEGIN_MFD Left\n  TYPE Orbit\nEND_MFD\n\n"
+        "BEGIN_MFD Right\n  TYPE Map\nEND_MFD RIGHT\n"
+        "BEGIN_ExtMFD\n  BEGIN_MFD\n    TYPE Surface\n  END_MFD\nEnd_ExtMFD ; closed\n"
+        "BEGIN_CAMERA\n  BEGIN_PRESET\n    Cockpit:P:50.00\n  END_PRESET\nEND_CAMERA\n"
+        "BEGIN_FOCUS\n  Ship P\nEND_FOCUS\n"
+        "BEGIN_SHIPS\n\n  P ; named as its class, which has no configuration\nXPDR 1\n  "
+        "end\nEND_SHIPS\n";
+    load_text(text);
+    EXPECT_EQ(scenario_text(), text);
+}
+
+// A ship line without class names a vessel of the class of that name: one
+// with a configuration is made as usual and keeps its short ship line.
+TEST_F(ScenarioTest, ShipLineWithoutClassTakesItsNameAsClass) {
+    load_text("BEGIN_SHIPS\nPlain\n  XPDR 3\nEND\nEND_SHIPS\n");
+    Vessel *v = find_vessel("Plain");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->class_name, "Plain");
+    EXPECT_FALSE(v->scenario.passive);
+    EXPECT_NE(scenario_text().find("BEGIN_SHIPS\nPlain\n  XPDR 3\n  STATUS Orbiting Earth\n"),
+              std::string::npos)
+        << scenario_text();
+}
+
+// A passive vessel flies on at the velocity of its lines, unless it is landed:
+// then it stays where it stands. Neither moves its lines.
+TEST_F(ScenarioTest, PassiveVesselsFlyOrStand) {
+    std::string ships =
+        "BEGIN_SHIPS\nFlyer:Nowhere\n  RPOS 1 2 3\n  RVEL 4 5 6\n  VROT 0 0 10\nEND\n"
+        "Parked:Nowhere\n  STATUS Landed Earth\n  RPOS 1 2 3\n  RVEL 4 5 6\n  VROT 0 0 10\nEND\n"
+        "END_SHIPS\n";
+    load_text(ships);
+    Vessel *flyer = find_vessel("Flyer"), *parked = find_vessel("Parked");
+    ASSERT_TRUE(flyer && parked);
+    step(0.5);
+    EXPECT_DOUBLE_EQ(flyer->pos.x, 3);
+    EXPECT_DOUBLE_EQ(flyer->pos.z, 6);
+    EXPECT_DOUBLE_EQ(parked->pos.x, 1);
+    EXPECT_DOUBLE_EQ(parked->pos.z, 3);
+    EXPECT_DOUBLE_EQ(parked->rot.m11, 1);  // no spin either
+    std::string text = scenario_text();
+    EXPECT_NE(text.find(ships), std::string::npos) << text;
 }
 
 TEST_F(ScenarioTest, MissingFileIsReported) {

@@ -20,7 +20,7 @@ namespace hwsim {
 
 const char *const kRunUsage =
     "usage: hwsim run SCENARIO [--frames N] [--dt S] [--keys FILE] [--save OUT] [--trace]\n"
-    "                          [--root DIR] [--show]\n"
+    "                          [--root DIR] [--show] [--strict]\n"
     "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
     "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
     "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
@@ -34,7 +34,10 @@ const char *const kRunUsage =
     "FILE, OUT and a SCENARIO path are taken from the current folder, also with --root.\n"
     "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
     "thrusters by group, meshes, docks, attachments, aerodynamic elements, and the\n"
-    "sequences with their keys, run states and positions).\n";
+    "sequences with their keys, run states and positions).\n"
+    "A ship whose class has no class configuration runs as a passive vessel (it keeps\n"
+    "its place and its lines), with a warning naming it; --strict makes that an error,\n"
+    "as in the simulator.\n";
 
 namespace {
 
@@ -43,7 +46,8 @@ struct Options {
     long frames = 100;
     double dt = 0.05;
     bool trace = false;
-    bool show = false;  // the vessel summaries after loading
+    bool show = false;    // the vessel summaries after loading
+    bool strict = false;  // a class without configuration is an error
 };
 
 bool parse_number(const char *text, long &out) {
@@ -92,6 +96,8 @@ bool parse_args(int argc, char **argv, Options &o, std::string &error) {
             o.trace = true;
         } else if (a == "--show") {
             o.show = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a.rfind("--", 0) == 0) {
             if (a != "--frames" && a != "--dt" && a != "--keys" && a != "--save" && a != "--root") {
                 error = "unknown argument \"" + a + "\"";
@@ -275,7 +281,7 @@ int run_main(int argc, char **argv) {
     std::atexit(show_at_exit);
     hwhost::ScenarioError err;
     std::string scenario = find_scenario(o.scenario);
-    if (!hwhost::load_scenario(scenario, &err)) {
+    if (!hwhost::load_scenario(scenario, &err, o.strict)) {
         watch.show("[load]");
         report("run", err.text());
         return 1;

@@ -47,8 +47,13 @@ struct OAPIFUNC ScenarioError {
 // Loads a scenario file: checks its structure and every vessel class first,
 // then creates the vessels (clbkSetClassCaps, then clbkLoadStateEx with the
 // vessel's lines), sets the focus and calls clbkPostCreation. On an error
-// nothing is created and err says where.
-OAPIFUNC bool load_scenario(const std::string &path, ScenarioError *err);
+// nothing is created and err says where. A ship whose class has no class
+// configuration runs as a passive vessel (see below), with a warning on stderr
+// and in the log; strict refuses the scenario then, as the simulator does.
+// A passive vessel has no module: it stands at the position, velocity and
+// orientation of its lines (a landed one stays where it is) and its block is
+// saved back as it came.
+OAPIFUNC bool load_scenario(const std::string &path, ScenarioError *err, bool strict = false);
 // The scenario text of the current world (description, environment, focus,
 // ships with clbkSaveState, and the sections the loaded file had besides).
 OAPIFUNC std::string scenario_text();

@@ -189,8 +189,22 @@ struct Vessel {
     std::string pending_attach;
     size_t pending_attach_at = 0;
 
-    // Scenario lines the default parser did not know, written back as they came.
+    // Scenario lines the default parser did not know, written back as they
+    // came, each after the default line it followed: kept_after holds that
+    // line's place in the default order (-1: before all of them), and
+    // last_default_line the place of the default line read last.
     std::vector<std::string> kept_lines;
+    std::vector<int> kept_after;
+    int last_default_line = -1;
+
+    // How the loaded scenario wrote the vessel, saved back in that form: its
+    // ship line and END line, and for a passive vessel (a class without
+    // configuration: no module, the host only holds its place) the whole block.
+    struct ScenarioForm {
+        std::string head, end;
+        std::vector<std::string> block;
+        bool passive = false;
+    } scenario;
 
     // Deleted parts stay allocated while the vessel lives, so that a handle
     // kept after its deletion never names a newer part at the same address.
