@@ -27,6 +27,7 @@ const Subcommand kSubcommands[] = {
      &kInspectUsage},
     {"run", run_main, "run a scenario headless, with a key script, and save the result",
      &kRunUsage},
+    {"draw", draw_main, "draw a vessel's views and animation tree in SVG", &kDrawUsage},
 };
 
 void print_help(std::FILE *out) {

@@ -58,6 +58,10 @@ const char *ControlName(AIRCTRL_TYPE t) {
 
 }  // namespace
 
+std::string thruster_group_name(THGROUP_TYPE t) {
+    return GroupName(t);
+}
+
 void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
     double fuel = 0;
     for (const auto &p : v.propellants) fuel += p->mass;
