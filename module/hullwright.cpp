@@ -89,6 +89,14 @@ void Hullwright::Reload() {
     ClearHandleTables();  // the tables stay empty: nothing assembles the vessel again
 }
 
+void Hullwright::Rebuild() {
+    Reload();
+    ClearDockDefinitions();
+    rebuilding = true;
+    Hullwright::clbkSetClassCaps(nullptr);
+    rebuilding = false;
+}
+
 void Hullwright::clbkPreStep(double, double, double) {}
 
 // The sequences, the arm and the attachment line come first once they are
