@@ -14,30 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "hwhost/control.h"
 #include "platform/loader.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Every allocation of the process, the host library's included, goes through these.
-void *operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC flags free() of memory from "new" once these are inlined, not knowing
-// that this new is malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void *p) noexcept {
-    std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 

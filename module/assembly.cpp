@@ -22,8 +22,7 @@ void Hullwright::clbkSetClassCaps(FILEHANDLE) {
     BuildThrusters();
     BuildExhausts();
     BuildMeshes();
-    // Animations (the sequence table) are assembled here once sequences are
-    // built; until then the table stays empty.
+    BuildAnimations();
     BuildBeacons();
     BuildDocks();
     BuildAerodynamics();

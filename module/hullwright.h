@@ -22,6 +22,10 @@
 // exists: the host keeps the address of `position` for a drag element.
 typedef kxhdll_animinfo AnimEntry;
 
+// Frees an entry's own group lists, components and transforms
+// (animation_assembly.cpp, where they are made).
+void FreeAnimEntry(AnimEntry &entry);
+
 // Final: ovcExit deletes a Hullwright as itself (VESSEL, as in the simulator,
 // has no virtual destructor).
 class Hullwright final : public VESSEL3 {
@@ -30,8 +34,12 @@ class Hullwright final : public VESSEL3 {
     ~Hullwright();
 
     void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void *status) override;
     void clbkPreStep(double simt, double simdt, double mjd) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
+    int clbkConsumeDirectKey(char *kstate) override;
+    int clbkConsumeBufferedKey(DWORD key, bool down, char *kstate) override;
     bool clbkLoadVC(int id) override;
     bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp) override;
 
@@ -61,9 +69,26 @@ class Hullwright final : public VESSEL3 {
     void BuildThrusters();
     void BuildExhausts();
     void BuildMeshes();
+    void BuildAnimations();  // animation_assembly.cpp
+    void AddComponentsByHierarchy(int total);
     void BuildBeacons();
     void BuildDocks();
     void BuildAerodynamics();
+
+    // The sequence engine (sequences.cpp): advances every moving sequence by
+    // dt seconds; switches the touchdown points when the gear sequence rests
+    // at an end.
+    void StepSequences(double dt);
+    void ApplyGearTouchdown(int index);
+    // One "SEQ n" scenario line (scenario_state.cpp).
+    void ReadSequenceLine(const char *line);
+
+    // The robotic arm's grapple point and debug line (arm.cpp), grappling or
+    // releasing at an attachment point and the attachment debug line
+    // (attachments.cpp).
+    void UpdateArm();
+    void GrappleOrRelease(int index);
+    void ShowAttachmentLine();
 
     VH3Data data;
     char configDir[1024];

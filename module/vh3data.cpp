@@ -69,3 +69,7 @@ void VH3Data::DrawCrewHud(oapi::Sketchpad *skp) {
 void VH3Data::EjectCrewBySlot(int slot) {
     if (crew) crew->EjectCrewBySlot(slot);
 }
+
+void VH3Data::ReleaseNextPayload() {
+    // Releasing comes with the payload sections; the list is empty.
+}

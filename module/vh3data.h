@@ -35,6 +35,8 @@ class VH3Data {
     void PostStep(double simt, double simdt, double mjd);
     void DrawCrewHud(oapi::Sketchpad *skp);
     void EjectCrewBySlot(int slot);
+    // Releases the next carried payload as a vessel of its own (key J).
+    void ReleaseNextPayload();
 
     kxhdll_general general;
     kxhdll_data data;

@@ -240,3 +240,7 @@ OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {
     v->deleting = true;  // removed at the end of the frame, not under the caller's feet
     return true;
 }
+
+std::string hwhost::class_config_file(const std::string &cls) {
+    return class_config_path(cls);
+}

@@ -32,6 +32,23 @@ Definition::Definition() {
 }
 
 void Definition::Install() {
+    kxhdll_data data;
+    Records(general, data);
+    FakeReader::Set(&general, &data);
+}
+
+void Definition::Records(kxhdll_general &out, kxhdll_data &data) {
+    animInfo.clear();
+    for (Sequence &q : sequences) {
+        q.listPointers.clear();
+        for (std::vector<int32_t> &l : q.lists)
+            q.listPointers.push_back(reinterpret_cast<kxhdll_grouplist *>(l.data()));
+        q.info.group_list_count = int32_t(q.lists.size());
+        q.info.comp_count = int32_t(q.comps.size());
+        q.info.group_lists = q.listPointers.empty() ? nullptr : q.listPointers.data();
+        q.info.comps = q.comps.empty() ? nullptr : q.comps.data();
+        animInfo.push_back(q.info);
+    }
     general.prop_count = int32_t(prop.size());
     general.th_count = int32_t(th.size());
     general.thgroup_count = 0;
@@ -40,7 +57,7 @@ void Definition::Install() {
             if (g != KX_NO_GROUP && g + 1 > general.thgroup_count) general.thgroup_count = g + 1;
     general.exh_count = int32_t(exh.size());
     general.msh_count = int32_t(msh.size());
-    general.anim_count = 0;
+    general.anim_count = int32_t(animInfo.size());
     general.vc_count = int32_t(vc.size());
     general.td_count = int32_t(td.size());
     general.beac_count = 0;
@@ -53,7 +70,6 @@ void Definition::Install() {
         vc[i].mfd_count = int32_t(mfds[i].size());
         vc[i].mfds = mfds[i].empty() ? nullptr : mfds[i].data();
     }
-    kxhdll_data data;
     memset(&data, 0, sizeof data);
     data.prop = prop.data();
     data.th = th.data();
@@ -66,7 +82,42 @@ void Definition::Install() {
     data.air = air.data();
     data.attach = attach.data();
     data.arm = arm.data();
-    FakeReader::Set(&general, &data);
+    data.anim = animInfo.data();
+    out = general;
+}
+
+int Definition::AddSequence(int key, int repeat, int pause, double speed, double init_pos) {
+    Sequence q;
+    memset(&q.info, 0, sizeof q.info);
+    q.info.key = key;
+    q.info.repeat = repeat;
+    q.info.pause = pause;
+    q.info.speed = speed;
+    q.info.position = q.info.init_pos = init_pos;
+    q.info.state = -2;
+    sequences.push_back(q);
+    return int(sequences.size()) - 1;
+}
+
+void Definition::AddComponent(int seq, int id, int type, int parent,
+                              std::initializer_list<int> groups, kx_vector ref, kx_vector transform,
+                              float angle, double from, double to) {
+    Sequence &q = sequences[size_t(seq)];
+    std::vector<int32_t> list{int32_t(groups.size())};
+    list.insert(list.end(), groups.begin(), groups.end());
+    q.lists.push_back(list);
+    kxhdll_animcomp c;
+    memset(&c, 0, sizeof c);
+    c.id = id;
+    c.type = type;
+    c.group_list = int32_t(q.lists.size()) - 1;
+    c.parent = parent;
+    c.ref = ref;
+    c.transform = transform;
+    c.angle = angle;
+    c.range_from = from;
+    c.range_to = to;
+    q.comps.push_back(c);
 }
 
 void Definition::AddThruster(kx_vector pos, kx_vector dir, int prop_index,

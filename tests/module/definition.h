@@ -24,11 +24,22 @@ struct Definition {
     std::vector<kxhdll_attachinfo> attach;
     std::vector<kxhdll_arminfo> arm;
     std::vector<std::vector<kxhdll_vcmfd>> mfds;  // one list per cockpit element
+    // Animation sequences with the group lists and components of each.
+    struct Sequence {
+        kxhdll_animinfo info;
+        std::vector<std::vector<int32_t>> lists;  // each n, then n group numbers
+        std::vector<kxhdll_grouplist *> listPointers;
+        std::vector<kxhdll_animcomp> comps;
+    };
+    std::vector<Sequence> sequences;
+    std::vector<kxhdll_animinfo> animInfo;  // the records, made by Records
 
     // Counts from the vectors (thgroup_count from the thrusters' groups), then
     // the fake reader delivers these records. The vectors must outlive the
     // vessel.
     void Install();
+    // The same counts and arrays, for a vessel object a test drives itself.
+    void Records(kxhdll_general &out, kxhdll_data &data);
 
     void AddThruster(kx_vector pos, kx_vector dir, int prop_index,
                      std::initializer_list<int> groups, double max_thrust = 1000,
@@ -41,6 +52,12 @@ struct Definition {
     void AddAttachment(int toparent, const char *id, kx_vector pos, kx_vector dir, kx_vector rot,
                        int loose = 0);
     void AddJoint(int grap_seq, int grap_attach, kx_vector tip1, kx_vector tip2, kx_vector tip3);
+    // A sequence (key: scan code, modifier in bits 8-15); returns its number.
+    int AddSequence(int key, int repeat, int pause, double speed, double init_pos = 0);
+    // A component of sequence seq with a group list of its own.
+    void AddComponent(int seq, int id, int type, int parent, std::initializer_list<int> groups,
+                      kx_vector ref, kx_vector transform, float angle = 0, double from = 0,
+                      double to = 1);
     void AddCockpit(kx_vector cam_offset, kx_vector cam_dir, int hud_mesh, int hud_group,
                     std::initializer_list<kxhdll_vcmfd> displays);
 };

@@ -13,6 +13,7 @@
 #include "platform/loader.h"
 #include "platform/paths.h"
 #include "run_keys.h"
+#include "sequence_watch.h"
 #include "vessel_summary.h"
 
 namespace hwsim {
@@ -23,14 +24,17 @@ const char *const kRunUsage =
     "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
     "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
     "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
-    "they change; --trace also prints every call the modules make. --keys applies a key\n"
-    "script: lines \"FRAME ACTION ARGUMENT\", e.g. \"12 press Shift+Numpad4\", with the\n"
-    "actions press, hold and release (keys), command LABEL, click ID (a control of the\n"
+    "they change, and a line when a sequence starts, stops or turns (from the vessel's\n"
+    "saved SEQ lines: \"[frame 12] Tug1 seq 0: state 1 -> 2 at 1.0000\"); --trace\n"
+    "also prints every call the modules make. --keys applies a key script: lines\n"
+    "\"FRAME ACTION ARGUMENT\", e.g. \"12 press Shift+Numpad4\", with the actions\n"
+    "press, hold and release (keys), command LABEL, click ID (a control of the\n"
     "dialog opened last), vc ID (cockpit position) and focus NAME.\n"
     "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n"
     "FILE, OUT and a SCENARIO path are taken from the current folder, also with --root.\n"
     "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
-    "thrusters by group, meshes, docks, attachments, aerodynamic elements).\n";
+    "thrusters by group, meshes, docks, attachments, aerodynamic elements, and the\n"
+    "sequences with their keys, run states and positions).\n";
 
 namespace {
 
@@ -277,8 +281,13 @@ int run_main(int argc, char **argv) {
         return 1;
     }
     watch.show("[load]");
+    SequenceWatch sequences;
+    sequences.look("[load]", stdout);
     if (o.show)
-        for (const hwhost::Vessel *v : hwhost::vessels()) print_vessel_summary(*v, stdout);
+        for (hwhost::Vessel *v : hwhost::vessels()) {
+            print_vessel_summary(*v, stdout);
+            print_sequences(*v, stdout);
+        }
     for (long f = 1; f <= o.frames; ++f) {
         apply_keys(keys, f, true);
         hwhost::step(o.dt);
@@ -286,6 +295,7 @@ int run_main(int argc, char **argv) {
         char when[32];
         std::snprintf(when, sizeof when, "[frame %ld]", f);
         watch.show(when);
+        sequences.look(when, stdout);
         if (o.frames >= 1000 && f % (o.frames / 10) == 0)  // long runs: every tenth
             std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
     }

@@ -53,6 +53,12 @@ OAPIFUNC bool load_scenario(const std::string &path, ScenarioError *err);
 // ships with clbkSaveState, and the sections the loaded file had besides).
 OAPIFUNC std::string scenario_text();
 OAPIFUNC bool save_scenario(const std::string &path, std::string *err);
+// The lines the vessel's clbkSaveState writes now ("ITEM value", without the
+// indent), captured in memory: no file is written and nothing journalled.
+OAPIFUNC std::vector<std::string> saved_state_lines(Vessel *v);
+// The class configuration file of class cls, as vessel creation finds it;
+// empty when there is none.
+OAPIFUNC std::string class_config_file(const std::string &cls);
 
 // ---- Vessels
 // Creates a vessel of class cls through its module (as oapiCreateVesselEx does,

@@ -1,0 +1,101 @@
+#include "sequence_watch.h"
+
+#include <cstring>
+
+#include "hwhost/control.h"
+#include "kx_var.h"
+#include "platform/win.h"
+#include "run_keys.h"
+#include "run_state.h"
+
+namespace hwsim {
+
+namespace {
+
+// Names a sequence key may have: the letters and digits, which name
+// themselves, and the modifiers; key_code gives each its scan code.
+const char *const kModifierNames[] = {"Shift", "RShift", "Ctrl", "RCtrl", "Alt", "RAlt"};
+
+std::string key_name(unsigned code) {
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+        if (key_code(std::string(1, c)) == code) return std::string(1, c);
+    for (const char *name : kModifierNames)
+        if (key_code(name) == code) return name;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "scan code %u", code);
+    return buf;
+}
+
+// A sequence's key field: the key in bits 0-7, a modifier to hold in bits 8-15.
+std::string binding_name(const kxhdll_animinfo &a) {
+    const unsigned key = unsigned(a.key) & 0xFF, modifier = (unsigned(a.key) >> 8) & 0xFF;
+    if (a.no_key || key == 0) return "no key";
+    return "key " + (modifier ? key_name(modifier) + "+" + key_name(key) : key_name(key));
+}
+
+// The sequence records of the definition file of the vessel's class, read
+// with the definition reader as the vessel module reads them; none when the
+// class has no such file or the reader cannot be loaded.
+bool read_sequences(const hwhost::Vessel &v, kxhdll_general &general, kxhdll_data &data) {
+    std::string file = hwhost::class_config_file(v.class_name);
+    if (file.empty()) return false;
+    HMODULE reader = LoadLibraryA("modules\\trel.dll");
+    if (!reader) return false;
+    auto make_vessel = reinterpret_cast<make_vessel_fn>(
+        reinterpret_cast<void (*)(void)>(GetProcAddress(reader, "make_vessel")));
+    if (make_vessel) make_vessel(&general, &data, file.c_str(), v.name.c_str());
+    // The result blocks are the reader's and stay valid while it is loaded:
+    // the library is left loaded.
+    return make_vessel != nullptr;
+}
+
+}  // namespace
+
+std::vector<SequenceState> sequence_states(const std::vector<std::string> &saved) {
+    std::vector<SequenceState> out;
+    for (const std::string &line : saved) {
+        int n, state;
+        char position[64];
+        if (std::sscanf(line.c_str(), "SEQ %d %d %63s", &n, &state, position) == 3)
+            out.push_back(SequenceState{n, state, position});
+    }
+    return out;
+}
+
+void SequenceWatch::look(const char *when, std::FILE *out) {
+    for (hwhost::Vessel *v : hwhost::vessels()) {
+        std::vector<SequenceState> now = sequence_states(hwhost::saved_state_lines(v));
+        auto it = seen_.find(v->name);
+        if (it != seen_.end()) {
+            const std::vector<SequenceState> &before = it->second;
+            for (size_t i = 0; i < now.size() && i < before.size(); ++i)
+                if (before[i].number == now[i].number && before[i].state != now[i].state)
+                    std::fprintf(out, "%s %s seq %d: state %d -> %d at %s\n", when, v->name.c_str(),
+                                 now[i].number, before[i].state, now[i].state,
+                                 now[i].position.c_str());
+        }
+        seen_[v->name] = std::move(now);
+    }
+}
+
+void print_sequences(hwhost::Vessel &v, std::FILE *out) {
+    std::vector<SequenceState> states = sequence_states(hwhost::saved_state_lines(&v));
+    std::fprintf(out, "  sequences: %zu\n", states.size());
+    if (states.empty()) return;
+    kxhdll_general general;
+    kxhdll_data data;
+    std::memset(&general, 0, sizeof general);
+    std::memset(&data, 0, sizeof data);
+    const bool known = read_sequences(v, general, data);
+    for (const SequenceState &s : states) {
+        std::string key = known && s.number >= 0 && s.number < general.anim_count
+                              ? binding_name(data.anim[s.number])
+                              : "key unknown";
+        const char *meaning = RunStateName(s.state);
+        std::fprintf(out, "    %d %s, state %d%s%s%s, position %s\n", s.number, key.c_str(),
+                     s.state, *meaning ? " (" : "", meaning, *meaning ? ")" : "",
+                     s.position.c_str());
+    }
+}
+
+}  // namespace hwsim

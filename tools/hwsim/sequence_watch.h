@@ -1,0 +1,41 @@
+// The animation sequences of the vessels in a run, as each vessel's saved
+// scenario lines ("SEQ n state position") give them: a line whenever a
+// sequence starts, stops or turns, and a listing with the sequences' keys.
+#ifndef HWSIM_SEQUENCE_WATCH_H
+#define HWSIM_SEQUENCE_WATCH_H
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hwhost/state.h"
+
+namespace hwsim {
+
+struct SequenceState {
+    int number;
+    int state;             // run state, as the scenario stores it
+    std::string position;  // as saved: four decimals
+};
+
+// The SEQ lines among a vessel's saved lines, in their order.
+std::vector<SequenceState> sequence_states(const std::vector<std::string> &saved);
+
+class SequenceWatch {
+  public:
+    // Prints "WHEN VESSEL seq N: state A -> B at P" for every sequence whose
+    // state changed since the last look; a vessel seen first is only noted.
+    void look(const char *when, std::FILE *out);
+
+  private:
+    std::map<std::string, std::vector<SequenceState>> seen_;  // by vessel name
+};
+
+// "  sequences: N" and one line per sequence: its key by name (from the
+// definition file of the vessel's class), state and position.
+void print_sequences(hwhost::Vessel &v, std::FILE *out);
+
+}  // namespace hwsim
+
+#endif  // HWSIM_SEQUENCE_WATCH_H
