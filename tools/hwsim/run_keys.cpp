@@ -146,6 +146,17 @@ std::string key_name(unsigned code) {
     return buf;
 }
 
+std::string keys_pressed(const std::vector<KeyAction> &actions, long frame) {
+    std::string out;
+    for (const KeyAction &a : actions) {
+        if (a.frame != frame || (a.kind != KeyAction::PRESS && a.kind != KeyAction::HOLD)) continue;
+        std::string k;
+        for (unsigned m : a.modifiers) k += key_name(m) + "+";
+        out += (out.empty() ? "" : " ") + k + key_name(a.key);
+    }
+    return out;
+}
+
 bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, std::string &error) {
     std::ifstream in(path);
     if (!in) {
