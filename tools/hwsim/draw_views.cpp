@@ -304,7 +304,13 @@ const std::string kAnchorStyle = "stroke-width:2.5;stroke-linecap:round;fill:non
 
 void draw_mark(Svg &svg, const View &v, const Mark &m) {
     Point2 a = v.at(m.points[0]);
+    // Where the mark is on the sheet: its anchor and, for an arrow or a
+    // flame, where it points (tests and scripts read these).
     std::string attrs = "data-at=\"" + svg_num(a.x) + " " + svg_num(a.y) + "\"";
+    if (m.points.size() == 2) {
+        Point2 b = v.at(m.points[1]);
+        attrs += " data-to=\"" + svg_num(b.x) + " " + svg_num(b.y) + "\"";
+    }
     svg.open_group(std::string(v.id) + "-" + m.id, kKinds[m.kind].cls, m.title, attrs);
     const std::string stroke = kAnchorStyle + m.colour;
     const std::string filled = "stroke:none;fill:" + m.colour;
