@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "draw.h"
 #include "svg.h"
@@ -271,10 +274,59 @@ bool drawn_mesh(const hwhost::MeshSlot &s) {
     return s.visibility != MESHVIS_NEVER && s.visibility != MESHVIS_VC;
 }
 
-Bounds bounds_of(const PosedVessel &p, const kxhdll_general &g, const kxhdll_data &d) {
-    Bounds b;
-    for (const hwhost::MeshSlot &s : p.meshes) {
+// The outlines to draw: meshes seen from outside, and of the meshes that show
+// one file at one offset and that no sequence moves, only the first (the
+// others would cover it line for line).
+std::vector<bool> outlines_of(const PosedVessel &p) {
+    std::set<UINT> moved;
+    for (const auto &a : p.animations)
+        for (const auto &c : a->components) moved.insert(c->mesh);
+    std::vector<bool> draw(p.meshes.size(), false);
+    std::set<std::tuple<const hwhost::Mesh *, double, double, double>> shown;
+    for (size_t i = 0; i < p.meshes.size(); ++i) {
+        const hwhost::MeshSlot &s = p.meshes[i];
         if (!drawn_mesh(s)) continue;
+        draw[i] = moved.count(s.index) || shown.emplace(s.mesh, s.ofs.x, s.ofs.y, s.ofs.z).second;
+    }
+    return draw;
+}
+
+// Marks of one kind and colour at the same place look the same: each is
+// drawn once, its title naming the others.
+void merge_marks(std::vector<Mark> &marks) {
+    std::map<std::string, size_t> first;
+    std::vector<Mark> out;
+    std::vector<std::vector<std::string>> same;
+    for (Mark &m : marks) {
+        std::string key = std::to_string(m.kind) + m.colour + "|" + svg_num(m.radius * 1000);
+        for (const VECTOR3 &v : m.points)
+            key +=
+                "|" + svg_num(v.x * 1000) + "," + svg_num(v.y * 1000) + "," + svg_num(v.z * 1000);
+        auto at = first.emplace(key, out.size());
+        if (at.second) {
+            out.push_back(std::move(m));
+            same.emplace_back();
+        } else {
+            same[at.first->second].push_back(m.id);
+        }
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        const std::vector<std::string> &others = same[i];
+        if (others.empty()) continue;
+        std::string list;
+        for (size_t k = 0; k < others.size() && k < 8; ++k) list += (k ? ", " : "") + others[k];
+        if (others.size() > 8) list += " and " + std::to_string(others.size() - 8) + " more";
+        out[i].title += "; the same mark stands for " + list;
+    }
+    marks = std::move(out);
+}
+
+Bounds bounds_of(const PosedVessel &p, const std::vector<bool> &outlines, const kxhdll_general &g,
+                 const kxhdll_data &d) {
+    Bounds b;
+    for (size_t i = 0; i < p.meshes.size(); ++i) {
+        const hwhost::MeshSlot &s = p.meshes[i];
+        if (!outlines[i]) continue;
         for (const hwhost::MeshGroup &gr : s.geometry.groups)
             for (const hwhost::MeshVertex &v : gr.vertices) b.add(_V(v.x, v.y, v.z) + s.ofs);
     }
@@ -392,11 +444,12 @@ void draw_mark(Svg &svg, const View &v, const Mark &m) {
     svg.close_group();
 }
 
-void draw_meshes(Svg &svg, const View &v, const PosedVessel &p) {
+void draw_meshes(Svg &svg, const View &v, const PosedVessel &p, const std::vector<bool> &outlines) {
     const std::string style =
         "stroke:#7a8899;stroke-width:0.35;stroke-linejoin:round;fill:#c9d3df;fill-opacity:0.3";
-    for (const hwhost::MeshSlot &s : p.meshes) {
-        if (!drawn_mesh(s)) continue;
+    for (size_t i = 0; i < p.meshes.size(); ++i) {
+        const hwhost::MeshSlot &s = p.meshes[i];
+        if (!outlines[i]) continue;
         const std::string mesh_name = s.mesh ? s.mesh->name : "";
         for (size_t gi = 0; gi < s.geometry.groups.size(); ++gi) {
             const hwhost::MeshGroup &g = s.geometry.groups[gi];
@@ -525,7 +578,8 @@ std::string positions_text(const PosedVessel &p) {
 std::string draw_views(const DrawInput &in) {
     const kxhdll_general &g = *in.general;
     const PosedVessel &p = *in.pose;
-    Bounds b = bounds_of(p, g, *in.data);
+    std::vector<bool> outlines = outlines_of(p);
+    Bounds b = bounds_of(p, outlines, g, *in.data);
     VECTOR3 span = b.hi - b.lo;
     double extent = std::max({span.x, span.y, span.z, 1e-3});
     double pad = std::max(0.5, 0.08 * extent);
@@ -533,6 +587,7 @@ std::string draw_views(const DrawInput &in) {
     b.hi = b.hi + _V(pad, pad, pad);
     span = b.hi - b.lo;
     std::vector<Mark> marks = Marks(g, *in.data, p, extent).gather();
+    merge_marks(marks);
 
     const double margin = 40, top = 90, gap = 70, legend_w = 360;
     double scale = std::min(1000 / (span.z + span.x), 720 / (span.y + span.x));
@@ -557,7 +612,7 @@ std::string draw_views(const DrawInput &in) {
                        "data-box=\"" + svg_num(v.x) + " " + svg_num(v.y) + " " + svg_num(v.w) +
                            " " + svg_num(v.h) + "\" data-scale=\"" + svg_num(v.scale) + "\"");
         draw_frame(svg, v);
-        draw_meshes(svg, v, p);
+        draw_meshes(svg, v, p, outlines);
         for (const Mark &m : marks) draw_mark(svg, v, m);
         svg.close_group();
     }

@@ -5,14 +5,27 @@
 
 namespace hwsim {
 
+// Written by hand: a sheet holds hundreds of thousands of numbers, and
+// printf's general float formatting took most of the drawing's time.
 std::string svg_num(double v) {
     if (!std::isfinite(v)) return "0";
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
+    double hundredths = std::round(v * 100);
+    if (std::fabs(hundredths) > 9e15) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+        return buf;
+    }
+    long long n = static_cast<long long>(hundredths);
+    std::string s = n < 0 ? "-" : "";
+    if (n < 0) n = -n;
+    s += std::to_string(n / 100);
+    int frac = int(n % 100);
+    if (frac) {
+        s += '.';
+        s += char('0' + frac / 10);
+        if (frac % 10) s += char('0' + frac % 10);
+    }
+    return s;
 }
 
 std::string xml_escape(const std::string &text) {

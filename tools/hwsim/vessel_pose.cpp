@@ -1,6 +1,7 @@
 #include "vessel_pose.h"
 
 #include <cstring>
+#include <map>
 
 #include "hwhost/anim.h"
 #include "platform/paths.h"
@@ -13,12 +14,23 @@ VECTOR3 vec(const kx_vector &v) {
     return _V(v.x, v.y, v.z);
 }
 
+// Each mesh file is read once, as the host's registry reads it once.
 void load_meshes(const kxhdll_general &g, const kxhdll_data &d, PosedVessel &out) {
+    std::map<std::string, hwhost::Mesh *> read;
     for (int32_t i = 0; i < g.msh_count; ++i) {
         const kxhdll_mshinfo &m = d.msh[i];
         if (m.no_load) continue;  // the module neither loads nor adds it
+        std::string name(m.meshname, strnlen(m.meshname, sizeof m.meshname));
+        auto known = read.find(name);
+        if (known != read.end()) {
+            out.meshes.push_back(hwhost::MeshSlot{
+                static_cast<unsigned>(out.meshes.size()), known->second, vec(m.offset),
+                static_cast<WORD>(m.visibility & 0xFFFF), known->second->data});
+            out.record.push_back(i);
+            continue;
+        }
         auto file = std::make_unique<hwhost::Mesh>();
-        file->name = std::string(m.meshname, strnlen(m.meshname, sizeof m.meshname));
+        file->name = name;
         std::string path = hw::resolve_path(mesh_file_of(file->name).c_str());
         file->found = hw::is_file(path.c_str());
         hwhost::MeshError err;
@@ -30,6 +42,7 @@ void load_meshes(const kxhdll_general &g, const kxhdll_data &d, PosedVessel &out
                               static_cast<WORD>(m.visibility & 0xFFFF), file->data};
         out.meshes.push_back(std::move(slot));
         out.record.push_back(i);
+        read[name] = file.get();
         out.files.push_back(std::move(file));
     }
 }
