@@ -72,6 +72,8 @@ TEST(HwsimDraw, TheSampleHasEveryKindOfElementWithItsTitle) {
         {"top-attach-1", "\"Cargo bay\" (id CARGO, for a child) at (0, 0.4, -0.8)"},
         {"front-attach-2", "range 0.3 m, loose"},
         {"side-camera", "cockpit camera at (0, 0.9, 2.6)"},
+        // The two airfoils share their attack point: one mark names both.
+        {"side-airfoil-0", "vertical lift; the same mark stands for airfoil-1"},
         {"side-arm-tip", "arm tip (0, 1.3, -2.5), direction point (0, 1.3, -2.6)"},
         {"side-mesh0-g4", "mesh 0 Tug\\Hull, group 4 (Right door fore)"},
         {"scale-bar", "scale bar: 10 m"},
@@ -83,12 +85,13 @@ TEST(HwsimDraw, TheSampleHasEveryKindOfElementWithItsTitle) {
         EXPECT_NE(it->second.title.find(r.title), std::string::npos)
             << r.id << ": " << it->second.title;
     }
-    // Every mark in all three views and once in the legend.
+    // Every mark in all three views and once in the legend (marks of one
+    // kind at one place once).
     const struct {
         const char *cls;
         size_t count;
     } kinds[] = {{"thruster", 17 * 3 + 1}, {"flame", 8 * 3 + 1},   {"dock", 3 + 1},
-                 {"airfoil", 2 * 3 + 1},   {"control", 4 * 3 + 1}, {"drag", 3 + 1},
+                 {"airfoil", 3 + 1},       {"control", 4 * 3 + 1}, {"drag", 3 + 1},
                  {"camera", 3 + 1},        {"arm-tip", 3 + 1}};
     for (const auto &k : kinds) EXPECT_EQ(sheet.OfClass(k.cls).size(), k.count) << k.cls;
     for (const Element &e : sheet.all) {
@@ -163,7 +166,7 @@ TEST(HwsimDraw, TheAnimationSheetShowsSequencesComponentsAndParents) {
     const struct {
         const char *id, *title;
     } rows[] = {
-        {"seq-0", "sequence 0, key K; speed 0.12 per s (8 s end to end); repeat 0, pause 1"},
+        {"seq-0", "sequence 0, key K; speed 0.125 per s (8 s end to end); repeat 0, pause 1"},
         {"seq-3", "sequence 3, key 2"},
         {"comp-0-0",
          "component 1 of sequence 0: rotation 150 deg; groups 4 (Right door fore), 5 (Right door "

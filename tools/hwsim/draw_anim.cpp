@@ -22,6 +22,14 @@ std::string vec_text(const kx_vector &v) {
     return buf;
 }
 
+// Values as the author wrote them (a sheet coordinate has two decimals, a
+// speed of 0.125 per second keeps all three).
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 std::string key_text(int32_t key) {
     if ((key & 0xFF) == 0) return "no key";
     std::string k = key_name(unsigned(key & 0xFF));
@@ -114,13 +122,12 @@ std::string draw_anim_tree(const DrawInput &in) {
         double x = kMargin + i * (kColumn + kColumnGap), y = kTop;
         double pos = size_t(i) < p.positions.size() ? p.positions[size_t(i)] : +a.init_pos;
         std::string title = "sequence " + std::to_string(i) + ", " + key_text(a.key);
-        std::string timing = a.speed > 0 ? "speed " + svg_num(a.speed) + " per s (" +
-                                               svg_num(1 / a.speed) + " s end to end)"
-                                         : "speed " + svg_num(a.speed);
+        std::string timing =
+            a.speed > 0 ? "speed " + num(a.speed) + " per s (" + num(1 / a.speed) + " s end to end)"
+                        : "speed " + num(a.speed);
         std::string mode = std::string("repeat ") + std::to_string(+a.repeat) + ", pause " +
                            std::to_string(+a.pause) + (g.gear_anim == i ? ", gear sequence" : "");
-        std::string where =
-            "initial position " + svg_num(a.init_pos) + ", drawn at " + svg_num(pos);
+        std::string where = "initial position " + num(a.init_pos) + ", drawn at " + num(pos);
         svg.open_group("seq-" + std::to_string(i), "sequence",
                        title + "; " + timing + "; " + mode + "; " + where);
         svg.rect(x, y, kColumn, kHeadHeight, "fill:#eef3fb;stroke:#335599;stroke-width:1.2");
@@ -148,7 +155,7 @@ std::string draw_anim_tree(const DrawInput &in) {
             std::string name = "component " + std::to_string(+c.id);
             std::string kind = type_text(c, grapple_id);
             std::string groups = c.id == grapple_id ? "the arm's tip points" : groups_text(a, c, p);
-            std::string range = "range " + svg_num(c.range_from) + " to " + svg_num(c.range_to) +
+            std::string range = "range " + num(c.range_from) + " to " + num(c.range_to) +
                                 (c.parent >= 0 ? ", parent " + std::to_string(+c.parent) : "") +
                                 (added ? "" : ", never added");
             std::string params = params_text(c);
