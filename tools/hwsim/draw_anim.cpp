@@ -16,7 +16,8 @@ namespace {
 const double kMargin = 30, kTop = 70, kColumn = 400, kColumnGap = 50;
 const double kHeadHeight = 92, kBoxHeight = 78, kBoxGap = 16;
 
-std::string vec_text(const kx_vector &v) {
+// By value: a vector of a packed record may sit at any address.
+std::string vec_text(kx_vector v) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "(%g, %g, %g)", +v.x, +v.y, +v.z);
     return buf;

@@ -74,7 +74,8 @@ struct Mark {
     std::string group;            // thrusters: the group that gives the colour
 };
 
-VECTOR3 vec(const kx_vector &v) {
+// By value: a vector of a packed record may sit at any address.
+VECTOR3 vec(kx_vector v) {
     return _V(v.x, v.y, v.z);
 }
 

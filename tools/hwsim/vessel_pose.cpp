@@ -10,7 +10,8 @@ namespace hwsim {
 
 namespace {
 
-VECTOR3 vec(const kx_vector &v) {
+// By value: a vector of a packed record may sit at any address.
+VECTOR3 vec(kx_vector v) {
     return _V(v.x, v.y, v.z);
 }
 
