@@ -42,6 +42,13 @@ std::string MissingDefinitionLine(const char *configDir, const std::string &clas
            "\" nor \"" + CandidateB(configDir, classCopy) + "\" was found!";
 }
 
+std::string RebuildUnreadableLine(const char *vesselName, const char *configDir,
+                                  const std::string &classCopy) {
+    return std::string("Rebuild of ") + vesselName + ": neither vessel configuration \"" +
+           CandidateA(configDir, classCopy) + "\" nor \"" + CandidateB(configDir, classCopy) +
+           "\" can be read; the vessel has the definition's start values";
+}
+
 void CopyBounded(char *out, size_t size, const char *text) {
     if (size == 0) return;
     snprintf(out, size, "%s", text);
@@ -74,9 +81,16 @@ void Hullwright::LocateDefinition(std::string &path) {
     for (const std::string &candidate :
          {CandidateA(configDir, classCopy), CandidateB(configDir, classCopy)}) {
         if (CanOpen(candidate)) {
-            path = candidate;
+            path = definitionPath = candidate;
             return;
         }
+    }
+    if (rebuilding) {
+        // The reader finds nothing there either and delivers its start values.
+        path = definitionPath;
+        std::string line = RebuildUnreadableLine(vesselName, configDir, classCopy);
+        oapiWriteLog(&line[0]);
+        return;
     }
     std::string line = MissingDefinitionLine(configDir, classCopy);
     oapiWriteLog(&line[0]);

@@ -25,6 +25,10 @@ std::string CandidateB(const char *configDir, const std::string &classCopy);
 // The host log line written before the process ends when neither exists.
 std::string MissingDefinitionLine(const char *configDir, const std::string &classCopy);
 
+// The host log line of a Rebuild that finds no readable definition file.
+std::string RebuildUnreadableLine(const char *vesselName, const char *configDir,
+                                  const std::string &classCopy);
+
 // Copies text into a buffer of `size` bytes, cut to fit, always terminated.
 void CopyBounded(char *out, size_t size, const char *text);
 

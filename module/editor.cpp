@@ -1,6 +1,8 @@
 // The editor dialog of the custom command "Hullwright editor": Reload strips
-// the focus vessel of everything built from its definition, Close closes the
-// dialog. The dialog belongs to the module, not to a vessel.
+// the focus vessel of everything built from its definition, Rebuild strips it
+// and assembles it again from its definition file as it is now (an author
+// edits the file while the simulation runs), Close closes the dialog. The
+// dialog belongs to the module, not to a vessel.
 #include "hullwright.h"
 #include "module_state.h"
 #include "resource.h"
@@ -16,8 +18,13 @@ static void ReloadFocusVessel() {
     if (vessel) vessel->Reload();
 }
 
+static void RebuildFocusVessel() {
+    Hullwright *vessel = OwnVessel(oapiGetVesselInterface(oapiGetFocusObject()));
+    if (vessel) vessel->Rebuild();
+}
+
 // Messages the dialog takes (result 1): its creation and destruction, and
-// the commands of its two buttons. Everything else, a command of another
+// the commands of its three buttons. Everything else, a command of another
 // control too, goes to the host's default procedure.
 INT_PTR CALLBACK EditorDialogProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
@@ -31,6 +38,9 @@ INT_PTR CALLBACK EditorDialogProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPa
                     return 1;
                 case IDC_RELOAD:
                     ReloadFocusVessel();
+                    return 1;
+                case IDC_REBUILD:
+                    RebuildFocusVessel();
                     return 1;
             }
             break;

@@ -51,6 +51,17 @@ void Hullwright::Reload() {
     ClearHandleTables();  // the tables stay empty: nothing assembles the vessel again
 }
 
+void Hullwright::Rebuild() {
+    Reload();
+    ClearDockDefinitions();
+    // Payload meshes and masses are not definition objects of the tables:
+    // without this the old payloads would be drawn again beside the new.
+    data.DropPayloadsAndCrew();
+    rebuilding = true;
+    Hullwright::clbkSetClassCaps(nullptr);
+    rebuilding = false;
+}
+
 void Hullwright::clbkPreStep(double, double, double) {}
 
 bool Hullwright::clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp) {

@@ -52,6 +52,12 @@ class Hullwright final : public VESSEL3 {
     // elements go first (a drag element points into animTable), then every
     // other definition object; nothing assembles the vessel again.
     void Reload();
+    // The editor's Rebuild: Reload, the docks too (Reload leaves them), then
+    // the assembly of clbkSetClassCaps again from the definition file as it
+    // is now. When the file cannot be read any more, the vessel is assembled
+    // from the reader's start values and the host log says why; the process
+    // goes on.
+    void Rebuild();
 
     // Assembly, in the order clbkSetClassCaps runs it (assembly.cpp).
     void LocateDefinition(std::string &path);
@@ -106,6 +112,10 @@ class Hullwright final : public VESSEL3 {
 
   private:
     make_vessel_fn reader;
+    // The definition file found when the vessel was created, and whether a
+    // Rebuild is running (a vanished file then does not end the process).
+    std::string definitionPath;
+    bool rebuilding = false;
 };
 
 // Marks an exhaust entry whose record made no flame.

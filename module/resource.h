@@ -6,6 +6,7 @@
 #define IDD_EDITOR 101
 #define IDC_EDITOR_TEXT 1002
 #define IDC_RELOAD 1003
+#define IDC_REBUILD 1004
 #define IDC_CLOSE 2  // the platform's cancel id
 
 #endif

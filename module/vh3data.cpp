@@ -43,6 +43,13 @@ void VH3Data::ShowPayloads() {
     for (auto &payload : payloads) payload->Show();
 }
 
+void VH3Data::DropPayloadsAndCrew() {
+    for (auto &payload : payloads) payload->Hide();  // a released one is hidden already
+    payloads.clear();
+    crew.reset();
+    releasedCount = 0;
+}
+
 void VH3Data::ReleaseNextPayload() {
     if (static_cast<size_t>(releasedCount) >= payloads.size()) return;
     Payload &next = *payloads[static_cast<size_t>(releasedCount)];

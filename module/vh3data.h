@@ -28,6 +28,10 @@ class VH3Data {
     void LoadDefinition(VESSEL *vessel, const char *path, make_vessel_fn reader);
     // Draws every carried payload (last step of the assembly).
     void ShowPayloads();
+    // Takes the carried payloads off the vessel and drops the payload list,
+    // the crew manager and the released count, so that a second
+    // LoadDefinition (the editor's Rebuild) starts as a new vessel does.
+    void DropPayloadsAndCrew();
     // Key J: the next carried payload becomes a vessel of its own.
     void ReleaseNextPayload();
     // True when the line was consumed (payload count or crew line).

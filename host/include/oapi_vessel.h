@@ -126,6 +126,7 @@ class OAPIFUNC VESSEL {
     bool DelBeacon(BEACONLIGHTSPEC *bs);
     DOCKHANDLE CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot);
     UINT DockCount() const;
+    void ClearDockDefinitions() const;
 
     // Animations; CreateAnimation returns the animation's id.
     unsigned int CreateAnimation(double initial_state);

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "handles.h"
+#include "hwhost/anim.h"
 
 namespace hwhost {
 
@@ -60,8 +61,8 @@ bool delta_motion(const AnimComponent &c, double f0, double f1, Motion &out) {
     }
 }
 
-MeshSlot *slot_of(Vessel &v, UINT index) {
-    for (MeshSlot &s : v.meshes)
+MeshSlot *slot_of(std::vector<MeshSlot> &meshes, UINT index) {
+    for (MeshSlot &s : meshes)
         if (s.index == index) return &s;
     return nullptr;
 }
@@ -106,26 +107,28 @@ void carry_parameters(AnimComponent &c, const Motion &T) {
 }
 
 // Rules 3 and 4.
-void move_component(Vessel &v, AnimComponent &c, const Motion &T) {
+void move_component(std::vector<MeshSlot> &meshes, AnimComponent &c, const Motion &T) {
     if (c.mesh == LOCALVERTEXLIST) {
         auto *vectors = reinterpret_cast<VECTOR3 *>(c.grp);
         if (vectors)
             for (UINT i = 0; i < c.ngrp; ++i) vectors[i] = T.point(vectors[i]);
     } else {
-        MeshSlot *s = slot_of(v, c.mesh);
+        MeshSlot *s = slot_of(meshes, c.mesh);
         if (!s) return;
         std::vector<MeshGroup> &groups = s->geometry.groups;
         for (UINT g : c.groups)
             if (g < groups.size()) move_group(groups[g], T);
     }
     for (AnimComponent *k : c.children) {
-        move_component(v, *k, T);
+        move_component(meshes, *k, T);
         carry_parameters(*k, T);
     }
 }
 
+}  // namespace
+
 // Rules 1 and 2.
-void animate(Vessel &v, Animation &a, double from, double to) {
+void animate_meshes(std::vector<MeshSlot> &meshes, Animation &a, double from, double to) {
     size_t n = a.components.size();
     bool rising = to > from;
     for (size_t i = 0; i < n; ++i) {
@@ -135,18 +138,16 @@ void animate(Vessel &v, Animation &a, double from, double to) {
         double f0 = (clamp_state(from, c.state0, c.state1) - c.state0) / span;
         double f1 = (clamp_state(to, c.state0, c.state1) - c.state0) / span;
         Motion T;
-        if (f0 != f1 && delta_motion(c, f0, f1, T)) move_component(v, c, T);
+        if (f0 != f1 && delta_motion(c, f0, f1, T)) move_component(meshes, c, T);
     }
 }
-
-}  // namespace
 
 void update_animations() {
     for (Vessel *v : world().vessels)
         for (auto &a : v->animations) {
             // A NaN state would spoil the geometry for good: it waits for a number.
             if (a->deleted || a->state == a->applied || std::isnan(a->state)) continue;
-            animate(*v, *a, a->applied, a->state);
+            animate_meshes(v->meshes, *a, a->applied, a->state);
             a->applied = a->state;
         }
 }

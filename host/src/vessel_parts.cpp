@@ -235,6 +235,14 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECT
     return to_handle<DOCKHANDLE>(v->docks.back().get());
 }
 
+// Every dock goes; its record stays allocated so that a kept handle names no newer dock.
+void VESSEL::ClearDockDefinitions() const {
+    Vessel *v = rec(hw_handle_);
+    note(v, "ClearDockDefinitions");
+    for (auto &d : v->docks) v->retired.push_back(std::shared_ptr<Dock>(std::move(d)));
+    v->docks.clear();
+}
+
 UINT VESSEL::DockCount() const {
     note(rec(hw_handle_), "DockCount");
     return static_cast<DWORD>(rec(hw_handle_)->docks.size());

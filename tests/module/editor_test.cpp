@@ -39,7 +39,7 @@ TEST_F(Editor, TemplateFromTheResourceScript) {
     EXPECT_EQ(t.font_size, 8);
     for (const char *style : {"WS_POPUP", "WS_CAPTION", "WS_SYSMENU", "DS_MODALFRAME"})
         EXPECT_NE(t.style.find(style), std::string::npos) << style;
-    ASSERT_EQ(t.controls.size(), 3u);
+    ASSERT_EQ(t.controls.size(), 4u);
     const struct {
         int id;
         const char *kind, *text;
@@ -47,9 +47,10 @@ TEST_F(Editor, TemplateFromTheResourceScript) {
     } rows[] = {
         {1002, "EDITTEXT", "", 7, 7, 300, 164},
         {1003, "PUSHBUTTON", "Reload", 7, 178, 55, 13},
+        {1004, "PUSHBUTTON", "Rebuild", 68, 178, 55, 13},
         {2, "PUSHBUTTON", "Close", 257, 177, 50, 14},
     };
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         const hwhost::DialogControl &c = t.controls[i];
         EXPECT_EQ(c.id, rows[i].id);
         EXPECT_EQ(c.kind, rows[i].kind);

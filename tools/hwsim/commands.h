@@ -11,6 +11,10 @@ int inspect_main(int argc, char **argv);
 extern const char *const kInspectUsage;
 int run_main(int argc, char **argv);
 extern const char *const kRunUsage;
+int draw_main(int argc, char **argv);
+extern const char *const kDrawUsage;
+int plot_main(int argc, char **argv);
+extern const char *const kPlotUsage;
 
 // The folder that holds the running executable (empty when unknown).
 std::string executable_dir();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "definition.h"
 #include "kx_var.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
@@ -316,13 +317,6 @@ bool parse_options(int argc, char **argv, Options &o) {
     return true;
 }
 
-std::string base_name(const std::string &path) {
-    size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
 // The reader itself is silent about files, so the command says first what
 // is wrong with the file.
 bool check_file(const std::string &file) {
@@ -359,7 +353,7 @@ int inspect_main(int argc, char **argv) {
     Options options;
     if (!parse_options(argc, argv, options)) return 2;
     if (!check_file(options.file)) return 1;
-    if (!options.name_given) options.name = base_name(options.file);
+    if (!options.name_given) options.name = file_base_name(options.file);
 
     const std::string exe = executable_dir();
     if (!exe.empty()) hw_platform_add_search_dir((exe + "/..").c_str());

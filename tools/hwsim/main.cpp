@@ -27,6 +27,8 @@ const Subcommand kSubcommands[] = {
      &kInspectUsage},
     {"run", run_main, "run a scenario headless, with a key script, and save the result",
      &kRunUsage},
+    {"draw", draw_main, "draw a vessel's views and animation tree in SVG", &kDrawUsage},
+    {"plot", plot_main, "draw columns of a run's CSV against time in SVG", &kPlotUsage},
 };
 
 void print_help(std::FILE *out) {

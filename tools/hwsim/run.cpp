@@ -12,6 +12,7 @@
 #include "hwhost/control.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
+#include "run_csv.h"
 #include "run_keys.h"
 #include "sequence_watch.h"
 #include "vessel_summary.h"
@@ -20,7 +21,7 @@ namespace hwsim {
 
 const char *const kRunUsage =
     "usage: hwsim run SCENARIO [--frames N] [--dt S] [--keys FILE] [--save OUT] [--trace]\n"
-    "                          [--root DIR] [--show] [--strict]\n"
+    "                          [--root DIR] [--show] [--strict] [--csv OUT]\n"
     "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
     "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
     "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
@@ -30,7 +31,10 @@ const char *const kRunUsage =
     "\"FRAME ACTION ARGUMENT\", e.g. \"12 press Shift+Numpad4\", with the actions\n"
     "press, hold and release (keys), command LABEL, click ID (a control of the\n"
     "dialog opened last), vc ID (cockpit position) and focus NAME.\n"
-    "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n"
+    "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log\n"
+    "and the --csv file: one row per frame with the time, the keys pressed, and for every\n"
+    "vessel its position, velocity, empty mass, propellant, sequence states and positions\n"
+    "and attachment states (1 joined, 0 free); hwsim plot draws it.\n"
     "FILE, OUT and a SCENARIO path are taken from the current folder, also with --root.\n"
     "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
     "thrusters by group, meshes, docks, attachments, aerodynamic elements, and the\n"
@@ -42,7 +46,7 @@ const char *const kRunUsage =
 namespace {
 
 struct Options {
-    std::string scenario, keys, save, root;
+    std::string scenario, keys, save, root, csv;
     long frames = 100;
     double dt = 0.05;
     bool trace = false;
@@ -83,6 +87,9 @@ bool take_option(Options &o, const std::string &name, const char *value, std::st
     } else if (name == "--root") {
         o.root = value;
         return true;
+    } else if (name == "--csv") {
+        o.csv = value;
+        return true;
     } else {
         error = "unknown argument \"" + name + "\"";
     }
@@ -99,7 +106,8 @@ bool parse_args(int argc, char **argv, Options &o, std::string &error) {
         } else if (a == "--strict") {
             o.strict = true;
         } else if (a.rfind("--", 0) == 0) {
-            if (a != "--frames" && a != "--dt" && a != "--keys" && a != "--save" && a != "--root") {
+            if (a != "--frames" && a != "--dt" && a != "--keys" && a != "--save" && a != "--root" &&
+                a != "--csv") {
                 error = "unknown argument \"" + a + "\"";
                 return false;
             }
@@ -266,6 +274,7 @@ int run_main(int argc, char **argv) {
     if (!o.root.empty()) {
         // The user's own files stay where the user named them.
         o.save = from_here(o.save);
+        o.csv = from_here(o.csv);
         std::string here = find_scenario(o.scenario);
         if (hw::path_exists(hw::resolve_path(here.c_str()).c_str()))
             o.scenario = from_here(hw::resolve_path(here.c_str()));
@@ -289,6 +298,12 @@ int run_main(int argc, char **argv) {
     watch.show("[load]");
     SequenceWatch sequences;
     sequences.look("[load]", stdout);
+    RunCsv csv;
+    if (!o.csv.empty() && !csv.open(o.csv, error)) {
+        report("run", error);
+        return 1;
+    }
+    csv.row(hwhost::sim_time(), "");
     if (o.show)
         for (hwhost::Vessel *v : hwhost::vessels()) {
             print_vessel_summary(*v, stdout);
@@ -301,11 +316,13 @@ int run_main(int argc, char **argv) {
         char when[32];
         std::snprintf(when, sizeof when, "[frame %ld]", f);
         watch.show(when);
+        csv.row(hwhost::sim_time(), keys_pressed(keys, f));
         sequences.look(when, stdout);
         if (o.frames >= 1000 && f % (o.frames / 10) == 0)  // long runs: every tenth
             std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
     }
     int status = 0;
+    if (!csv.close(error)) report("run", error), status = 1;
     if (!o.save.empty()) {
         if (hwhost::save_scenario(o.save, &error))
             std::printf("saved %s\n", o.save.c_str());

@@ -2,6 +2,7 @@
 #include "run_keys.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,35 @@ unsigned key_code(const std::string &name) {
     for (const KeyName &k : kKeyNames)
         if (n == k.name) return k.code;
     return 0;
+}
+
+std::string key_name(unsigned code) {
+    if (code >= OAPI_KEY_1 && code <= OAPI_KEY_1 + 8)
+        return std::string(1, static_cast<char>('1' + (code - OAPI_KEY_1)));
+    if (code == OAPI_KEY_0) return "0";
+    for (size_t i = 0; kLetters[i]; ++i)
+        if (kLetterCodes[i] == code)
+            return std::string(1, static_cast<char>(std::toupper(kLetters[i])));
+    for (const KeyName &k : kKeyNames)
+        if (k.code == code) {
+            std::string n = k.name;
+            n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+            return n;
+        }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%02X", code);
+    return buf;
+}
+
+std::string keys_pressed(const std::vector<KeyAction> &actions, long frame) {
+    std::string out;
+    for (const KeyAction &a : actions) {
+        if (a.frame != frame || (a.kind != KeyAction::PRESS && a.kind != KeyAction::HOLD)) continue;
+        std::string k;
+        for (unsigned m : a.modifiers) k += key_name(m) + "+";
+        out += (out.empty() ? "" : " ") + k + key_name(a.key);
+    }
+    return out;
 }
 
 bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, std::string &error) {

@@ -30,6 +30,13 @@ struct KeyAction {
 
 // The scan code of a key name (any letter case), or 0 when unknown.
 unsigned key_code(const std::string &name);
+// The name of a scan code as key scripts write it ("K", "Numpad4"), or its
+// number ("0x5A") when it has none.
+std::string key_name(unsigned code);
+
+// The keys the script presses (press or hold) before frame `frame`, as
+// "Shift+K 1", blank-separated; "" when none.
+std::string keys_pressed(const std::vector<KeyAction> &actions, long frame);
 
 // Reads a key script; on a fault returns false and sets error to "file:line: ...".
 bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, std::string &error);

@@ -65,6 +65,10 @@ std::string AttachmentState(const hwhost::Attachment &a) {
 
 }  // namespace
 
+std::string thruster_group_name(THGROUP_TYPE t) {
+    return GroupName(t);
+}
+
 void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
     double fuel = 0;
     for (const auto &p : v.propellants) fuel += p->mass;

@@ -4,12 +4,16 @@
 #define HWSIM_VESSEL_SUMMARY_H
 
 #include <cstdio>
+#include <string>
 
 #include "hwhost/state.h"
 
 namespace hwsim {
 
 void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out);
+
+// "main", "retro", ... "back" for the standard thruster groups, else "user".
+std::string thruster_group_name(THGROUP_TYPE t);
 
 }  // namespace hwsim
 

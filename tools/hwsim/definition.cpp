@@ -1,0 +1,88 @@
+#include "definition.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "commands.h"
+#include "platform/loader.h"
+#include "platform/paths.h"
+#include "platform/win.h"
+
+namespace hwsim {
+
+namespace {
+
+constexpr const char *kReaderName = "modules\\trel.dll";
+
+// The reader is silent about files, so the file is checked first.
+bool check_file(const std::string &file, std::string &error) {
+    std::string path = hw::resolve_path(file.c_str());
+    if (!hw::path_exists(path.c_str())) {
+        error = "cannot find definition file '" + file + "'";
+        return false;
+    }
+    if (hw::is_directory(path.c_str())) {
+        error = "'" + file + "' is a directory, not a definition file";
+        return false;
+    }
+    errno = 0;
+    std::FILE *f = hw::open_for_reading(path.c_str());
+    if (!f) {
+        error = "cannot read definition file '" + file +
+                "': " + (errno ? std::strerror(errno) : "cannot open");
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+Definition::Definition() {
+    std::memset(&general, 0, sizeof general);
+    std::memset(&data, 0, sizeof data);
+}
+
+Definition::~Definition() {
+    if (reader_) FreeLibrary(static_cast<HMODULE>(reader_));
+}
+
+bool Definition::read(const std::string &path, const std::string &vessel_name, std::string &error,
+                      int &code) {
+    if (!check_file(path, error)) {
+        code = 1;
+        return false;
+    }
+    const std::string exe = executable_dir();
+    if (!exe.empty()) hw_platform_add_search_dir((exe + "/..").c_str());
+    HMODULE reader = LoadLibraryA(kReaderName);
+    if (!reader) {
+        error = std::string("cannot load the definition reader '") + kReaderName + "'";
+        code = 3;
+        return false;
+    }
+    auto make_vessel = reinterpret_cast<make_vessel_fn>(
+        reinterpret_cast<void (*)(void)>(GetProcAddress(reader, "make_vessel")));
+    if (!make_vessel) {
+        error =
+            std::string("the definition reader '") + kReaderName + "' has no export make_vessel";
+        FreeLibrary(reader);
+        code = 3;
+        return false;
+    }
+    if (reader_) FreeLibrary(static_cast<HMODULE>(reader_));
+    reader_ = reader;
+    std::memset(&general, 0, sizeof general);
+    std::memset(&data, 0, sizeof data);
+    make_vessel(&general, &data, path.c_str(), vessel_name.c_str());
+    return true;
+}
+
+std::string file_base_name(const std::string &path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+}  // namespace hwsim

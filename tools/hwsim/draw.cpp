@@ -1,0 +1,316 @@
+// hwsim draw: pictures of a vessel from its definition file, or of a vessel
+// of a scenario in the state the scenario saved.
+#include "draw.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "commands.h"
+#include "definition.h"
+#include "hwhost/control.h"
+#include "platform/paths.h"
+
+namespace hwsim {
+
+const char *const kDrawUsage =
+    "usage: hwsim draw FILE|SCENARIO --svg OUT [--state N=POS]... [--anim OUT]\n"
+    "                  [--vessel NAME] [--name VESSEL] [--root DIR]\n"
+    "Draws a vessel in SVG: its side, top and front view to scale, with the mesh\n"
+    "outlines in the state of every sequence, thrusters (coloured by group), exhaust\n"
+    "flames, touchdown sets, docks, attachment points with their range, airfoil and\n"
+    "control surface attack points, the cockpit camera and the arm's tip points.\n"
+    "Hovering over an element in a browser names it with its coordinates.\n"
+    "FILE is a definition file; its sequences are drawn at their initial positions.\n"
+    "SCENARIO (a .scn file) gives the vessel (--vessel NAME, else the focus ship) and\n"
+    "its sequences as saved. --state N=POS draws sequence N at position POS (0 to 1).\n"
+    "--anim OUT also writes the animation tree: sequences with their keys, components\n"
+    "with type, groups and their mesh labels, range and parent links.\n"
+    "--name VESSEL is the vessel name handed to the reader (default: FILE's base name).\n"
+    "Meshes are read from Meshes/ of the simulator root: DIR, else the folder that\n"
+    "holds the file's Config/ or Scenarios/ folder, else the current folder.\n";
+
+namespace {
+
+constexpr const char *kCommand = "draw";
+
+struct DrawOptions {
+    std::string input, svg, anim, vessel, name, root;
+    std::vector<std::pair<int, double>> states;
+};
+
+bool parse_state(const char *text, std::pair<int, double> &out) {
+    const char *eq = std::strchr(text, '=');
+    if (!eq) return false;
+    char *end = nullptr;
+    long n = std::strtol(text, &end, 10);
+    if (end != eq || n < 0 || n > 1000000) return false;
+    double pos = std::strtod(eq + 1, &end);
+    if (!eq[1] || *end || !(pos >= 0 && pos <= 1)) return false;
+    out = {int(n), pos};
+    return true;
+}
+
+bool parse_draw_args(int argc, char **argv, DrawOptions &o, std::string &error) {
+    const char *const valued[] = {"--svg", "--anim", "--vessel", "--name", "--root", "--state"};
+    for (int i = 0; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("--", 0) != 0) {
+            if (!o.input.empty()) {
+                error = "unexpected argument \"" + a + "\" (one file only)";
+                return false;
+            }
+            o.input = a;
+            continue;
+        }
+        bool known = false;
+        for (const char *v : valued) known = known || a == v;
+        if (!known) {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = a + " needs a value";
+            return false;
+        }
+        const char *value = argv[++i];
+        if (a == "--svg") o.svg = value;
+        if (a == "--anim") o.anim = value;
+        if (a == "--vessel") o.vessel = value;
+        if (a == "--name") o.name = value;
+        if (a == "--root") o.root = value;
+        if (a == "--state") {
+            std::pair<int, double> s;
+            if (!parse_state(value, s)) {
+                error =
+                    "--state wants N=POS, a sequence number and a position from 0 to 1, not \"" +
+                    std::string(value) + "\"";
+                return false;
+            }
+            o.states.push_back(s);
+        }
+    }
+    if (o.input.empty())
+        error = "no definition file or scenario given";
+    else if (o.svg.empty())
+        error = "no output given (--svg OUT)";
+    return error.empty();
+}
+
+std::string lower(std::string s) {
+    for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string absolute(const std::string &path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+// The folder above the nearest folder named `marker` that holds path, or "".
+std::string root_above(const std::string &path, const char *marker) {
+    std::filesystem::path p = std::filesystem::path(absolute(path)).parent_path();
+    for (; !p.empty() && p != p.root_path(); p = p.parent_path())
+        if (lower(p.filename().string()) == marker) return p.parent_path().string();
+    return "";
+}
+
+// A vessel of a scenario: its name, class and saved sequence positions.
+struct ScenarioShip {
+    std::string name, cls;
+    std::vector<std::pair<int, double>> sequences;
+    int line = 0;
+};
+
+bool read_ships(const std::string &path, std::vector<ScenarioShip> &ships, std::string &focus,
+                std::string &error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read scenario '" + path + "'";
+        return false;
+    }
+    bool in_ships = false, in_focus = false;
+    ScenarioShip *ship = nullptr;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first)) continue;
+        std::string key = lower(first);
+        if (key == "begin_ships")
+            in_ships = true;
+        else if (key == "end_ships")
+            in_ships = false, ship = nullptr;
+        else if (key == "begin_focus")
+            in_focus = true;
+        else if (key == "end_focus")
+            in_focus = false;
+        else if (in_focus && key == "ship")
+            words >> focus;
+        else if (in_ships && !ship && first.find(':') != std::string::npos) {
+            size_t colon = first.find(':');
+            ships.push_back(
+                ScenarioShip{first.substr(0, colon), first.substr(colon + 1), {}, number});
+            ship = &ships.back();
+        } else if (ship && key == "end") {
+            ship = nullptr;
+        } else if (ship && key.rfind("seq", 0) == 0) {
+            // "SEQ n state position", as the vessel module saves it.
+            int n = -1, state = 0;
+            double pos = 0;
+            if (std::sscanf(line.c_str() + line.find_first_not_of(" \t") + 3, " %d %d %lf", &n,
+                            &state, &pos) == 3 &&
+                n >= 0)
+                ship->sequences.push_back({n, pos});
+        }
+    }
+    if (ships.empty()) error = path + ": no ships (BEGIN_SHIPS ... END_SHIPS)";
+    return error.empty();
+}
+
+std::string config_dir() {
+    std::ifstream in(hw::resolve_path("Orbiter.cfg"));
+    for (std::string line; std::getline(in, line);) {
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq);
+        key.erase(key.find_last_not_of(" \t") + 1);
+        key.erase(0, key.find_first_not_of(" \t"));
+        if (lower(key) != "configdir") continue;
+        std::string v = line.substr(eq + 1);
+        v.erase(0, v.find_first_not_of(" \t"));
+        v.erase(v.find_last_not_of(" \t\r") + 1);
+        if (!v.empty()) return v;
+    }
+    return ".\\Config\\";
+}
+
+// The definition file of a ship, looked up as the vessel module looks it up.
+std::string definition_of(const ScenarioShip &s) {
+    std::string cls = lower(s.cls);
+    for (char &c : cls)
+        if (c == '/') c = '\\';
+    if (cls.rfind("voidhull\\voidhull", 0) == 0) return ".\\Config\\Voidhull\\" + s.name + ".ini";
+    std::string dir = config_dir();
+    for (const std::string &c : {dir + cls + ".cfg", dir + "Vessels\\" + cls + ".cfg"})
+        if (hw::is_file(hw::resolve_path(c.c_str()).c_str())) return c;
+    return dir + "Vessels\\" + cls + ".cfg";
+}
+
+bool is_scenario(const std::string &path) {
+    std::string l = lower(path);
+    return l.size() > 4 && l.compare(l.size() - 4, 4, ".scn") == 0;
+}
+
+bool write_file(const std::string &path, const std::string &text, std::string &error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (out) return true;
+    error = "cannot write '" + path + "'";
+    return false;
+}
+
+// What the user should know about the meshes: missing or unreadable files.
+void report_meshes(const PosedVessel &p) {
+    for (const auto &f : p.files) {
+        if (!f->found)
+            report(kCommand, "mesh " + f->name + ": " + mesh_file_of(f->name) +
+                                 " not found (drawn without it)");
+        else if (!f->error.empty())
+            report(kCommand, "mesh " + f->name + ": " + f->error + " (drawn without it)");
+    }
+}
+
+}  // namespace
+
+int draw_main(int argc, char **argv) {
+    DrawOptions o;
+    std::string error;
+    if (!parse_draw_args(argc, argv, o, error)) {
+        report(kCommand, error);
+        std::fputs(kDrawUsage, stderr);
+        return 2;
+    }
+    bool scenario = is_scenario(o.input);
+    std::string root =
+        !o.root.empty() ? o.root : root_above(o.input, scenario ? "scenarios" : "config");
+    // The user's own paths stay where the user named them.
+    o.svg = absolute(o.svg);
+    if (!o.anim.empty()) o.anim = absolute(o.anim);
+    std::string input = o.input;
+    if (!root.empty()) {
+        std::string resolved = hw::resolve_path(o.input.c_str());
+        if (hw::path_exists(resolved.c_str())) input = absolute(resolved);
+        if (!hwhost::set_root(root)) {
+            report(kCommand, "cannot enter the simulator root \"" + root + "\"");
+            return 1;
+        }
+    }
+
+    std::string file = input, name = o.name.empty() ? file_base_name(input) : o.name, title;
+    std::vector<std::pair<int, double>> states;
+    if (scenario) {
+        std::vector<ScenarioShip> ships;
+        std::string focus;
+        if (!read_ships(input, ships, focus, error)) {
+            report(kCommand, error);
+            return 1;
+        }
+        const std::string want = !o.vessel.empty() ? o.vessel : focus;
+        const ScenarioShip *ship = &ships.front();
+        if (!want.empty()) {
+            ship = nullptr;
+            for (const ScenarioShip &s : ships)
+                if (s.name == want) ship = &s;
+            if (!ship) {
+                report(kCommand, o.input + ": no ship \"" + want + "\"");
+                return 1;
+            }
+        }
+        file = definition_of(*ship);
+        name = ship->name;
+        states = ship->sequences;
+        title = ship->name + " (class " + ship->cls + ", " + o.input + ":" +
+                std::to_string(ship->line) + ")";
+    } else {
+        title = name + " (" + o.input + ")";
+    }
+    states.insert(states.end(), o.states.begin(), o.states.end());
+
+    Definition def;
+    int code = 0;
+    if (!def.read(file, name, error, code)) {
+        report(kCommand, error);
+        return code;
+    }
+    std::vector<double> positions(size_t(std::max(0, +def.general.anim_count)));
+    for (int32_t i = 0; i < def.general.anim_count; ++i)
+        positions[size_t(i)] = def.data.anim[i].init_pos;
+    for (const auto &s : states) {
+        if (s.first >= def.general.anim_count) {
+            report(kCommand, "no sequence " + std::to_string(s.first) + " (the vessel has " +
+                                 std::to_string(def.general.anim_count) + ")");
+            return 2;
+        }
+        positions[size_t(s.first)] = s.second;
+    }
+    PosedVessel pose;
+    pose_vessel(def.general, def.data, positions, pose);
+    report_meshes(pose);
+    DrawInput in{title, &def.general, &def.data, &pose};
+    if (!write_file(o.svg, draw_views(in), error) ||
+        (!o.anim.empty() && !write_file(o.anim, draw_anim_tree(in), error))) {
+        report(kCommand, error);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace hwsim

@@ -1,0 +1,207 @@
+// hwsim plot: columns of a run's CSV against time in SVG, the sequence
+// positions by default, with the key presses of the run marked.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "commands.h"
+#include "run_csv.h"
+#include "svg.h"
+
+namespace hwsim {
+
+const char *const kPlotUsage =
+    "usage: hwsim plot RUN.csv --svg OUT [--col NAME]...\n"
+    "Draws columns of a CSV written by hwsim run --csv against its time column: every\n"
+    "sequence position (columns NAME.seqN.pos) and each column named with --col (its\n"
+    "header text, e.g. Tug1.vz), with a vertical mark and the key names wherever the\n"
+    "run pressed keys.\n";
+
+namespace {
+
+constexpr const char *kCommand = "plot";
+
+const char *const kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",
+                                "#8c564b", "#e377c2", "#17becf", "#7f7f7f", "#bcbd22"};
+
+struct Table {
+    std::vector<std::string> head;
+    std::vector<std::vector<std::string>> rows;
+};
+
+bool read_table(const std::string &path, Table &t, std::string &error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read '" + path + "'";
+        return false;
+    }
+    std::string line;
+    if (!std::getline(in, line)) {
+        error = path + ": empty file, no header row";
+        return false;
+    }
+    t.head = csv_split(line);
+    for (int n = 2; std::getline(in, line); ++n) {
+        if (line.empty() || line == "\r") continue;
+        t.rows.push_back(csv_split(line));
+        if (t.rows.back().size() != t.head.size()) {
+            error = path + ":" + std::to_string(n) + ": " + std::to_string(t.rows.back().size()) +
+                    " fields where the header has " + std::to_string(t.head.size());
+            return false;
+        }
+    }
+    return true;
+}
+
+int column(const Table &t, const std::string &name) {
+    for (size_t i = 0; i < t.head.size(); ++i)
+        if (t.head[i] == name) return int(i);
+    return -1;
+}
+
+bool value(const std::string &cell, double &out) {
+    if (cell.empty()) return false;
+    char *end = nullptr;
+    out = std::strtod(cell.c_str(), &end);
+    return *end == '\0' && std::isfinite(out);
+}
+
+// About `count` steps of 1, 2 or 5 times a power of ten over span.
+double tick_step(double span, int count) {
+    double raw = span / count, p = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double s : {1.0, 2.0, 5.0})
+        if (s * p >= raw) return s * p;
+    return 10 * p;
+}
+
+std::string draw_plot(const std::string &title, const Table &t, int time_col, int keys_col,
+                      const std::vector<int> &cols) {
+    double t0 = 1e300, t1 = -1e300, v0 = 1e300, v1 = -1e300, d;
+    for (const auto &r : t.rows) {
+        if (!value(r[size_t(time_col)], d)) continue;
+        t0 = std::min(t0, d), t1 = std::max(t1, d);
+        for (int c : cols)
+            if (value(r[size_t(c)], d)) v0 = std::min(v0, d), v1 = std::max(v1, d);
+    }
+    if (t0 > t1) t0 = 0, t1 = 1;
+    if (v0 > v1) v0 = 0, v1 = 1;
+    if (v0 >= 0 && v1 <= 1) v0 = 0, v1 = 1;  // positions: always the whole range
+    if (t1 == t0) t1 = t0 + 1;
+    if (v1 == v0) v0 -= 1, v1 += 1;
+    const double x0 = 70, y0 = 50, w = 760, h = 380;
+    auto X = [&](double tv) { return x0 + (tv - t0) / (t1 - t0) * w; };
+    auto Y = [&](double vv) { return y0 + h - (vv - v0) / (v1 - v0) * h; };
+    double legend_h = 30 + 18.0 * double(cols.size());
+    Svg svg(x0 + w + 300, std::max(y0 + h + 60, y0 + legend_h));
+    svg.text({x0, 28}, title, "font-size:16px;font-weight:bold;fill:#111111");
+    svg.open_group("axes", "axes", "time in seconds against the values");
+    svg.rect(x0, y0, w, h, "fill:none;stroke:#888888;stroke-width:1");
+    const std::string label = "font-size:11px;fill:#333333";
+    double ts = tick_step(t1 - t0, 8), vs = tick_step(v1 - v0, 6);
+    for (double tv = std::ceil(t0 / ts) * ts; tv <= t1 + ts * 1e-9; tv += ts) {
+        svg.line({X(tv), y0 + h}, {X(tv), y0 + h + 5}, "stroke:#888888");
+        svg.text({X(tv) - 8, y0 + h + 18}, svg_num(tv), label);
+    }
+    for (double vv = std::ceil(v0 / vs) * vs; vv <= v1 + vs * 1e-9; vv += vs) {
+        svg.line({x0, Y(vv)}, {x0 + w, Y(vv)}, "stroke:#eeeeee");
+        svg.text({x0 - 40, Y(vv) + 4}, svg_num(vv), label);
+    }
+    svg.text({x0 + w / 2 - 20, y0 + h + 38}, "time (s)", "font-size:12px;fill:#222222");
+    svg.close_group();
+    int marks = 0;
+    if (keys_col >= 0)
+        for (const auto &r : t.rows) {
+            const std::string &keys = r[size_t(keys_col)];
+            if (keys.empty() || !value(r[size_t(time_col)], d)) continue;
+            svg.open_group("", "key-mark", keys + " pressed at " + svg_num(d) + " s",
+                           "data-time=\"" + svg_num(d) + "\"");
+            svg.line({X(d), y0}, {X(d), y0 + h},
+                     "stroke:#aa3377;stroke-width:1;stroke-dasharray:4 3");
+            // Four rows of labels, so that presses close in time stay readable.
+            svg.text({X(d) + 3, y0 + 12 + 12.0 * (marks++ % 4)}, keys,
+                     "font-size:10px;fill:#aa3377");
+            svg.close_group();
+        }
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const std::string colour = kColours[k % (sizeof kColours / sizeof kColours[0])];
+        const std::string &name = t.head[size_t(cols[k])];
+        std::string path;
+        for (const auto &r : t.rows) {
+            double tv, vv;
+            if (!value(r[size_t(time_col)], tv) || !value(r[size_t(cols[k])], vv)) continue;
+            path += (path.empty() ? "M" : "L") + svg_num(X(tv)) + " " + svg_num(Y(vv));
+        }
+        svg.open_group("series-" + std::to_string(k), "series", name);
+        if (!path.empty()) svg.path(path, "fill:none;stroke-width:1.8;stroke:" + colour);
+        double ly = y0 + 10 + 18.0 * double(k);
+        svg.line({x0 + w + 20, ly}, {x0 + w + 44, ly}, "stroke-width:2.5;stroke:" + colour);
+        svg.text({x0 + w + 50, ly + 4}, name, "font-size:12px;fill:#222222");
+        svg.close_group();
+    }
+    return svg.finish();
+}
+
+}  // namespace
+
+int plot_main(int argc, char **argv) {
+    std::string csv, out, error;
+    std::vector<std::string> wanted;
+    for (int i = 0; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--svg" || a == "--col") {
+            if (i + 1 >= argc) {
+                report(kCommand, a + " needs a value");
+                return 2;
+            }
+            (a == "--svg" ? out : (wanted.emplace_back(), wanted.back())) = argv[++i];
+        } else if (a.rfind("--", 0) == 0) {
+            report(kCommand, "unknown argument \"" + a + "\"");
+            std::fputs(kPlotUsage, stderr);
+            return 2;
+        } else if (csv.empty()) {
+            csv = a;
+        } else {
+            report(kCommand, "unexpected argument \"" + a + "\" (one CSV file only)");
+            return 2;
+        }
+    }
+    if (csv.empty() || out.empty()) {
+        report(kCommand, csv.empty() ? "no CSV file given" : "no output given (--svg OUT)");
+        std::fputs(kPlotUsage, stderr);
+        return 2;
+    }
+    Table t;
+    if (!read_table(csv, t, error)) {
+        report(kCommand, error);
+        return 1;
+    }
+    int time_col = column(t, "time");
+    if (time_col < 0) {
+        report(kCommand, csv + ": no column \"time\" (is it a CSV of hwsim run --csv?)");
+        return 1;
+    }
+    std::vector<int> cols;
+    for (size_t i = 0; i < t.head.size(); ++i) {
+        const std::string &h = t.head[i];
+        if (h.size() > 4 && h.compare(h.size() - 4, 4, ".pos") == 0) cols.push_back(int(i));
+    }
+    for (const std::string &name : wanted) {
+        int c = column(t, name);
+        if (c < 0) {
+            report(kCommand, csv + ": no column \"" + name + "\"");
+            return 1;
+        }
+        if (std::find(cols.begin(), cols.end(), c) == cols.end()) cols.push_back(c);
+    }
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file << draw_plot(csv, t, time_col, column(t, "keys"), cols);
+    file.close();
+    if (!file) {
+        report(kCommand, "cannot write '" + out + "'");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace hwsim

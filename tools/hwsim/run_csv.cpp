@@ -1,0 +1,123 @@
+#include "run_csv.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "hwhost/control.h"
+#include "sequence_watch.h"
+
+namespace hwsim {
+
+namespace {
+
+std::string number(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+}  // namespace
+
+std::string csv_field(const std::string &text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::vector<std::string> csv_split(const std::string &line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+                fields.back() += '"', ++i;
+            else if (c == '"')
+                quoted = false;
+            else
+                fields.back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else if (c != '\r' && c != '\n') {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+RunCsv::~RunCsv() {
+    if (out_) std::fclose(out_);
+}
+
+bool RunCsv::open(const std::string &path, std::string &error) {
+    errno = 0;
+    out_ = std::fopen(path.c_str(), "wb");
+    if (!out_) {
+        error =
+            "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
+        return false;
+    }
+    path_ = path;
+    std::string head = "time,keys";
+    for (hwhost::Vessel *v : hwhost::vessels()) {
+        const std::string n = v->name;
+        for (const char *c : {"x", "y", "z", "vx", "vy", "vz", "empty_mass", "propellant"})
+            head += "," + csv_field(n + "." + c);
+        std::vector<SequenceState> seqs = sequence_states(hwhost::saved_state_lines(v));
+        for (const SequenceState &s : seqs) {
+            const std::string p = n + ".seq" + std::to_string(s.number);
+            head += "," + csv_field(p + ".state") + "," + csv_field(p + ".pos");
+        }
+        for (size_t i = 0; i < v->attachments.size(); ++i)
+            head +=
+                "," + csv_field(n + ".attach" + std::to_string(i) + "." + v->attachments[i]->name);
+        vessels_.push_back(n);
+        sequences_.push_back(seqs.size());
+        attachments_.push_back(v->attachments.size());
+    }
+    std::fprintf(out_, "%s\n", head.c_str());
+    return true;
+}
+
+void RunCsv::row(double time, const std::string &keys) {
+    if (!out_) return;
+    std::string line = number(time) + "," + csv_field(keys);
+    for (size_t k = 0; k < vessels_.size(); ++k) {
+        hwhost::Vessel *v = hwhost::find_vessel(vessels_[k]);
+        size_t cells = 8 + 2 * sequences_[k] + attachments_[k];
+        if (!v) {  // gone since the header: empty cells
+            line += std::string(cells, ',');
+            continue;
+        }
+        double fuel = 0;
+        for (const auto &p : v->propellants) fuel += p->mass;
+        for (double d :
+             {v->pos.x, v->pos.y, v->pos.z, v->vel.x, v->vel.y, v->vel.z, v->empty_mass, fuel})
+            line += "," + number(d);
+        std::vector<SequenceState> seqs = sequence_states(hwhost::saved_state_lines(v));
+        for (size_t i = 0; i < sequences_[k]; ++i) {
+            if (i < seqs.size())
+                line += "," + std::to_string(seqs[i].state) + "," + seqs[i].position;
+            else
+                line += ",,";
+        }
+        // 1: joined to another vessel's point, 0: free.
+        for (size_t i = 0; i < attachments_[k]; ++i)
+            line += i < v->attachments.size() && v->attachments[i]->peer ? ",1" : ",0";
+    }
+    std::fprintf(out_, "%s\n", line.c_str());
+}
+
+bool RunCsv::close(std::string &error) {
+    if (!out_) return true;
+    bool ok = std::ferror(out_) == 0;
+    ok = std::fclose(out_) == 0 && ok;
+    out_ = nullptr;
+    if (!ok) error = "writing '" + path_ + "' failed";
+    return ok;
+}
+
+}  // namespace hwsim
