@@ -43,9 +43,13 @@ class RecordingSketchpad : public oapi::Sketchpad {
     DWORD color_ = 0x00FFFFFF;
 };
 
+}  // namespace
+
 VESSEL2 *callbacks(Vessel *v) {
     return v && v->iface && v->iface->Version() >= 1 ? static_cast<VESSEL2 *>(v->iface) : nullptr;
 }
+
+namespace {
 
 // Rotation by the vector w (axis times angle, rad). An angle that is zero, too
 // small to give an axis, or not finite turns nothing, so no NaN reaches the
@@ -169,15 +173,6 @@ const char *key_state() {
     return world().kstate;
 }
 
-bool load_vc(int id) {
-    World &w = world();
-    VESSEL2 *f = callbacks(w.focus);
-    if (!f) return false;
-    w.cockpit = Cockpit();
-    During d("clbkLoadVC");
-    return f->clbkLoadVC(id);
-}
-
 }  // namespace hwhost
 
 using namespace hwhost;
@@ -198,34 +193,4 @@ OAPIFUNC double oapiGetSysTime() {
 OAPIFUNC double oapiGetSimMJD() {
     note(nullptr, "oapiGetSimMJD");
     return world().mjd;
-}
-
-OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
-    note(nullptr, "oapiVCSetNeighbours", "%d, %d, %d, %d", left, right, top, bottom);
-    Cockpit &c = world().cockpit;
-    c.left = left;
-    c.right = right;
-    c.top = top;
-    c.bottom = bottom;
-}
-
-OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *desc) {
-    if (!desc) {
-        note(nullptr, "oapiVCRegisterHUD", "null");
-        return;
-    }
-    note(nullptr, "oapiVCRegisterHUD", "%u, %u, %s, %g", static_cast<unsigned>(desc->nmesh),
-         static_cast<unsigned>(desc->ngroup), vec_text(desc->hudcnt).c_str(), desc->size);
-    world().cockpit.hud.registered = true;
-    world().cockpit.hud.desc = *desc;
-}
-
-OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *desc) {
-    if (!desc) {
-        note(nullptr, "oapiVCRegisterMFD", "%d, null", mfd);
-        return;
-    }
-    note(nullptr, "oapiVCRegisterMFD", "%d, %u, %u", mfd, static_cast<unsigned>(desc->nmesh),
-         static_cast<unsigned>(desc->ngroup));
-    world().cockpit.mfds.emplace_back(mfd, *desc);
 }

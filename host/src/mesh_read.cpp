@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "hwhost/mesh.h"
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace hwhost {
@@ -37,10 +38,6 @@ struct Fault {
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t';
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
 // A line of the buffer, [b, e), without its line end.
@@ -81,7 +78,7 @@ class Cursor {
 bool keyword(const Line &l, const char *kw, const char **rest = nullptr) {
     const char *p = l.b;
     for (; *kw; ++kw, ++p)
-        if (p == l.e || lower(*p) != lower(*kw)) return false;
+        if (p == l.e || hw::ascii_lower(*p) != hw::ascii_lower(*kw)) return false;
     if (p != l.e && !is_blank(*p)) return false;
     if (rest) *rest = p;
     return true;
@@ -183,7 +180,7 @@ void read_group_header(Cursor &c, MeshGroup &g, size_t number, long &nv, long &n
         } else if (keyword(l, "FLAG", &rest)) {
             const char *p = rest;
             while (p < l.e && is_blank(*p)) ++p;
-            if (l.e - p > 1 && p[0] == '0' && lower(p[1]) == 'x') p += 2;
+            if (l.e - p > 1 && p[0] == '0' && hw::ascii_lower(p[1]) == 'x') p += 2;
             unsigned flags = 0;
             auto r = std::from_chars(p, l.e, flags, 16);
             if (r.ec != std::errc()) throw Fault{c.line(), "FLAG is not a hexadecimal number"};
@@ -191,7 +188,8 @@ void read_group_header(Cursor &c, MeshGroup &g, size_t number, long &nv, long &n
         } else if (keyword(l, "TEXWRAP", &rest)) {
             std::string w = text_of(rest, l.e);
             g.texwrap = 0;
-            for (char ch : w) g.texwrap |= lower(ch) == 'u' ? 1u : lower(ch) == 'v' ? 2u : 0u;
+            for (char ch : w)
+                g.texwrap |= hw::ascii_lower(ch) == 'u' ? 1u : hw::ascii_lower(ch) == 'v' ? 2u : 0u;
         } else if (keyword(l, "ZBIAS", &rest)) {
             const char *p = rest;
             if (!scan(p, l.e, n)) throw Fault{c.line(), "ZBIAS is not a number"};

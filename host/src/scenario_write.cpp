@@ -1,5 +1,6 @@
-// Scenario lines: the block reader handed to clbkLoadStateEx, the default
-// parser and writer of a vessel's state, and writing whole scenario files.
+// Scenario lines: the default writer of a vessel's state and writing whole
+// scenario files (the block reader handed to clbkLoadStateEx is in
+// scenario_block_read.cpp, the default parser in default_state_read.cpp).
 //
 // Default lines of a vessel (what SaveDefaultState writes and
 // ParseScenarioLineEx reads):
@@ -13,72 +14,17 @@
 //                       (each counted among the points of its kind)
 // Any other line that reaches the default parser is kept and written back as
 // it came, so loading and saving keeps every line.
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "default_state.h"
 #include "handles.h"
-#include "text.h"
 
 namespace hwhost {
 
 namespace {
-
-const double kDeg = 180.0 / 3.14159265358979323846;  // degrees per radian
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-bool item_is(const char *line, const char *item, const char **rest) {
-    size_t n = std::strlen(item);
-    for (size_t i = 0; i < n; ++i)
-        if (std::toupper(static_cast<unsigned char>(line[i])) != item[i]) return false;
-    if (line[n] != '\0' && !is_blank(line[n])) return false;
-    *rest = line + n;
-    return true;
-}
-
-bool read_vector(const char *text, VECTOR3 &v) {
-    return std::sscanf(text, "%lf %lf %lf", &v.x, &v.y, &v.z) == 3 && std::isfinite(v.x) &&
-           std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool read_status(Vessel *v, const char *rest) {
-    char word[64], body[256] = "";
-    if (std::sscanf(rest, "%63s %255s", word, body) < 1) return false;
-    std::string w = word;
-    for (char &c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (w == "orbiting")
-        v->status = 0;
-    else if (w == "landed")
-        v->status = 1;
-    else
-        return false;
-    if (body[0]) v->ref_body = body;
-    return true;
-}
-
-// All or nothing: a line with one entry the vessel cannot take is kept as it
-// came and changes no level, so that a save does not write it beside levels
-// it already set.
-bool read_levels(Vessel *v, const char *rest) {
-    std::vector<std::pair<int, double>> levels;
-    int idx, used;
-    double level;
-    for (const char *p = rest; std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2; p += used) {
-        if (idx < 0 || static_cast<size_t>(idx) >= v->propellants.size() || !std::isfinite(level))
-            return false;
-        levels.emplace_back(idx, level);
-    }
-    for (const auto &l : levels) {
-        Propellant &pr = *v->propellants[l.first];
-        pr.mass = pr.maxmass * (l.second < 0 ? 0 : l.second > 1 ? 1 : l.second);
-    }
-    return !levels.empty();
-}
 
 void write_line(HostFile *f, const std::string &item, const std::string &value) {
     if (!f || f->kind != HostFile::SCENARIO_OUT || !f->out) return;
@@ -194,30 +140,6 @@ bool save_scenario(const std::string &path, std::string *err) {
 
 using namespace hwhost;
 
-OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line) {
-    HostFile *f = host_file(scn);
-    bool got = false;
-    while (f && f->kind == HostFile::SCENARIO_IN && f->next < f->lines.size()) {
-        const std::string &raw = f->lines[f->next++];
-        size_t b = 0;
-        while (b < raw.size() && is_blank(raw[b])) ++b;
-        std::string text = raw.substr(b, raw.find(';', b) - b);
-        while (!text.empty() && is_blank(text.back())) text.pop_back();
-        if (text.empty()) continue;
-        if (upper(text) == "END") {
-            f->next = f->lines.size();  // the block ends here
-            break;
-        }
-        f->current = text;
-        line = &f->current[0];
-        got = true;
-        break;
-    }
-    note(nullptr, "oapiReadScenario_nextline", "-> %s",
-         got ? ("\"" + f->current + "\"").c_str() : "end");
-    return got;
-}
-
 OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string) {
     note(nullptr, "oapiWriteScenario_string", "\"%s\", \"%s\"", item ? item : "",
          string ? string : "");
@@ -269,31 +191,4 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     }
     for (const std::string &l : v->kept_lines)
         if (f && f->kind == HostFile::SCENARIO_OUT && f->out) *f->out += "  " + l + "\n";
-}
-
-void VESSEL::ParseScenarioLineEx(char *line, void *) const {
-    Vessel *v = rec(hw_handle_);
-    note(v, "ParseScenarioLineEx", "\"%s\"", line ? line : "");
-    if (!line) return;
-    const char *rest;
-    VECTOR3 x;
-    bool taken = false;
-    if (item_is(line, "STATUS", &rest)) {
-        taken = read_status(v, rest);
-    } else if (item_is(line, "RPOS", &rest)) {
-        if ((taken = read_vector(rest, x))) v->pos = x;
-    } else if (item_is(line, "RVEL", &rest)) {
-        if ((taken = read_vector(rest, x))) v->vel = x;
-    } else if (item_is(line, "AROT", &rest)) {
-        if ((taken = read_vector(rest, x))) v->rot = rotation_from_euler(x / kDeg);
-    } else if (item_is(line, "VROT", &rest)) {
-        if ((taken = read_vector(rest, x))) v->vrot = x / kDeg;
-    } else if (item_is(line, "PRPLEVEL", &rest)) {
-        taken = read_levels(v, rest);
-    } else if (item_is(line, "ATTACHED", &rest) && v->pending_attach.empty()) {
-        v->pending_attach = line;  // the parent may not exist yet: joined after loading
-        v->pending_attach_at = v->kept_lines.size();
-        taken = true;
-    }
-    if (!taken) v->kept_lines.push_back(line);  // unknown (or unreadable): written back as it came
 }

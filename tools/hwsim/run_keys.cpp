@@ -1,12 +1,12 @@
 // Key names and key scripts of hwsim run.
 #include "run_keys.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "orbiter_api.h"
+#include "platform/ascii.h"
 
 namespace hwsim {
 
@@ -86,21 +86,10 @@ const unsigned kLetterCodes[] = {
     OAPI_KEY_G, OAPI_KEY_H, OAPI_KEY_J, OAPI_KEY_K, OAPI_KEY_L, OAPI_KEY_Z, OAPI_KEY_X,
     OAPI_KEY_C, OAPI_KEY_V, OAPI_KEY_B, OAPI_KEY_N, OAPI_KEY_M};
 
-std::string lower(std::string s) {
-    for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 const KeyName kActions[] = {{"press", KeyAction::PRESS}, {"release", KeyAction::RELEASE},
                             {"hold", KeyAction::HOLD},   {"command", KeyAction::COMMAND},
                             {"click", KeyAction::CLICK}, {"vc", KeyAction::VC},
                             {"focus", KeyAction::FOCUS}};
-
-std::string trim(const std::string &s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
 
 // The text after the first two words of a line (a label may hold blanks).
 std::string rest_after_two_words(const std::string &line) {
@@ -109,13 +98,13 @@ std::string rest_after_two_words(const std::string &line) {
     in >> w >> w;
     std::string rest;
     std::getline(in, rest);
-    return trim(rest);
+    return hw::ascii_trim(rest);
 }
 
 }  // namespace
 
 unsigned key_code(const std::string &name) {
-    std::string n = lower(name);
+    std::string n = hw::ascii_lowered(name);
     if (n.size() == 1) {
         if (n[0] >= '1' && n[0] <= '9') return OAPI_KEY_1 + static_cast<unsigned>(n[0] - '1');
         if (n[0] == '0') return OAPI_KEY_0;
@@ -143,7 +132,7 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
         if (!(words >> frame)) continue;  // blank or comment
         words >> action >> key;
         std::string tail = rest_after_two_words(line.substr(0, comment));
-        std::string act = lower(action);
+        std::string act = hw::ascii_lowered(action);
         bool free_text = act == "command" || act == "focus";
         if (key.empty() || (!free_text && (words >> extra))) {
             error =
