@@ -106,15 +106,19 @@ bool read_control(const std::string &kind, const std::string &rest, const Symbol
     return false;
 }
 
-}  // namespace
-
-bool find_dialog_template(const std::string &script, int id, DialogTemplate &out) {
+// The script's lines without "//" comments and without blanks at the ends.
+std::vector<std::string> script_lines(const std::string &script) {
     std::vector<std::string> lines;
     std::istringstream in(script);
     for (std::string l; std::getline(in, l);) {
         size_t comment = l.find("//");
         lines.push_back(trim(comment == std::string::npos ? l : l.substr(0, comment)));
     }
+    return lines;
+}
+
+// The "#define NAME value" lines, added to the known symbols.
+Symbols read_symbols(const std::vector<std::string> &lines) {
     Symbols sym;
     for (const std::string &l : lines) {
         std::string rest, w = first_word(l, rest);
@@ -123,37 +127,68 @@ bool find_dialog_template(const std::string &script, int id, DialogTemplate &out
             sym.values[name] = static_cast<int>(std::strtol(value.c_str(), nullptr, 0));
         }
     }
+    return sym;
+}
+
+// True when the line starts the DIALOG or DIALOGEX statement of template id;
+// `rest` is then its place and size.
+bool starts_dialog(const std::string &line, int id, const Symbols &sym, std::string &rest) {
+    std::string name = first_word(line, rest);
+    std::string kind = upper(first_word(rest, rest));
+    return (kind == "DIALOG" || kind == "DIALOGEX") && is_number(name, sym) &&
+           sym.value(name) == id;
+}
+
+void read_place(const std::string &rest, const Symbols &sym, DialogTemplate &t) {
+    std::vector<std::string> size = fields(rest);
+    if (size.size() >= 4) {
+        t.x = sym.value(size[0]), t.y = sym.value(size[1]);
+        t.w = sym.value(size[2]), t.h = sym.value(size[3]);
+    }
+}
+
+// The option lines (CAPTION, STYLE, FONT) from line j up to BEGIN; returns
+// the index of the BEGIN line (or the end).
+size_t read_options(const std::vector<std::string> &lines, size_t j, const Symbols &sym,
+                    DialogTemplate &t) {
+    for (; j < lines.size(); ++j) {
+        std::string value, opt = upper(first_word(lines[j], value));
+        if (opt == "BEGIN" || opt == "{") break;
+        if (opt == "CAPTION") t.caption = unquote(value);
+        if (opt == "STYLE") t.style = value;
+        if (opt == "FONT") {
+            std::vector<std::string> f = fields(value);
+            t.font_size = f.empty() ? 0 : sym.value(f[0]);
+            t.font = f.size() > 1 ? unquote(f[1]) : "";
+        }
+    }
+    return j;
+}
+
+// The control statements from line j up to END.
+void read_controls(const std::vector<std::string> &lines, size_t j, const Symbols &sym,
+                   DialogTemplate &t) {
+    for (; j < lines.size(); ++j) {
+        std::string crest, ckind = upper(first_word(lines[j], crest));
+        if (ckind == "END" || ckind == "}") break;
+        DialogControl c{};
+        if (read_control(ckind, crest, sym, c)) t.controls.push_back(c);
+    }
+}
+
+}  // namespace
+
+bool find_dialog_template(const std::string &script, int id, DialogTemplate &out) {
+    const std::vector<std::string> lines = script_lines(script);
+    const Symbols sym = read_symbols(lines);
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string rest, name = first_word(lines[i], rest);
-        std::string kind = upper(first_word(rest, rest));
-        if ((kind != "DIALOG" && kind != "DIALOGEX") || !is_number(name, sym) ||
-            sym.value(name) != id)
-            continue;
+        std::string rest;
+        if (!starts_dialog(lines[i], id, sym, rest)) continue;
         DialogTemplate t;
         t.id = id;
-        std::vector<std::string> size = fields(rest);
-        if (size.size() >= 4) {
-            t.x = sym.value(size[0]), t.y = sym.value(size[1]);
-            t.w = sym.value(size[2]), t.h = sym.value(size[3]);
-        }
-        size_t j = i + 1;
-        for (; j < lines.size(); ++j) {  // options up to BEGIN
-            std::string value, opt = upper(first_word(lines[j], value));
-            if (opt == "BEGIN" || opt == "{") break;
-            if (opt == "CAPTION") t.caption = unquote(value);
-            if (opt == "STYLE") t.style = value;
-            if (opt == "FONT") {
-                std::vector<std::string> f = fields(value);
-                t.font_size = f.empty() ? 0 : sym.value(f[0]);
-                t.font = f.size() > 1 ? unquote(f[1]) : "";
-            }
-        }
-        for (++j; j < lines.size(); ++j) {
-            std::string crest, ckind = upper(first_word(lines[j], crest));
-            if (ckind == "END" || ckind == "}") break;
-            DialogControl c{};
-            if (read_control(ckind, crest, sym, c)) t.controls.push_back(c);
-        }
+        read_place(rest, sym, t);
+        size_t begin = read_options(lines, i + 1, sym, t);
+        read_controls(lines, begin + 1, sym, t);
         out = t;
         return true;
     }
