@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "test_files.h"
 #include "test_root.h"
 
 namespace {
@@ -104,13 +105,6 @@ TEST_F(DefinitionPath, OrbiterCfgWithoutConfigDirMeansConfig) {
     EXPECT_EQ(FakeReader::LastPath(), ".\\Config\\Vessels\\tug.cfg");
 }
 
-std::string ReadFile(const std::string &path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST_F(DefinitionPath, NeitherCandidateLogsAndEndsTheProcess) {
     root.AddClass("Tug");
     root.Write("Orbiter.cfg", "ConfigDir = .\\Nowhere\\\n");
@@ -120,7 +114,7 @@ TEST_F(DefinitionPath, NeitherCandidateLogsAndEndsTheProcess) {
     const int minus_one = 255;  // the low byte of the exit code
 #endif
     EXPECT_EXIT(hwhost::create_vessel("T", "Tug"), ::testing::ExitedWithCode(minus_one), "");
-    EXPECT_NE(ReadFile(root.Path() + "/Orbiter.log")
+    EXPECT_NE(hw_test::read_file(root.Path() + "/Orbiter.log")
                   .find("abort: neither vessel configuration \".\\Nowhere\\tug.cfg\" nor "
                         "\".\\Nowhere\\Vessels\\tug.cfg\" was found!"),
               std::string::npos);
