@@ -13,6 +13,13 @@ namespace hwhost {
 
 namespace {
 
+// The headless HUD: a 512 by 512 pixel area with its centre in the middle,
+// 10 pixels a degree and markers of 12 pixels; texts start white.
+const int kHudSize = 512;
+const double kHudPixelsPerDegree = 10.0;
+const int kHudMarkerSize = 12;
+const DWORD kHudWhite = 0x00FFFFFF;
+
 // The sketchpad handed to clbkDrawHUD: it records the texts it is given.
 class RecordingSketchpad : public oapi::Sketchpad {
   public:
@@ -40,7 +47,7 @@ class RecordingSketchpad : public oapi::Sketchpad {
 
   private:
     size_t count_ = 0;
-    DWORD color_ = 0x00FFFFFF;
+    DWORD color_ = kHudWhite;
 };
 
 }  // namespace
@@ -114,7 +121,8 @@ void aerodynamics(Vessel &v) {
 void draw_hud(World &w) {
     VESSEL2 *f = callbacks(w.focus);
     if (!f || w.focus->iface->Version() < 2) return;
-    HUDPAINTSPEC hps{512, 512, 256, 256, 10.0, 12};
+    HUDPAINTSPEC hps{kHudSize,      kHudSize, kHudSize / 2, kHudSize / 2, kHudPixelsPerDegree,
+                     kHudMarkerSize};
     RecordingSketchpad skp;
     {
         During d("clbkDrawHUD");
