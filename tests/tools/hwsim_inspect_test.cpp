@@ -90,7 +90,7 @@ TEST(HwsimInspect, ProblemsGiveAMessageAndANonzeroExit) {
         {"inspect '" + dir + "'", 1, "is a directory"},
         {"inspect", 2, "no definition file given"},
         {"inspect a.cfg b.cfg", 2, "more than one file"},
-        {"inspect Config/Vessels/Tug.cfg --name", 2, "--name needs a vessel name"},
+        {"inspect Config/Vessels/Tug.cfg --name", 2, "--name needs a value (VESSEL)"},
         {"inspect Config/Vessels/Tug.cfg --bogus", 2, "unknown option '--bogus'"},
         {"frobnicate", 2, "unknown command 'frobnicate'"},
     };

@@ -61,7 +61,7 @@ TEST(HwsimRun, OptionsOfLaterUseAreTaken) {
     EXPECT_EQ(r.code, 0) << r.err;
     hw_test::Outcome bad = hw_test::run_program(HWSIM, "run Demo --csv", root);
     EXPECT_EQ(bad.code, 2);
-    EXPECT_NE(bad.err.find("--csv needs a value"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("--csv needs a value (OUT)"), std::string::npos) << bad.err;
 }
 
 }  // namespace

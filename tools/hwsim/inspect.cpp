@@ -283,19 +283,10 @@ const Option<Options> kInspectOptions[] = {
 
 bool parse_options(int argc, char **argv, Options &o) {
     std::vector<std::string> operands;
-    std::string what;
-    switch (read_options(kInspectOptions, argc, argv, o, operands, what)) {
-        case ArgFault::unknown_option:
-            report(kCommand, "unknown option '" + what + "'");
-            return false;
-        case ArgFault::missing_value:
-            report(kCommand, "--name needs a vessel name");
-            return false;
-        case ArgFault::bad_value:
-            report(kCommand, what);
-            return false;
-        case ArgFault::none:
-            break;
+    std::string error;
+    if (!read_options(kInspectOptions, argc, argv, o, operands, error)) {
+        report(kCommand, error);
+        return false;
     }
     if (operands.size() > 1) {
         report(kCommand, "more than one file given: '" + operands[1] + "'");

@@ -23,15 +23,12 @@ struct Option {
     bool (*take)(O &o, const char *value, std::string &error);
 };
 
-// What went wrong with the arguments; `what` names the argument (or holds
-// the option's own error for a bad value).
-enum class ArgFault { none, unknown_option, missing_value, bad_value };
-
 // Reads the arguments: options by the table, anything not starting with "--"
-// into `operands`.
+// into `operands`. On a fault returns false with the error: an unknown
+// option, an option without its value, or what the option says of its value.
 template <class O, size_t N>
-ArgFault read_options(const Option<O> (&table)[N], int argc, char **argv, O &o,
-                      std::vector<std::string> &operands, std::string &what) {
+bool read_options(const Option<O> (&table)[N], int argc, char **argv, O &o,
+                  std::vector<std::string> &operands, std::string &error) {
     for (int i = 0; i < argc; ++i) {
         const char *a = argv[i];
         if (std::strncmp(a, "--", 2) != 0) {
@@ -41,12 +38,17 @@ ArgFault read_options(const Option<O> (&table)[N], int argc, char **argv, O &o,
         const Option<O> *row = nullptr;
         for (const Option<O> &r : table)
             if (std::strcmp(a, r.name) == 0) row = &r;
-        what = a;
-        if (!row) return ArgFault::unknown_option;
-        if (row->value && i + 1 >= argc) return ArgFault::missing_value;
-        if (!row->take(o, row->value ? argv[++i] : nullptr, what)) return ArgFault::bad_value;
+        if (!row) {
+            error = std::string("unknown option '") + a + "'";
+            return false;
+        }
+        if (row->value && i + 1 >= argc) {
+            error = std::string(a) + " needs a value (" + row->value + ")";
+            return false;
+        }
+        if (!row->take(o, row->value ? argv[++i] : nullptr, error)) return false;
     }
-    return ArgFault::none;
+    return true;
 }
 
 // The usage line: `command` ("usage: hwsim inspect FILE") and the shown

@@ -119,18 +119,7 @@ namespace {
 
 bool parse_args(int argc, char **argv, Options &o, std::string &error) {
     std::vector<std::string> operands;
-    switch (read_options(kRunOptions, argc, argv, o, operands, error)) {
-        case ArgFault::unknown_option:
-            error = "unknown argument \"" + error + "\"";
-            return false;
-        case ArgFault::missing_value:
-            error += " needs a value";
-            return false;
-        case ArgFault::bad_value:
-            return false;
-        case ArgFault::none:
-            break;
-    }
+    if (!read_options(kRunOptions, argc, argv, o, operands, error)) return false;
     if (operands.empty()) {
         error = "no scenario given";
         return false;
