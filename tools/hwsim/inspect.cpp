@@ -340,24 +340,16 @@ bool check_file(const std::string &file) {
 }  // namespace
 
 void inspect_usage(std::FILE *out) {
-    print_synopsis("usage: hwsim inspect FILE", kInspectOptions, out);
-    std::fputs(
-        "\n"
-        "Reads the definition file FILE with the definition reader (modules\\trel.dll,\n"
-        "found from the current folder or from the build tree) and prints every record\n"
-        "it delivers: general fields, meshes, propellant, thrusters with their groups,\n"
-        "exhausts, sequences with their group lists and components, cockpits with their\n"
-        "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n"
-        "\n",
-        out);
-    print_option_help(kInspectOptions, out);
-    std::fputs(
-        "\n"
-        "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
-        "reader does not understand is not an error: the reader is silent and delivers\n"
-        "its start values. Exit codes: 0 done, 1 FILE missing or unreadable, 2 bad\n"
-        "arguments, 3 the reader cannot be loaded.\n",
-        out);
+    print_usage(out, "usage: hwsim inspect FILE", kInspectOptions,
+                "Reads the definition file FILE with the definition reader (modules\\trel.dll,\n"
+                "found from the current folder or from the build tree) and prints every record\n"
+                "it delivers: general fields, meshes, propellant, thrusters with their groups,\n"
+                "exhausts, sequences with their group lists and components, cockpits with their\n"
+                "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n",
+                "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
+                "reader does not understand is not an error: the reader is silent and delivers\n"
+                "its start values. Exit codes: 0 done, 1 FILE missing or unreadable, 2 bad\n"
+                "arguments, 3 the reader cannot be loaded.\n");
 }
 
 int inspect_main(int argc, char **argv) {

@@ -91,6 +91,17 @@ void print_option_help(const Option<O> (&table)[N], std::FILE *out) {
     }
 }
 
+// A command's whole usage: the usage line, what the command does, its
+// options and what else there is to know.
+template <class O, size_t N>
+void print_usage(std::FILE *out, const char *command, const Option<O> (&table)[N],
+                 const char *about, const char *notes) {
+    print_synopsis(command, table, out);
+    std::fprintf(out, "\n%s\n", about);
+    print_option_help(table, out);
+    std::fprintf(out, "\n%s", notes);
+}
+
 }  // namespace hwsim
 
 #endif  // HWSIM_OPTIONS_H

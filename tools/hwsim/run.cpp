@@ -100,19 +100,14 @@ const Option<Options> kRunOptions[] = {
 }  // namespace
 
 void run_usage(std::FILE *out) {
-    print_synopsis("usage: hwsim run SCENARIO", kRunOptions, out);
-    std::fputs(
-        "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
-        "simulator root for N frames of S seconds. Prints the debug line, log lines,\n"
-        "message boxes and HUD text when they change, and a line when a sequence starts,\n"
-        "stops or turns (from the vessel's saved SEQ lines:\n"
-        "\"[frame 12] Tug1 seq 0: state 1 -> 2 at 1.0000\").\n\n",
-        out);
-    print_option_help(kRunOptions, out);
-    std::fputs(
-        "\nNothing is written but Orbiter.log and OUT. FILE, OUT and a SCENARIO path are\n"
-        "taken from the current folder, also with --root.\n",
-        out);
+    print_usage(out, "usage: hwsim run SCENARIO", kRunOptions,
+                "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
+                "simulator root for N frames of S seconds. Prints the debug line, log lines,\n"
+                "message boxes and HUD text when they change, and a line when a sequence\n"
+                "starts, stops or turns (from the vessel's saved SEQ lines:\n"
+                "\"[frame 12] Tug1 seq 0: state 1 -> 2 at 1.0000\").\n",
+                "Nothing is written but Orbiter.log and OUT. FILE, OUT and a SCENARIO path are\n"
+                "taken from the current folder, also with --root.\n");
 }
 
 namespace {
