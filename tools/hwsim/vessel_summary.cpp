@@ -63,15 +63,7 @@ std::string AttachmentState(const hwhost::Attachment &a) {
     return (by_parent ? "on " : "holds ") + a.peer->owner->name;
 }
 
-}  // namespace
-
-void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
-    double fuel = 0;
-    for (const auto &p : v.propellants) fuel += p->mass;
-    std::fprintf(out, "vessel %s (class %s)\n", v.name.c_str(), v.class_name.c_str());
-    std::fprintf(out, "  size %g m, empty mass %g kg, propellant %g kg in %zu tank(s)\n", v.size,
-                 v.empty_mass, fuel, v.propellants.size());
-    std::fprintf(out, "  thrusters: %zu\n", v.thrusters.size());
+void print_groups(const hwhost::Vessel &v, std::FILE *out) {
     for (const auto &g : v.groups) {
         if (g->thrusters.empty()) continue;
         double thrust = 0;
@@ -79,8 +71,9 @@ void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
         std::fprintf(out, "    %-11s %zu thruster(s), %g N\n", GroupName(g->type).c_str(),
                      g->thrusters.size(), thrust);
     }
-    std::fprintf(out, "  exhausts: %zu\n", v.exhausts.size());
-    std::fprintf(out, "  meshes: %zu\n", v.meshes.size());
+}
+
+void print_meshes(const hwhost::Vessel &v, std::FILE *out) {
     for (const hwhost::MeshSlot &m : v.meshes) {
         std::string state = !m.mesh          ? ""
                             : !m.mesh->found ? " (file missing)"
@@ -90,6 +83,9 @@ void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
         std::fprintf(out, "    %u %s%s, %s\n", m.index, m.mesh ? m.mesh->name.c_str() : "(none)",
                      state.c_str(), Visibility(m.visibility));
     }
+}
+
+void print_docks_and_attachments(const hwhost::Vessel &v, std::FILE *out) {
     std::fprintf(out, "  docks: %zu\n", v.docks.size());
     for (const auto &d : v.docks)
         std::fprintf(out, "    at %s, approach %s\n", Vec(d->pos).c_str(), Vec(d->dir).c_str());
@@ -98,6 +94,9 @@ void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
         std::fprintf(out, "    %-8s %s at %s%s, %s\n", a->name.c_str(),
                      a->toparent ? "to parent" : "for child", Vec(a->pos).c_str(),
                      a->loose ? ", loose" : "", AttachmentState(*a).c_str());
+}
+
+void print_aerodynamics(const hwhost::Vessel &v, std::FILE *out) {
     std::fprintf(out, "  airfoils: %zu\n", v.airfoils.size());
     for (const hwhost::Airfoil &a : v.airfoils)
         std::fprintf(out, "    %s lift at %s, chord %g m, area %g m^2, aspect %g\n",
@@ -108,6 +107,23 @@ void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
         std::fprintf(out, "    %s at %s, area %g m^2\n", ControlName(c.type), Vec(c.ref).c_str(),
                      c.area);
     std::fprintf(out, "  drag elements: %zu\n", v.drag_elements.size());
+}
+
+}  // namespace
+
+void print_vessel_summary(const hwhost::Vessel &v, std::FILE *out) {
+    double fuel = 0;
+    for (const auto &p : v.propellants) fuel += p->mass;
+    std::fprintf(out, "vessel %s (class %s)\n", v.name.c_str(), v.class_name.c_str());
+    std::fprintf(out, "  size %g m, empty mass %g kg, propellant %g kg in %zu tank(s)\n", v.size,
+                 v.empty_mass, fuel, v.propellants.size());
+    std::fprintf(out, "  thrusters: %zu\n", v.thrusters.size());
+    print_groups(v, out);
+    std::fprintf(out, "  exhausts: %zu\n", v.exhausts.size());
+    std::fprintf(out, "  meshes: %zu\n", v.meshes.size());
+    print_meshes(v, out);
+    print_docks_and_attachments(v, out);
+    print_aerodynamics(v, out);
 }
 
 }  // namespace hwsim
