@@ -146,9 +146,7 @@ size_t check_fits(const Cursor &c, long n, const char *items) {
 }
 
 std::string text_of(const char *b, const char *e) {
-    while (b < e && is_blank(*b)) ++b;
-    while (e > b && is_blank(e[-1])) --e;
-    return std::string(b, e);
+    return std::string(hw::trim_view(std::string_view(b, static_cast<size_t>(e - b)), is_blank));
 }
 
 std::string group_name(size_t file_number) {
