@@ -76,34 +76,39 @@ const char *const kTextControls[] = {"PUSHBUTTON",  "DEFPUSHBUTTON",   "LTEXT", 
 // Without text: KIND id, x, y, w, h [, style]
 const char *const kPlainControls[] = {"EDITTEXT", "LISTBOX", "COMBOBOX", "SCROLLBAR"};
 
+// Where a control statement holds its values: the field of its text (-1:
+// none), of its id and of x (y, w and h follow), and how many fields it needs.
+struct ControlLayout {
+    int text, id, place;
+    size_t fields;
+};
+const ControlLayout kTextLayout{0, 1, 2, 6};
+const ControlLayout kPlainLayout{-1, 0, 1, 5};
+const ControlLayout kControlLayout{0, 1, 4, 8};  // CONTROL "text", id, class, style, x, y, w, h
+
+const ControlLayout *layout_of(const std::string &kind) {
+    if (kind == "CONTROL") return &kControlLayout;
+    for (const char *k : kTextControls)
+        if (kind == k) return &kTextLayout;
+    for (const char *k : kPlainControls)
+        if (kind == k) return &kPlainLayout;
+    return nullptr;
+}
+
 bool read_control(const std::string &kind, const std::string &rest, const Symbols &sym,
                   DialogControl &c) {
+    const ControlLayout *layout = layout_of(kind);
     std::vector<std::string> f = fields(rest);
-    auto num = [&](size_t i) { return i < f.size() ? sym.value(f[i]) : 0; };
+    if (!layout || f.size() < layout->fields) return false;
+    auto num = [&](int i) { return sym.value(f[static_cast<size_t>(i)]); };
     c.kind = kind;
-    if (kind == "CONTROL") {  // CONTROL "text", id, class, style, x, y, w, h
-        if (f.size() < 8) return false;
-        c.text = unquote(f[0]);
-        c.id = num(1);
-        c.x = num(4), c.y = num(5), c.w = num(6), c.h = num(7);
-        return true;
-    }
-    for (const char *k : kTextControls)
-        if (kind == k) {
-            if (f.size() < 6) return false;
-            c.text = unquote(f[0]);
-            c.id = num(1);
-            c.x = num(2), c.y = num(3), c.w = num(4), c.h = num(5);
-            return true;
-        }
-    for (const char *k : kPlainControls)
-        if (kind == k) {
-            if (f.size() < 5) return false;
-            c.id = num(0);
-            c.x = num(1), c.y = num(2), c.w = num(3), c.h = num(4);
-            return true;
-        }
-    return false;
+    if (layout->text >= 0) c.text = unquote(f[static_cast<size_t>(layout->text)]);
+    c.id = num(layout->id);
+    c.x = num(layout->place);
+    c.y = num(layout->place + 1);
+    c.w = num(layout->place + 2);
+    c.h = num(layout->place + 3);
+    return true;
 }
 
 // The script's lines without "//" comments and without blanks at the ends.
