@@ -1,11 +1,24 @@
-# Warnings are errors in our own code.
+# Warnings are errors in our own code where HW_WERROR is on. Our presets turn
+# it on; a user's build with another compiler, whose warnings we have not
+# seen, shows them without stopping.
+option(HW_WERROR "Warnings are errors in our own code" OFF)
+
+# The settings of each of our own targets: C++17 without compiler
+# extensions, and the warnings.
 function(hw_strict target)
+  set_target_properties(${target} PROPERTIES
+    CXX_STANDARD 17
+    CXX_STANDARD_REQUIRED ON
+    CXX_EXTENSIONS OFF)
   if(MSVC)
     # Microsoft's compiler builds only for the simulator, which cannot be
     # built on our machines: its warnings are shown but stop no author's build.
     target_compile_options(${target} PRIVATE /W4)
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
+    if(HW_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
   endif()
 endfunction()
 

@@ -69,97 +69,69 @@ namespace {
 
 const kx_vector kDefaultTouchdown[3] = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
 
-struct GeneralProperty {
-    const char *call;  // the host call, for readers of this table
-    void (*apply)(VESSEL &v, const kxhdll_general &g, const kxhdll_data &d);
-};
+// The first touchdown set of the definition, else three default points.
+void SetLaunchTouchdown(VESSEL &v, const kxhdll_general &g, const kxhdll_data &d) {
+    const kx_vector *pts = kDefaultTouchdown;
+    kx_vector launch[3];
+    if (g.td_count >= 1) {
+        launch[0] = d.td[0].pt1;
+        launch[1] = d.td[0].pt2;
+        launch[2] = d.td[0].pt3;
+        pts = launch;
+    }
+    v.SetTouchdownPoints(V(pts[0]), V(pts[1]), V(pts[2]));
+}
 
-// ORDER GENERAL-PROPERTIES: the host receives these in exactly this order
-// (the assembly test compares the journal against it).
-const GeneralProperty kGeneralProperties[] = {
-    {"SetSize", [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) { v.SetSize(g.size); }},
-    {"SetEmptyMass",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) { v.SetEmptyMass(g.empty_mass); }},
-    {"SetPMI", [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) { v.SetPMI(V(g.pmi)); }},
-    {"SetCrossSections", [](VESSEL &v, const kxhdll_general &g,
-                            const kxhdll_data &) { v.SetCrossSections(V(g.cross_section)); }},
-    {"SetRotDrag",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) { v.SetRotDrag(V(g.rot_drag)); }},
-    {"SetTouchdownPoints",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &d) {
-         const kx_vector *pts = kDefaultTouchdown;
-         kx_vector launch[3];
-         if (g.td_count >= 1) {
-             launch[0] = d.td[0].pt1;
-             launch[1] = d.td[0].pt2;
-             launch[2] = d.td[0].pt3;
-             pts = launch;
-         }
-         v.SetTouchdownPoints(V(pts[0]), V(pts[1]), V(pts[2]));
-     }},
-    {"SetSurfaceFrictionCoeff",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.SetSurfaceFrictionCoeff(g.friction_lng, g.friction_lat);
-     }},
-    {"SetCW", [](VESSEL &v, const kxhdll_general &g,
-                 const kxhdll_data &) { v.SetCW(g.cw_z_pos, g.cw_z_neg, g.cw_x, g.cw_y); }},
-    {"EnableTransponder", [](VESSEL &v, const kxhdll_general &g,
-                             const kxhdll_data &) { v.EnableTransponder(g.transponder != 0); }},
-    {"InitNavRadios",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.InitNavRadios(static_cast<DWORD>(g.nav_radios));
-     }},
-    {"SetCameraOffset", [](VESSEL &v, const kxhdll_general &g,
-                           const kxhdll_data &) { v.SetCameraOffset(V(g.camera)); }},
-    {"SetVisibilityLimit",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.SetVisibilityLimit(g.vis_limit, g.spot_limit);
-     }},
-    {"SetAlbedoRGB",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.SetAlbedoRGB(VECTOR3{g.albedo[0] / 255.0, g.albedo[1] / 255.0, g.albedo[2] / 255.0});
-     }},
-    {"SetGravityGradientDamping",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.SetGravityGradientDamping(g.gravity_gradient_damping);
-     }},
-    {"SetWingAspect", [](VESSEL &v, const kxhdll_general &g,
-                         const kxhdll_data &) { v.SetWingAspect(g.wing_aspect); }},
-    {"SetWingEffectiveness",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.SetWingEffectiveness(g.wingeffectiveness);
-     }},
-    {"SetMaxWheelbrakeForce",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.SetMaxWheelbrakeForce(g.max_wheelbrake_force);
-     }},
-    {"SetBankMomentScale", [](VESSEL &v, const kxhdll_general &g,
-                              const kxhdll_data &) { v.SetBankMomentScale(g.bank_moment_scale); }},
-    {"SetPitchMomentScale",
-     [](VESSEL &v, const kxhdll_general &g, const kxhdll_data &) {
-         v.SetPitchMomentScale(g.pitch_moment_scale);
-     }},
-};
-static_assert(sizeof kGeneralProperties / sizeof kGeneralProperties[0] == 19,
-              "nineteen general properties");
+// The groups the host knows by type: THGROUP_MAIN (0) to THGROUP_ATT_BACK (14).
+const int kStandardGroupCount = THGROUP_ATT_BACK + 1;
 
-// Group numbers 0..14 are the host's standard groups; every higher number
+// CreatePropellantResource's own defaults: a mass below zero fills the tank,
+// and the fuel burns at full efficiency.
+const double kFullTank = -1.0;
+const double kFullEfficiency = 1.0;
+
+const double kColourByteMax = 255.0;  // the albedo's red, green and blue bytes
+
+// Group numbers of the standard groups are their types; every higher number
 // becomes a group of the user type.
 THGROUP_TYPE GroupType(int g) {
-    return g < 15 ? static_cast<THGROUP_TYPE>(g) : THGROUP_USER;
+    return g < kStandardGroupCount ? static_cast<THGROUP_TYPE>(g) : THGROUP_USER;
 }
 
 }  // namespace
 
+// In the order the host receives them (the golden journal of the assembly
+// test pins it).
 void Hullwright::ApplyGeneralProperties() {
-    for (const GeneralProperty &p : kGeneralProperties) p.apply(*this, data.general, data.data);
+    const kxhdll_general &g = data.general;
+    SetSize(g.size);
+    SetEmptyMass(g.empty_mass);
+    SetPMI(V(g.pmi));
+    SetCrossSections(V(g.cross_section));
+    SetRotDrag(V(g.rot_drag));
+    SetLaunchTouchdown(*this, g, data.data);
+    SetSurfaceFrictionCoeff(g.friction_lng, g.friction_lat);
+    SetCW(g.cw_z_pos, g.cw_z_neg, g.cw_x, g.cw_y);
+    EnableTransponder(g.transponder != 0);
+    InitNavRadios(static_cast<DWORD>(g.nav_radios));
+    SetCameraOffset(V(g.camera));
+    SetVisibilityLimit(g.vis_limit, g.spot_limit);
+    SetAlbedoRGB(VECTOR3{g.albedo[0] / kColourByteMax, g.albedo[1] / kColourByteMax,
+                         g.albedo[2] / kColourByteMax});
+    SetGravityGradientDamping(g.gravity_gradient_damping);
+    SetWingAspect(g.wing_aspect);
+    SetWingEffectiveness(g.wingeffectiveness);
+    SetMaxWheelbrakeForce(g.max_wheelbrake_force);
+    SetBankMomentScale(g.bank_moment_scale);
+    SetPitchMomentScale(g.pitch_moment_scale);
 }
 
 void Hullwright::BuildPropellant() {
     const int n = data.general.prop_count;
     propellantHandles.Allocate(n);
     for (int i = 0; i < n; ++i)
-        propellantHandles[i] = CreatePropellantResource(data.data.prop[i].max_mass, -1.0, 1.0);
+        propellantHandles[i] =
+            CreatePropellantResource(data.data.prop[i].max_mass, kFullTank, kFullEfficiency);
 }
 
 void Hullwright::BuildThrusters() {

@@ -17,7 +17,7 @@ char kConfigDirItem[] = "ConfigDir";
 
 std::string ClassNameCopy(const char *className) {
     std::string copy(className ? className : "");
-    for (char &c : copy) c = c == '/' ? '\\' : AsciiLower(c);
+    for (char &c : copy) c = c == '/' ? '\\' : hw::ascii_lower(c);
     return copy;
 }
 

@@ -52,7 +52,7 @@ void Hullwright::clbkSaveState(FILEHANDLE scn) {
 void Hullwright::clbkLoadStateEx(FILEHANDLE scn, void *status) {
     char *line;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (StartsWithNoCase(line, kSequenceItem))
+        if (hw::ascii_starts_with(line, kSequenceItem))
             ReadSequenceLine(line);  // applied, or dropped: never the host's
         else if (!data.ReadScenarioLine(line))
             ParseScenarioLineEx(line, status);

@@ -1,6 +1,6 @@
-// Small text helpers of the module: ASCII case folding (the definition and
-// scenario texts are ASCII; locale must not change a comparison) and bounded
-// formatting into fixed buffers.
+// Small text helpers of the module: record text fields and bounded
+// formatting into fixed buffers. ASCII case folding is the platform's
+// (platform/ascii.h).
 #ifndef HULLWRIGHT_TEXT_H
 #define HULLWRIGHT_TEXT_H
 
@@ -9,16 +9,7 @@
 
 #include <string>
 
-inline char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-// True when text begins with prefix, letters compared without regard to case.
-inline bool StartsWithNoCase(const char *text, const char *prefix) {
-    for (; *prefix; ++text, ++prefix)
-        if (AsciiLower(*text) != AsciiLower(*prefix)) return false;
-    return true;
-}
+#include "platform/ascii.h"
 
 // A text field of a record, which need not hold its NUL: its text up to the
 // NUL or the end of the field.

@@ -58,7 +58,7 @@ void VH3Data::ReleaseNextPayload() {
 }
 
 bool VH3Data::ReadScenarioLine(const char *line) {
-    if (StartsWithNoCase(line, kPayloadItem)) {
+    if (hw::ascii_starts_with(line, kPayloadItem)) {
         int value = releasedCount;
         sscanf(line + sizeof kPayloadItem - 1, "%d", &value);
         // Taken as unsigned: a negative count means "all released" as well.

@@ -1,8 +1,5 @@
-// Custom commands and Date2Int.
+// Custom commands: registered by modules, invoked by name.
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <cstring>
 
 #include "handles.h"
 #include "hwhost/exports.h"
@@ -44,18 +41,4 @@ OAPIFUNC bool oapiUnregisterCustomCmd(int cmdId) {
             return true;
         }
     return false;
-}
-
-OAPIFUNC int Date2Int(char *date) {
-    note(nullptr, "Date2Int", "\"%s\"", date ? date : "");
-    static const char *const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                          "jul", "aug", "sep", "oct", "nov", "dec"};
-    char mon[4] = {};
-    int day = 0, year = 0;
-    if (!date || std::sscanf(date, "%3s %d %d", mon, &day, &year) != 3) return 0;
-    for (char &c : mon) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (int m = 0; m < 12; ++m)
-        if (std::strcmp(mon, kMonths[m]) == 0 && day >= 1 && day <= 31 && year >= 0)
-            return (year % 100) * 10000 + (m + 1) * 100 + day;
-    return 0;
 }

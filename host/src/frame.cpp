@@ -13,6 +13,13 @@ namespace hwhost {
 
 namespace {
 
+// The headless HUD: a 512 by 512 pixel area with its centre in the middle,
+// 10 pixels a degree and markers of 12 pixels; texts start white.
+const int kHudSize = 512;
+const double kHudPixelsPerDegree = 10.0;
+const int kHudMarkerSize = 12;
+const DWORD kHudWhite = 0x00FFFFFF;
+
 // The sketchpad handed to clbkDrawHUD: it records the texts it is given.
 class RecordingSketchpad : public oapi::Sketchpad {
   public:
@@ -40,12 +47,16 @@ class RecordingSketchpad : public oapi::Sketchpad {
 
   private:
     size_t count_ = 0;
-    DWORD color_ = 0x00FFFFFF;
+    DWORD color_ = kHudWhite;
 };
+
+}  // namespace
 
 VESSEL2 *callbacks(Vessel *v) {
     return v && v->iface && v->iface->Version() >= 1 ? static_cast<VESSEL2 *>(v->iface) : nullptr;
 }
+
+namespace {
 
 // Rotation by the vector w (axis times angle, rad). An angle that is zero, too
 // small to give an axis, or not finite turns nothing, so no NaN reaches the
@@ -110,7 +121,8 @@ void aerodynamics(Vessel &v) {
 void draw_hud(World &w) {
     VESSEL2 *f = callbacks(w.focus);
     if (!f || w.focus->iface->Version() < 2) return;
-    HUDPAINTSPEC hps{512, 512, 256, 256, 10.0, 12};
+    HUDPAINTSPEC hps{kHudSize,      kHudSize, kHudSize / 2, kHudSize / 2, kHudPixelsPerDegree,
+                     kHudMarkerSize};
     RecordingSketchpad skp;
     {
         During d("clbkDrawHUD");
@@ -169,15 +181,6 @@ const char *key_state() {
     return world().kstate;
 }
 
-bool load_vc(int id) {
-    World &w = world();
-    VESSEL2 *f = callbacks(w.focus);
-    if (!f) return false;
-    w.cockpit = Cockpit();
-    During d("clbkLoadVC");
-    return f->clbkLoadVC(id);
-}
-
 }  // namespace hwhost
 
 using namespace hwhost;
@@ -198,34 +201,4 @@ OAPIFUNC double oapiGetSysTime() {
 OAPIFUNC double oapiGetSimMJD() {
     note(nullptr, "oapiGetSimMJD");
     return world().mjd;
-}
-
-OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
-    note(nullptr, "oapiVCSetNeighbours", "%d, %d, %d, %d", left, right, top, bottom);
-    Cockpit &c = world().cockpit;
-    c.left = left;
-    c.right = right;
-    c.top = top;
-    c.bottom = bottom;
-}
-
-OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *desc) {
-    if (!desc) {
-        note(nullptr, "oapiVCRegisterHUD", "null");
-        return;
-    }
-    note(nullptr, "oapiVCRegisterHUD", "%u, %u, %s, %g", static_cast<unsigned>(desc->nmesh),
-         static_cast<unsigned>(desc->ngroup), vec_text(desc->hudcnt).c_str(), desc->size);
-    world().cockpit.hud.registered = true;
-    world().cockpit.hud.desc = *desc;
-}
-
-OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *desc) {
-    if (!desc) {
-        note(nullptr, "oapiVCRegisterMFD", "%d, null", mfd);
-        return;
-    }
-    note(nullptr, "oapiVCRegisterMFD", "%d, %u, %u", mfd, static_cast<unsigned>(desc->nmesh),
-         static_cast<unsigned>(desc->ngroup));
-    world().cockpit.mfds.emplace_back(mfd, *desc);
 }

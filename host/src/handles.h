@@ -46,6 +46,10 @@ inline Vessel *rec(OBJHANDLE h) {
     return reinterpret_cast<Vessel *>(h);
 }
 
+// The vessel's VESSEL2 callbacks; null for none or a module of the first
+// interface version (frame.cpp).
+VESSEL2 *callbacks(Vessel *v);
+
 }  // namespace hwhost
 
 // The vessel record behind an interface, without a journal entry.

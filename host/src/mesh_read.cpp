@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "hwhost/mesh.h"
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace hwhost {
@@ -37,10 +38,6 @@ struct Fault {
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t';
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
 // A line of the buffer, [b, e), without its line end.
@@ -81,7 +78,7 @@ class Cursor {
 bool keyword(const Line &l, const char *kw, const char **rest = nullptr) {
     const char *p = l.b;
     for (; *kw; ++kw, ++p)
-        if (p == l.e || lower(*p) != lower(*kw)) return false;
+        if (p == l.e || hw::ascii_lower(*p) != hw::ascii_lower(*kw)) return false;
     if (p != l.e && !is_blank(*p)) return false;
     if (rest) *rest = p;
     return true;
@@ -149,59 +146,88 @@ size_t check_fits(const Cursor &c, long n, const char *items) {
 }
 
 std::string text_of(const char *b, const char *e) {
-    while (b < e && is_blank(*b)) ++b;
-    while (e > b && is_blank(e[-1])) --e;
-    return std::string(b, e);
+    return std::string(hw::trim_view(std::string_view(b, static_cast<size_t>(e - b)), is_blank));
 }
 
 std::string group_name(size_t file_number) {
     return "group " + std::to_string(file_number);
 }
 
+// The group header lines before GEOM: each sets a field of the group from the
+// rest of its line.
+void read_flag(int line, const Line &l, const char *rest, MeshGroup &g) {
+    const char *p = rest;
+    while (p < l.e && is_blank(*p)) ++p;
+    if (l.e - p > 1 && p[0] == '0' && hw::ascii_lower(p[1]) == 'x') p += 2;
+    unsigned flags = 0;
+    auto r = std::from_chars(p, l.e, flags, 16);
+    if (r.ec != std::errc()) throw Fault{line, "FLAG is not a hexadecimal number"};
+    g.flags = flags;
+}
+
+void read_texwrap(int, const Line &l, const char *rest, MeshGroup &g) {
+    g.texwrap = 0;
+    for (char ch : text_of(rest, l.e)) {
+        const char c = hw::ascii_lower(ch);
+        g.texwrap |= c == 'u' ? 1u : c == 'v' ? 2u : 0u;
+    }
+}
+
+void read_zbias(int line, const Line &l, const char *rest, MeshGroup &g) {
+    const char *p = rest;
+    long n = 0;
+    if (!scan(p, l.e, n)) throw Fault{line, "ZBIAS is not a number"};
+    g.zbias = static_cast<int>(n);
+}
+
+const struct {
+    const char *keyword;
+    void (*read)(int line, const Line &l, const char *rest, MeshGroup &g);
+} kGroupHeaderLines[] = {
+    {"LABEL",
+     [](int, const Line &l, const char *rest, MeshGroup &g) { g.label = text_of(rest, l.e); }},
+    {"MATERIAL",
+     [](int line, const Line &l, const char *rest, MeshGroup &g) {
+         g.material = static_cast<int>(scan_count(l, rest, "MATERIAL", line));
+     }},
+    {"TEXTURE",
+     [](int line, const Line &l, const char *rest, MeshGroup &g) {
+         g.texture = static_cast<int>(scan_count(l, rest, "TEXTURE", line));
+     }},
+    {"FLAG", read_flag},
+    {"TEXWRAP", read_texwrap},
+    {"ZBIAS", read_zbias},
+    {"NONORMAL", [](int, const Line &, const char *, MeshGroup &g) { g.nonormal = true; }},
+    {"FLIP", [](int, const Line &, const char *, MeshGroup &g) { g.flip = true; }},
+};
+
+// The GEOM line: nv and nt.
+void read_geom(const Cursor &c, const Line &l, const char *rest, size_t number, long &nv,
+               long &nt) {
+    const char *p = rest;
+    if (!scan(p, l.e, nv) || !scan(p, l.e, nt) || nv < 0 || nt < 0)
+        throw Fault{c.line(), "GEOM needs a vertex and a triangle count"};
+    if (nv > 65536)
+        throw Fault{c.line(), group_name(number) + " has " + std::to_string(nv) +
+                                  " vertices; 16-bit indices reach 65536"};
+}
+
 // The header of a group, up to and including its GEOM line; nv and nt from it.
+// STATIC, DYNAMIC and any unknown line: nothing the host keeps.
 void read_group_header(Cursor &c, MeshGroup &g, size_t number, long &nv, long &nt) {
     for (;;) {
         Line l = c.need(("GEOM of " + group_name(number)).c_str());
         const char *rest;
         if (keyword(l, "GEOM", &rest)) {
             g.line = c.line();
-            const char *p = rest;
-            if (!scan(p, l.e, nv) || !scan(p, l.e, nt) || nv < 0 || nt < 0)
-                throw Fault{c.line(), "GEOM needs a vertex and a triangle count"};
-            if (nv > 65536)
-                throw Fault{c.line(), group_name(number) + " has " + std::to_string(nv) +
-                                          " vertices; 16-bit indices reach 65536"};
+            read_geom(c, l, rest, number, nv, nt);
             return;
         }
-        long n = 0;
-        if (keyword(l, "LABEL", &rest)) {
-            g.label = text_of(rest, l.e);
-        } else if (keyword(l, "MATERIAL", &rest)) {
-            g.material = static_cast<int>(scan_count(l, rest, "MATERIAL", c.line()));
-        } else if (keyword(l, "TEXTURE", &rest)) {
-            g.texture = static_cast<int>(scan_count(l, rest, "TEXTURE", c.line()));
-        } else if (keyword(l, "FLAG", &rest)) {
-            const char *p = rest;
-            while (p < l.e && is_blank(*p)) ++p;
-            if (l.e - p > 1 && p[0] == '0' && lower(p[1]) == 'x') p += 2;
-            unsigned flags = 0;
-            auto r = std::from_chars(p, l.e, flags, 16);
-            if (r.ec != std::errc()) throw Fault{c.line(), "FLAG is not a hexadecimal number"};
-            g.flags = flags;
-        } else if (keyword(l, "TEXWRAP", &rest)) {
-            std::string w = text_of(rest, l.e);
-            g.texwrap = 0;
-            for (char ch : w) g.texwrap |= lower(ch) == 'u' ? 1u : lower(ch) == 'v' ? 2u : 0u;
-        } else if (keyword(l, "ZBIAS", &rest)) {
-            const char *p = rest;
-            if (!scan(p, l.e, n)) throw Fault{c.line(), "ZBIAS is not a number"};
-            g.zbias = static_cast<int>(n);
-        } else if (keyword(l, "NONORMAL")) {
-            g.nonormal = true;
-        } else if (keyword(l, "FLIP")) {
-            g.flip = true;
-        }
-        // STATIC, DYNAMIC and anything unknown: nothing the host keeps.
+        for (const auto &h : kGroupHeaderLines)
+            if (keyword(l, h.keyword, &rest)) {
+                h.read(c.line(), l, rest, g);
+                break;
+            }
     }
 }
 

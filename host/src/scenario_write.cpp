@@ -1,207 +1,17 @@
-// Scenario lines: the block reader handed to clbkLoadStateEx, the default
-// parser and writer of a vessel's state, and writing whole scenario files.
-//
-// Default lines of a vessel (what SaveDefaultState writes and
-// ParseScenarioLineEx reads):
-//   STATUS Orbiting BODY | STATUS Landed BODY
-//   RPOS x y z          global position, m
-//   RVEL x y z          global velocity, m/s
-//   AROT a b c          orientation angles, degrees (see status.cpp)
-//   VROT x y z          angular velocity about the vessel's axes, degrees/s
-//   PRPLEVEL i:l ...    propellant levels (fraction of the capacity) by index
-//   ATTACHED c:p,NAME   hangs by its c-th point to parent NAME's p-th point
-//                       (each counted among the points of its kind)
-// Any other line that reaches the default parser is kept and written back as
-// it came, after the default line it followed, so loading and saving keeps
-// every line in its place. A landed vessel with surface lines (POS, HEADING,
-// ALT: kept lines) is written with STATUS and those, not in global terms.
-#include <cctype>
-#include <cmath>
+// Writing whole scenario files: the kept sections in their places, each
+// vessel's block (a passive vessel's as it came, any other's from its
+// module's clbkSaveState), and the oapiWriteScenario_ calls. The default
+// lines of a vessel are default_state.cpp's.
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <string>
 
+#include "default_state.h"
 #include "handles.h"
 #include "text.h"
 
 namespace hwhost {
 
 namespace {
-
-const double kDeg = 180.0 / 3.14159265358979323846;  // degrees per radian
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-bool item_is(const char *line, const char *item, const char **rest) {
-    size_t n = std::strlen(item);
-    for (size_t i = 0; i < n; ++i)
-        if (std::toupper(static_cast<unsigned char>(line[i])) != item[i]) return false;
-    if (line[n] != '\0' && !is_blank(line[n])) return false;
-    *rest = line + n;
-    return true;
-}
-
-bool read_vector(const char *text, VECTOR3 &v) {
-    return std::sscanf(text, "%lf %lf %lf", &v.x, &v.y, &v.z) == 3 && std::isfinite(v.x) &&
-           std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool read_status(Vessel *v, const char *, const char *rest) {
-    char word[64], body[256] = "";
-    if (std::sscanf(rest, "%63s %255s", word, body) < 1) return false;
-    std::string w = word;
-    for (char &c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (w == "orbiting")
-        v->status = 0;
-    else if (w == "landed")
-        v->status = 1;
-    else
-        return false;
-    if (body[0]) v->ref_body = body;
-    return true;
-}
-
-bool read_pos(Vessel *v, const char *, const char *rest) {
-    return read_vector(rest, v->pos);
-}
-bool read_vel(Vessel *v, const char *, const char *rest) {
-    return read_vector(rest, v->vel);
-}
-bool read_arot(Vessel *v, const char *, const char *rest) {
-    VECTOR3 x;
-    if (!read_vector(rest, x)) return false;
-    v->rot = rotation_from_euler(x / kDeg);
-    return true;
-}
-bool read_vrot(Vessel *v, const char *, const char *rest) {
-    VECTOR3 x;
-    if (!read_vector(rest, x)) return false;
-    v->vrot = x / kDeg;
-    return true;
-}
-
-// All or nothing: a line with one entry the vessel cannot take is kept as it
-// came and changes no level, so that a save does not write it beside levels
-// it already set.
-bool read_levels(Vessel *v, const char *, const char *rest) {
-    std::vector<std::pair<int, double>> levels;
-    int idx, used;
-    double level;
-    for (const char *p = rest; std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2; p += used) {
-        if (idx < 0 || static_cast<size_t>(idx) >= v->propellants.size() || !std::isfinite(level))
-            return false;
-        levels.emplace_back(idx, level);
-    }
-    for (const auto &l : levels) {
-        Propellant &pr = *v->propellants[l.first];
-        pr.mass = pr.maxmass * (l.second < 0 ? 0 : l.second > 1 ? 1 : l.second);
-    }
-    return !levels.empty();
-}
-
-// A line the default parser does not take: written back as it came, after the
-// default line it followed.
-void keep_line(Vessel *v, const char *line) {
-    v->kept_lines.push_back(line);
-    v->kept_after.resize(v->kept_lines.size(), v->last_default_line);
-}
-
-// The parent may not exist yet: the line waits among the kept ones and leaves
-// them when the join succeeds, once every vessel of the scenario exists.
-bool read_attached(Vessel *v, const char *line, const char *) {
-    if (!v->pending_attach.empty()) return false;
-    keep_line(v, line);
-    v->pending_attach = line;
-    v->pending_attach_at = v->kept_lines.size() - 1;
-    return true;
-}
-
-void write_line(HostFile *f, const std::string &item, const std::string &value) {
-    if (!f || f->kind != HostFile::SCENARIO_OUT || !f->out) return;
-    *f->out += "  " + item + " " + value + "\n";
-}
-
-// Fixed-point text of a number; a value that rounds to zero is written without
-// a sign, so that "-0.0000" never appears (and a reloaded file saves the same).
-std::string fixed(double x, int decimals) {
-    // Large values need every digit (a double reaches 309 of them).
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-    if (buf[0] == '-' && std::strspn(buf + 1, "0.") == std::strlen(buf + 1)) return buf + 1;
-    return buf;
-}
-
-std::string fmt3(const VECTOR3 &v, int decimals, double scale = 1.0) {
-    return fixed(v.x * scale, decimals) + " " + fixed(v.y * scale, decimals) + " " +
-           fixed(v.z * scale, decimals);
-}
-
-// A landed vessel placed by its surface lines (POS longitude latitude,
-// HEADING, ALT) keeps them as they came; it is not written in global terms.
-bool on_surface(const Vessel *v) {
-    const char *rest;
-    if (v->status != 1) return false;
-    for (const std::string &l : v->kept_lines)
-        if (item_is(l.c_str(), "POS", &rest)) return true;
-    return false;
-}
-
-bool status_value(const Vessel *v, std::string &out) {
-    out = (v->status ? "Landed " : "Orbiting ") + v->ref_body;
-    return true;
-}
-bool pos_value(const Vessel *v, std::string &out) {
-    out = fmt3(v->pos, 3);
-    return !on_surface(v);
-}
-bool vel_value(const Vessel *v, std::string &out) {
-    out = fmt3(v->vel, 4);
-    return !on_surface(v);
-}
-bool arot_value(const Vessel *v, std::string &out) {
-    out = fmt3(euler_from_rotation(v->rot), 4, kDeg);
-    return !on_surface(v);
-}
-bool vrot_value(const Vessel *v, std::string &out) {
-    out = fmt3(v->vrot, 4, kDeg);
-    return !on_surface(v);
-}
-bool levels_value(const Vessel *v, std::string &out) {
-    for (size_t i = 0; i < v->propellants.size(); ++i) {
-        const Propellant &p = *v->propellants[i];
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%s%zu:%0.6f", i ? " " : "", i,
-                      p.maxmass > 0 ? p.mass / p.maxmass : 0.0);
-        out += buf;
-    }
-    return !v->propellants.empty();
-}
-bool attached_value(const Vessel *v, std::string &out) {
-    const Attachment *c = v->parent_point;
-    if (!c) return false;
-    out = std::to_string(index_of_kind(c)) + ":" + std::to_string(index_of_kind(c->peer)) + "," +
-          c->peer->owner->name;
-    return true;
-}
-
-// The default lines, in the order they are written (see the top of the file).
-struct DefaultLine {
-    const char *item;
-    bool (*read)(Vessel *v, const char *line, const char *rest);  // false: the line is kept
-    bool (*value)(const Vessel *v, std::string &out);             // false: not written
-};
-const DefaultLine kDefaultLines[] = {
-    {"STATUS", read_status, status_value},
-    {"RPOS", read_pos, pos_value},
-    {"RVEL", read_vel, vel_value},
-    {"AROT", read_arot, arot_value},
-    {"VROT", read_vrot, vrot_value},
-    {"PRPLEVEL", read_levels, levels_value},
-    {"ATTACHED", read_attached, attached_value},
-};
-const int kDefaultCount = static_cast<int>(sizeof kDefaultLines / sizeof kDefaultLines[0]);
 
 // The environment's date line says when the run ended; it is left as written
 // while the date has not moved.
@@ -309,30 +119,6 @@ bool save_scenario(const std::string &path, std::string *err) {
 
 using namespace hwhost;
 
-OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line) {
-    HostFile *f = host_file(scn);
-    bool got = false;
-    while (f && f->kind == HostFile::SCENARIO_IN && f->next < f->lines.size()) {
-        const std::string &raw = f->lines[f->next++];
-        size_t b = 0;
-        while (b < raw.size() && is_blank(raw[b])) ++b;
-        std::string text = raw.substr(b, raw.find(';', b) - b);
-        while (!text.empty() && is_blank(text.back())) text.pop_back();
-        if (text.empty()) continue;
-        if (upper(text) == "END") {
-            f->next = f->lines.size();  // the block ends here
-            break;
-        }
-        f->current = text;
-        line = &f->current[0];
-        got = true;
-        break;
-    }
-    note(nullptr, "oapiReadScenario_nextline", "-> %s",
-         got ? ("\"" + f->current + "\"").c_str() : "end");
-    return got;
-}
-
 OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string) {
     note(nullptr, "oapiWriteScenario_string", "\"%s\", \"%s\"", item ? item : "",
          string ? string : "");
@@ -354,42 +140,4 @@ OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, char *item, double d) {
 OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, char *item, const VECTOR3 &vec) {
     note(nullptr, "oapiWriteScenario_vec", "\"%s\", %s", item ? item : "", vec_text(vec).c_str());
     write_line(host_file(scn), item ? item : "", fmt3(vec, 4));
-}
-
-void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
-    Vessel *v = rec(hw_handle_);
-    note(v, "SaveDefaultState");
-    HostFile *f = host_file(scn);
-    const std::vector<std::string> &kept = v->kept_lines;
-    size_t next = 0;
-    // The kept lines that followed default line `place` (or came before all).
-    auto write_kept = [&](int place) {
-        for (; next < kept.size(); ++next) {
-            int after = next < v->kept_after.size() ? v->kept_after[next] : kDefaultCount;
-            if (after > place) break;
-            if (f && f->kind == HostFile::SCENARIO_OUT && f->out)
-                *f->out += "  " + kept[next] + "\n";
-        }
-    };
-    write_kept(-1);
-    for (int i = 0; i < kDefaultCount; ++i) {
-        std::string value;
-        if (kDefaultLines[i].value(v, value)) write_line(f, kDefaultLines[i].item, value);
-        write_kept(i);
-    }
-    write_kept(kDefaultCount);
-}
-
-void VESSEL::ParseScenarioLineEx(char *line, void *) const {
-    Vessel *v = rec(hw_handle_);
-    note(v, "ParseScenarioLineEx", "\"%s\"", line ? line : "");
-    if (!line) return;
-    const char *rest;
-    for (int i = 0; i < kDefaultCount; ++i)
-        if (item_is(line, kDefaultLines[i].item, &rest)) {
-            if (!kDefaultLines[i].read(v, line, rest)) break;
-            v->last_default_line = i;
-            return;
-        }
-    keep_line(v, line);  // unknown (or unreadable): written back as it came
 }

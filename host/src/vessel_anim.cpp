@@ -51,19 +51,13 @@ unsigned int VESSEL::CreateAnimation(double initial_state) {
     return id;
 }
 
-ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, double state0,
-                                                        double state1, MGROUP_TRANSFORM *trans,
-                                                        ANIMATIONCOMPONENT_HANDLE parent) {
-    Vessel *v = rec(hw_handle_);
-    Animation *a = find_anim(v, anim);
-    AnimComponent *p = find_component(v, parent);
-    if (!a || !trans) {
-        note(v, "AddAnimationComponent", "%u, %g, %g, %s, %s -> null", anim, state0, state1,
-             trans ? type_name(trans->type) : "null", comp_name(p).c_str());
-        return nullptr;
-    }
+namespace {
+
+// The component a transform describes: its own copy of the group list and of
+// the transform's parameters.
+std::unique_ptr<AnimComponent> make_component(double state0, double state1,
+                                              const MGROUP_TRANSFORM *trans) {
     auto c = std::make_unique<AnimComponent>();
-    c->id = v->next_part_id++;
     c->state0 = state0;
     c->state1 = state1;
     c->type = trans->type;
@@ -75,29 +69,49 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, doubl
     c->ref = c->axis = c->shift = c->scale = _V(0, 0, 0);
     c->angle = 0;
     if (trans->type == MGROUP_TRANSFORM::ROTATE) {
-        auto *r = static_cast<MGROUP_ROTATE *>(trans);
+        auto *r = static_cast<const MGROUP_ROTATE *>(trans);
         c->ref = r->ref;
         c->axis = r->axis;
         c->angle = r->angle;
     } else if (trans->type == MGROUP_TRANSFORM::TRANSLATE) {
-        c->shift = static_cast<MGROUP_TRANSLATE *>(trans)->shift;
+        c->shift = static_cast<const MGROUP_TRANSLATE *>(trans)->shift;
     } else if (trans->type == MGROUP_TRANSFORM::SCALE) {
-        auto *s = static_cast<MGROUP_SCALE *>(trans);
+        auto *s = static_cast<const MGROUP_SCALE *>(trans);
         c->ref = s->ref;
         c->scale = s->scale;
     }
+    return c;
+}
+
+// The transform's parameters, for the journal.
+std::string component_detail(const AnimComponent &c) {
+    if (c.type == MGROUP_TRANSFORM::ROTATE)
+        return vec_text(c.ref) + ", " + vec_text(c.axis) + ", " + std::to_string(c.angle);
+    if (c.type == MGROUP_TRANSFORM::TRANSLATE) return vec_text(c.shift);
+    if (c.type == MGROUP_TRANSFORM::SCALE) return vec_text(c.ref) + ", " + vec_text(c.scale);
+    return "";
+}
+
+}  // namespace
+
+ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, double state0,
+                                                        double state1, MGROUP_TRANSFORM *trans,
+                                                        ANIMATIONCOMPONENT_HANDLE parent) {
+    Vessel *v = rec(hw_handle_);
+    Animation *a = find_anim(v, anim);
+    AnimComponent *p = find_component(v, parent);
+    if (!a || !trans) {
+        note(v, "AddAnimationComponent", "%u, %g, %g, %s, %s -> null", anim, state0, state1,
+             trans ? type_name(trans->type) : "null", comp_name(p).c_str());
+        return nullptr;
+    }
+    std::unique_ptr<AnimComponent> c = make_component(state0, state1, trans);
+    c->id = v->next_part_id++;
     c->parent = p;
     if (p) p->children.push_back(c.get());
-    std::string detail;
-    if (c->type == MGROUP_TRANSFORM::ROTATE)
-        detail = vec_text(c->ref) + ", " + vec_text(c->axis) + ", " + std::to_string(c->angle);
-    else if (c->type == MGROUP_TRANSFORM::TRANSLATE)
-        detail = vec_text(c->shift);
-    else if (c->type == MGROUP_TRANSFORM::SCALE)
-        detail = vec_text(c->ref) + ", " + vec_text(c->scale);
     note(v, "AddAnimationComponent", "%u, %g, %g, %s(mesh %d, %u groups, %s), %s -> %s", anim,
-         state0, state1, type_name(c->type), static_cast<int>(c->mesh), c->ngrp, detail.c_str(),
-         comp_name(p).c_str(), comp_name(c.get()).c_str());
+         state0, state1, type_name(c->type), static_cast<int>(c->mesh), c->ngrp,
+         component_detail(*c).c_str(), comp_name(p).c_str(), comp_name(c.get()).c_str());
     a->components.push_back(std::move(c));
     return to_handle<ANIMATIONCOMPONENT_HANDLE>(a->components.back().get());
 }

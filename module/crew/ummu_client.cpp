@@ -112,7 +112,7 @@ bool UmmuClient::ReadCrewLine(const char *line) {
         crewLineSeen = true;
         addon->clear(crew);
     }
-    if (addon->count(crew) >= seatLimit || !StartsWithNoCase(line, kCrewItem)) return false;
+    if (addon->count(crew) >= seatLimit || !hw::ascii_starts_with(line, kCrewItem)) return false;
     ummu_member m;
     if (!ParseCrewValue(line + sizeof kCrewItem - 1, m)) return false;
     return addon->board(crew, &m) != 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
 #include "platform/win.h"
@@ -34,10 +35,7 @@ Loader &loader() {
 
 bool ends_with_dll(const std::string &name) {
     if (name.size() < 4) return false;
-    std::string tail = name.substr(name.size() - 4);
-    for (char &c : tail)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return tail == ".dll";
+    return hw::ascii_same(std::string_view(name).substr(name.size() - 4), ".dll");
 }
 
 // "X.dll" becomes "X.so"; a name without an extension gets ".so", as Windows

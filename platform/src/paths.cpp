@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/ascii.h"
+
 #ifndef _WIN32
 #include <dirent.h>
 #endif
@@ -20,17 +22,6 @@ bool file_entry(const std::string &real) {
     return ::stat(real.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-char lower_ascii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-bool same_ignoring_case(const char *a, const std::string &b) {
-    size_t i = 0;
-    for (; a[i] && i < b.size(); ++i)
-        if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
-    return a[i] == 0 && i == b.size();
-}
-
 // The name of the entry of `dir` that equals `name` without regard to letter
 // case; `name` itself when there is none (the caller then gives up matching).
 std::string find_in_folder(const std::string &dir, const std::string &name) {
@@ -38,7 +29,7 @@ std::string find_in_folder(const std::string &dir, const std::string &name) {
     if (!d) return name;
     std::string found = name;
     while (const dirent *e = ::readdir(d)) {
-        if (same_ignoring_case(e->d_name, name)) {
+        if (ascii_same(e->d_name, name)) {
             found = e->d_name;
             break;
         }

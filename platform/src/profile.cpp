@@ -36,32 +36,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/paths.h"
 #include "platform/win.h"
 
 namespace {
 
-bool is_blank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
+// R4: every character up to code 32 is a blank.
 std::string trim(const std::string &s) {
-    size_t b = 0, e = s.size();
-    while (b < e && is_blank(s[b])) ++b;
-    while (e > b && is_blank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
-bool same_text(const std::string &a, const char *b) {
-    size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
+    return std::string(hw::trim_view(s, hw::is_blank_or_control));
 }
 
 // R7: one pair of enclosing quotes, the same character at both ends, goes.
@@ -122,7 +105,7 @@ std::vector<Section> parse(const std::string &text) {
 const Section *find_section(const std::vector<Section> &sections, const char *name) {
     const std::string wanted = trim(name);  // R3
     for (const Section &s : sections)
-        if (same_text(s.name, wanted.c_str())) return &s;  // R3, R8
+        if (hw::ascii_same(s.name, wanted)) return &s;  // R3, R8
     return nullptr;
 }
 
@@ -198,7 +181,7 @@ DWORD hw_profile_string(const hw_profile *profile, LPCSTR section, LPCSTR key, L
     const std::string wanted = trim(key);  // R3
     if (s)
         for (const Entry &e : s->entries)
-            if (same_text(e.key, wanted.c_str())) {    // R3, R8: the first matching key decides
+            if (hw::ascii_same(e.key, wanted)) {       // R3, R8: the first matching key decides
                 if (!e.has_value) break;               // R5
                 return copy_text(e.value, out, size);  // R9
             }

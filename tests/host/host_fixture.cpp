@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/loader.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -39,16 +40,12 @@ void HostTest::TearDown() {
 
 std::string HostTest::write(const std::string &relative, const std::string &text) {
     fs::path p = fs::path(root_) / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
+    hw_test::write_file(p, text);
     return p.string();
 }
 
 std::string HostTest::read(const std::string &relative) {
-    std::ifstream in(fs::path(root_) / relative, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return hw_test::read_file(fs::path(root_) / relative);
 }
 
 void HostTest::load_text(const std::string &text, const std::string &name) {

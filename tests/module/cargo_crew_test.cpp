@@ -71,7 +71,7 @@ TEST_F(CargoCrew, PodsFlyOnAndTheEngineerWalksBackIn) {
     ExpectNear(pod1->vel, _V(0, 0.5, 0));
     ExpectNear(pod1->vrot, _V(0, 0, 0.02));
     ExpectNear(pod2->pos, _V(0, 0.4 + 0.4 * kDt, -2.2 - 0.1 * kDt));  // one frame
-    EXPECT_DOUBLE_EQ(pod1->empty_mass, 350);  // its own definition
+    EXPECT_DOUBLE_EQ(pod1->empty_mass, 350);                          // its own definition
     EXPECT_DOUBLE_EQ(tug->empty_mass, 4200 + 62 + 78);
     EXPECT_EQ(tug->meshes.size(), 2u);
 

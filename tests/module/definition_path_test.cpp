@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "test_files.h"
 #include "test_root.h"
 
 namespace {
@@ -71,44 +73,46 @@ TEST_F(DefinitionPath, VoidhullFamilyUsesTheVesselNameWithoutOrbiterCfg) {
     EXPECT_EQ(CountCalls("oapiOpenFile"), 0);
 }
 
-TEST_F(DefinitionPath, CandidateAIsTriedFirst) {
-    root.AddClass("Tug");
-    root.Write("Config/tug.cfg", "Module = hullwright\n; candidate A\n");
-    ASSERT_NE(hwhost::create_vessel("T", "Tug"), nullptr);
-    EXPECT_EQ(FakeReader::LastPath(), ".\\Config\\tug.cfg");
+// Candidate A (<ConfigDir><class>.cfg) before candidate B
+// (<ConfigDir>Vessels\<class>.cfg); ConfigDir from Orbiter.cfg, ".\Config\"
+// where it does not say.
+TEST(DefinitionPathChoice, CandidatesInOrder) {
+    const struct {
+        const char *what;
+        std::vector<std::pair<const char *, const char *>> files;
+        const char *path;
+    } rows[] = {
+        {"A is tried first",
+         {{"Config/tug.cfg", "Module = hullwright\n; candidate A\n"}},
+         ".\\Config\\tug.cfg"},
+        {"B when A is missing", {}, ".\\Config\\Vessels\\tug.cfg"},
+        {"ConfigDir from Orbiter.cfg",
+         {{"Orbiter.cfg", "ConfigDir = .\\Other\\\n"}, {"Other/Vessels/Tug.cfg", "; definition\n"}},
+         ".\\Other\\Vessels\\tug.cfg"},
+        {"Orbiter.cfg without ConfigDir means Config",
+         {{"Orbiter.cfg", "Other = x\n"}},
+         ".\\Config\\Vessels\\tug.cfg"},
+    };
+    for (const auto &r : rows) {
+        TestRoot root(Reader::Fake);
+        root.AddClass("Tug");
+        for (const auto &f : r.files) root.Write(f.first, f.second);
+        ASSERT_NE(hwhost::create_vessel("T", "Tug"), nullptr) << r.what;
+        EXPECT_EQ(FakeReader::LastPath(), r.path) << r.what;
+    }
 }
 
-TEST_F(DefinitionPath, CandidateBWhenAIsMissing) {
-    root.AddClass("Tug");
-    ASSERT_NE(hwhost::create_vessel("T", "Tug"), nullptr);
-    EXPECT_EQ(FakeReader::LastPath(), ".\\Config\\Vessels\\tug.cfg");
-}
-
-TEST_F(DefinitionPath, ConfigDirFromOrbiterCfg) {
+// Orbiter.cfg is read through the host's file calls, once.
+TEST_F(DefinitionPath, OrbiterCfgIsReadOnceThroughTheHost) {
     root.AddClass("Tug");
     root.Write("Orbiter.cfg", "ConfigDir = .\\Other\\\n");
     root.Write("Other/Vessels/Tug.cfg", "; definition\n");
     ASSERT_NE(hwhost::create_vessel("T", "Tug"), nullptr);
-    EXPECT_EQ(FakeReader::LastPath(), ".\\Other\\Vessels\\tug.cfg");
     const auto opened = hwhost::calls_named("oapiOpenFile");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].args.find("Orbiter.cfg"), std::string::npos) << opened[0].args;
     EXPECT_EQ(CountCalls("oapiReadItem_string"), 1);
     EXPECT_EQ(CountCalls("oapiCloseFile"), 1);
-}
-
-TEST_F(DefinitionPath, OrbiterCfgWithoutConfigDirMeansConfig) {
-    root.AddClass("Tug");
-    root.Write("Orbiter.cfg", "Other = x\n");
-    ASSERT_NE(hwhost::create_vessel("T", "Tug"), nullptr);
-    EXPECT_EQ(FakeReader::LastPath(), ".\\Config\\Vessels\\tug.cfg");
-}
-
-std::string ReadFile(const std::string &path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 TEST_F(DefinitionPath, NeitherCandidateLogsAndEndsTheProcess) {
@@ -120,7 +124,7 @@ TEST_F(DefinitionPath, NeitherCandidateLogsAndEndsTheProcess) {
     const int minus_one = 255;  // the low byte of the exit code
 #endif
     EXPECT_EXIT(hwhost::create_vessel("T", "Tug"), ::testing::ExitedWithCode(minus_one), "");
-    EXPECT_NE(ReadFile(root.Path() + "/Orbiter.log")
+    EXPECT_NE(hw_test::read_file(root.Path() + "/Orbiter.log")
                   .find("abort: neither vessel configuration \".\\Nowhere\\tug.cfg\" nor "
                         "\".\\Nowhere\\Vessels\\tug.cfg\" was found!"),
               std::string::npos);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "definition.h"
+#include "test_files.h"
 #include "test_root.h"
 
 namespace {
@@ -59,13 +60,6 @@ Definition Rich() {
     return d;
 }
 
-std::vector<std::string> ReadLines(const std::string &path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(Golden, RichAssemblyCallsInOrder) {
     Definition d = Rich();  // outlives the vessel
     TestRoot root(Reader::Fake);
@@ -80,10 +74,11 @@ TEST(Golden, RichAssemblyCallsInOrder) {
                              e.args + ")");
     const std::string golden = std::string(HW_TEST_SOURCE_DIR) + "/golden/rich_assembly.txt";
     if (std::getenv("HW_UPDATE_GOLDEN")) {
-        std::ofstream out(golden);
-        for (const std::string &line : actual) out << line << "\n";
+        std::string text;
+        for (const std::string &line : actual) text += line + "\n";
+        hw_test::write_file(golden, text);
     }
-    const std::vector<std::string> expected = ReadLines(golden);
+    const std::vector<std::string> expected = hw_test::read_lines(golden);
     ASSERT_FALSE(expected.empty()) << golden;
     EXPECT_EQ(actual, expected);
 }

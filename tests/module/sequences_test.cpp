@@ -4,6 +4,7 @@
 
 #include "driven_vessel.h"
 #include "run_state.h"
+#include "test_files.h"
 
 namespace {
 
@@ -176,12 +177,8 @@ TEST(SampleDoor, OpensOnItsKey) {
     root.AddClass("Tug");
     const std::string cfg =
         std::string(HW_TEST_SOURCE_DIR) + "/../../examples/Config/Vessels/Tug.cfg";
-    std::FILE *in = std::fopen(cfg.c_str(), "rb");
-    ASSERT_NE(in, nullptr);
-    std::string text;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, n);
-    std::fclose(in);
+    const std::string text = hw_test::read_file(cfg);
+    ASSERT_FALSE(text.empty()) << cfg;
     root.Write("Config/Vessels/Tug.cfg", text);
     hwhost::Vessel *v = hwhost::create_vessel("Tug1", "Tug");
     ASSERT_NE(v, nullptr) << LogText();

@@ -1,5 +1,7 @@
 #include "test_root.h"
 
+#include "test_files.h"
+
 #ifdef _WIN32
 #include <direct.h>
 #include <io.h>
@@ -204,9 +206,7 @@ TestRoot::~TestRoot() {
 }
 
 void TestRoot::Write(const std::string &relative, const std::string &text) const {
-    const fs::path file = fs::path(path) / relative;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
+    hw_test::write_file(fs::path(path) / relative, text);
 }
 
 void TestRoot::AddClass(const std::string &cls, const std::string &extra) const {

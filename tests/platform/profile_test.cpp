@@ -12,6 +12,7 @@
 
 #include "platform/win.h"
 #include "profile_cases.h"
+#include "test_files.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -41,11 +42,7 @@ std::string own_name(const char *tag) {
 
 std::string write_file(const std::string &name, const char *text) {
     std::string path = (std::filesystem::temp_directory_path() / name).string();
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    if (f) {
-        std::fwrite(text, 1, std::strlen(text), f);
-        std::fclose(f);
-    }
+    hw_test::write_file(path, text);
     return path;
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "test_files.h"
+
 #ifdef _WIN32
 #include <direct.h>
 #include <io.h>
@@ -47,9 +49,7 @@ const std::string &scratch_dir() {
 
 std::string write_file(const std::string &name, const std::string &bytes) {
     std::string path = scratch_dir() + "/" + name;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
+    hw_test::write_file(path, bytes);
     return path;
 }
 

@@ -71,7 +71,7 @@ TEST_F(RunCsv, OneRowAtLoadingAndOnePerFrame) {
     const int pos = Col("Tug1.seq0.pos"), state = Col("Tug1.seq0.state");
     const std::vector<std::string> first = Fields(lines[1]), key = Fields(lines[2]);
     EXPECT_EQ(first[0], "0");
-    EXPECT_EQ(first[size_t(state)], "-2");  // at rest at 0
+    EXPECT_EQ(first[size_t(state)], "-2");                     // at rest at 0
     EXPECT_EQ(first[size_t(Col("Tug1.empty_mass"))], "4990");  // hull, two pods, two crew
     EXPECT_EQ(first[size_t(Col("Tug1.propellant"))], "1800");
     EXPECT_EQ(key[0], "0.05");

@@ -183,7 +183,7 @@ static void check_thrust(const unsigned char *g, const unsigned char *d) {
     const unsigned char *prop = element(d, 0, 8, 0);
     const unsigned char *th = element(d, 4, 120, 0);
     const unsigned char *exh = element(d, 8, 80, 0);
-    int slot;
+    size_t slot;
     expect_f64("propellant max_mass", prop, 0, 900.0);
     expect_vector("thruster pos", th, 0, 0.0, 0.0, 0.0);
     expect_vector("thruster dir", th, 24, 0.0, 0.0, 1.0);

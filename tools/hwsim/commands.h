@@ -3,18 +3,19 @@
 #ifndef HWSIM_COMMANDS_H
 #define HWSIM_COMMANDS_H
 
+#include <cstdio>
 #include <string>
 
 namespace hwsim {
 
 int inspect_main(int argc, char **argv);
-extern const char *const kInspectUsage;
+void inspect_usage(std::FILE *out);
 int run_main(int argc, char **argv);
-extern const char *const kRunUsage;
+void run_usage(std::FILE *out);
 int draw_main(int argc, char **argv);
-extern const char *const kDrawUsage;
+void draw_usage(std::FILE *out);
 int plot_main(int argc, char **argv);
-extern const char *const kPlotUsage;
+void plot_usage(std::FILE *out);
 
 // The folder that holds the running executable (empty when unknown).
 std::string executable_dir();

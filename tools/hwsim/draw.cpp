@@ -2,7 +2,6 @@
 // of a scenario in the state the scenario saved.
 #include "draw.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "commands.h"
 #include "definition.h"
 #include "hwhost/control.h"
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace hwsim {
@@ -32,6 +32,10 @@ const char *const kDrawUsage =
     "--name VESSEL is the vessel name handed to the reader (default: FILE's base name).\n"
     "Meshes are read from Meshes/ of the simulator root: DIR, else the folder that\n"
     "holds the file's Config/ or Scenarios/ folder, else the current folder.\n";
+
+void draw_usage(std::FILE *out) {
+    std::fputs(kDrawUsage, out);
+}
 
 namespace {
 
@@ -100,11 +104,6 @@ bool parse_draw_args(int argc, char **argv, DrawOptions &o, std::string &error) 
     return error.empty();
 }
 
-std::string lower(std::string s) {
-    for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string absolute(const std::string &path) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(path, ec);
@@ -115,7 +114,7 @@ std::string absolute(const std::string &path) {
 std::string root_above(const std::string &path, const char *marker) {
     std::filesystem::path p = std::filesystem::path(absolute(path)).parent_path();
     for (; !p.empty() && p != p.root_path(); p = p.parent_path())
-        if (lower(p.filename().string()) == marker) return p.parent_path().string();
+        if (hw::ascii_lowered(p.filename().string()) == marker) return p.parent_path().string();
     return "";
 }
 
@@ -142,7 +141,7 @@ bool read_ships(const std::string &path, std::vector<ScenarioShip> &ships, std::
         std::istringstream words(line);
         std::string first;
         if (!(words >> first)) continue;
-        std::string key = lower(first);
+        std::string key = hw::ascii_lowered(first);
         if (key == "begin_ships")
             in_ships = true;
         else if (key == "end_ships")
@@ -182,7 +181,7 @@ std::string config_dir() {
         std::string key = line.substr(0, eq);
         key.erase(key.find_last_not_of(" \t") + 1);
         key.erase(0, key.find_first_not_of(" \t"));
-        if (lower(key) != "configdir") continue;
+        if (hw::ascii_lowered(key) != "configdir") continue;
         std::string v = line.substr(eq + 1);
         v.erase(0, v.find_first_not_of(" \t"));
         v.erase(v.find_last_not_of(" \t\r") + 1);
@@ -193,7 +192,7 @@ std::string config_dir() {
 
 // The definition file of a ship, looked up as the vessel module looks it up.
 std::string definition_of(const ScenarioShip &s) {
-    std::string cls = lower(s.cls);
+    std::string cls = hw::ascii_lowered(s.cls);
     for (char &c : cls)
         if (c == '/') c = '\\';
     if (cls.rfind("voidhull\\voidhull", 0) == 0) return ".\\Config\\Voidhull\\" + s.name + ".ini";
@@ -204,7 +203,7 @@ std::string definition_of(const ScenarioShip &s) {
 }
 
 bool is_scenario(const std::string &path) {
-    std::string l = lower(path);
+    std::string l = hw::ascii_lowered(path);
     return l.size() > 4 && l.compare(l.size() - 4, 4, ".scn") == 0;
 }
 
@@ -235,7 +234,7 @@ int draw_main(int argc, char **argv) {
     std::string error;
     if (!parse_draw_args(argc, argv, o, error)) {
         report(kCommand, error);
-        std::fputs(kDrawUsage, stderr);
+        draw_usage(stderr);
         return 2;
     }
     bool scenario = is_scenario(o.input);

@@ -11,28 +11,12 @@
 #include "commands.h"
 #include "definition.h"
 #include "kx_var.h"
+#include "options.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
 #include "platform/win.h"
 
 namespace hwsim {
-
-const char *const kInspectUsage =
-    "usage: hwsim inspect FILE [--name VESSEL] [--json]\n"
-    "\n"
-    "Reads the definition file FILE with the definition reader (modules\\trel.dll,\n"
-    "found from the current folder or from the build tree) and prints every record\n"
-    "it delivers: general fields, meshes, propellant, thrusters with their groups,\n"
-    "exhausts, sequences with their group lists and components, cockpits with their\n"
-    "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n"
-    "\n"
-    "  --name VESSEL  the vessel name handed to the reader (default: FILE's base name)\n"
-    "  --json         print one JSON object instead of the listing\n"
-    "\n"
-    "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
-    "reader does not understand is not an error: the reader is silent and delivers\n"
-    "its start values. Exit codes: 0 done, 1 FILE missing or unreadable, 2 bad\n"
-    "arguments, 3 the reader cannot be loaded.\n";
 
 namespace {
 
@@ -288,32 +272,32 @@ struct Options {
     bool json = false;
 };
 
+const Option<Options> kInspectOptions[] = {
+    {"--name", "VESSEL", "the vessel name handed to the reader (default: FILE's base name)",
+     [](Options &o, const char *v, std::string &) {
+         o.name = v;
+         return o.name_given = true;
+     }},
+    {"--json", nullptr, "print one JSON object instead of the listing",
+     [](Options &o, const char *, std::string &) { return o.json = true; }},
+};
+
 bool parse_options(int argc, char **argv, Options &o) {
-    for (int i = 0; i < argc; ++i) {
-        const char *a = argv[i];
-        if (std::strcmp(a, "--json") == 0) {
-            o.json = true;
-        } else if (std::strcmp(a, "--name") == 0) {
-            if (i + 1 >= argc) {
-                report(kCommand, "--name needs a vessel name");
-                return false;
-            }
-            o.name = argv[++i];
-            o.name_given = true;
-        } else if (a[0] == '-' && a[1] == '-') {
-            report(kCommand, std::string("unknown option '") + a + "'");
-            return false;
-        } else if (o.file.empty()) {
-            o.file = a;
-        } else {
-            report(kCommand, std::string("more than one file given: '") + a + "'");
-            return false;
-        }
+    std::vector<std::string> operands;
+    std::string error;
+    if (!read_options(kInspectOptions, argc, argv, o, operands, error)) {
+        report(kCommand, error);
+        return false;
     }
-    if (o.file.empty()) {
+    if (operands.size() > 1) {
+        report(kCommand, "more than one file given: '" + operands[1] + "'");
+        return false;
+    }
+    if (operands.empty()) {
         report(kCommand, "no definition file given (see hwsim inspect --help)");
         return false;
     }
+    o.file = operands[0];
     return true;
 }
 
@@ -348,6 +332,19 @@ bool check_file(const std::string &file) {
 }
 
 }  // namespace
+
+void inspect_usage(std::FILE *out) {
+    print_usage(out, "usage: hwsim inspect FILE", kInspectOptions,
+                "Reads the definition file FILE with the definition reader (modules\\trel.dll,\n"
+                "found from the current folder or from the build tree) and prints every record\n"
+                "it delivers: general fields, meshes, propellant, thrusters with their groups,\n"
+                "exhausts, sequences with their group lists and components, cockpits with their\n"
+                "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n",
+                "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
+                "reader does not understand is not an error: the reader is silent and delivers\n"
+                "its start values. Exit codes: 0 done, 1 FILE missing or unreadable, 2 bad\n"
+                "arguments, 3 the reader cannot be loaded.\n");
+}
 
 int inspect_main(int argc, char **argv) {
     Options options;

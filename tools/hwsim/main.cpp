@@ -19,16 +19,15 @@ struct Subcommand {
     const char *name;
     int (*run)(int argc, char **argv);
     const char *help;  // one line
-    const char *const *usage;
+    void (*usage)(std::FILE *out);
 };
 
 const Subcommand kSubcommands[] = {
     {"inspect", inspect_main, "show what the definition reader delivers for a definition file",
-     &kInspectUsage},
-    {"run", run_main, "run a scenario headless, with a key script, and save the result",
-     &kRunUsage},
-    {"draw", draw_main, "draw a vessel's views and animation tree in SVG", &kDrawUsage},
-    {"plot", plot_main, "draw columns of a run's CSV against time in SVG", &kPlotUsage},
+     inspect_usage},
+    {"run", run_main, "run a scenario headless, with a key script, and save the result", run_usage},
+    {"draw", draw_main, "draw a vessel's views and animation tree in SVG", draw_usage},
+    {"plot", plot_main, "draw columns of a run's CSV against time in SVG", plot_usage},
 };
 
 void print_help(std::FILE *out) {
@@ -78,7 +77,7 @@ int main(int argc, char **argv) {
         if (std::strcmp(name, c.name) != 0) continue;
         for (int i = 2; i < argc; ++i) {
             if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-                std::fputs(*c.usage, stdout);
+                c.usage(stdout);
                 return 0;
             }
         }

@@ -18,6 +18,10 @@ const char *const kPlotUsage =
     "header text, e.g. Tug1.vz), with a vertical mark and the key names wherever the\n"
     "run pressed keys.\n";
 
+void plot_usage(std::FILE *out) {
+    std::fputs(kPlotUsage, out);
+}
+
 namespace {
 
 constexpr const char *kCommand = "plot";
@@ -157,7 +161,7 @@ int plot_main(int argc, char **argv) {
             (a == "--svg" ? out : (wanted.emplace_back(), wanted.back())) = argv[++i];
         } else if (a.rfind("--", 0) == 0) {
             report(kCommand, "unknown argument \"" + a + "\"");
-            std::fputs(kPlotUsage, stderr);
+            plot_usage(stderr);
             return 2;
         } else if (csv.empty()) {
             csv = a;
@@ -168,7 +172,7 @@ int plot_main(int argc, char **argv) {
     }
     if (csv.empty() || out.empty()) {
         report(kCommand, csv.empty() ? "no CSV file given" : "no output given (--svg OUT)");
-        std::fputs(kPlotUsage, stderr);
+        plot_usage(stderr);
         return 2;
     }
     Table t;

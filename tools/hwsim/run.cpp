@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "hwhost/control.h"
+#include "options.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
 #include "run_csv.h"
@@ -19,38 +20,15 @@
 
 namespace hwsim {
 
-const char *const kRunUsage =
-    "usage: hwsim run SCENARIO [--frames N] [--dt S] [--keys FILE] [--save OUT] [--trace]\n"
-    "                          [--root DIR] [--show] [--strict] [--csv OUT]\n"
-    "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
-    "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
-    "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
-    "they change, and a line when a sequence starts, stops or turns (from the vessel's\n"
-    "saved SEQ lines: \"[frame 12] Tug1 seq 0: state 1 -> 2 at 1.0000\"); --trace\n"
-    "also prints every call the modules make. --keys applies a key script: lines\n"
-    "\"FRAME ACTION ARGUMENT\", e.g. \"12 press Shift+Numpad4\", with the actions\n"
-    "press, hold and release (keys), command LABEL, click ID (a control of the\n"
-    "dialog opened last), vc ID (cockpit position) and focus NAME.\n"
-    "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log\n"
-    "and the --csv file: one row per frame with the time, the keys pressed, and for every\n"
-    "vessel its position, velocity, empty mass, propellant, sequence states and positions\n"
-    "and attachment states (1 joined, 0 free); hwsim plot draws it.\n"
-    "FILE, OUT and a SCENARIO path are taken from the current folder, also with --root.\n"
-    "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
-    "thrusters by group, meshes, docks, attachments, aerodynamic elements, and the\n"
-    "sequences with their keys, run states and positions).\n"
-    "A ship whose class has no class configuration runs as a passive vessel (it keeps\n"
-    "its place and its lines), with a warning naming it; --strict makes that an error,\n"
-    "as in the simulator.\n";
-
 namespace {
 
 struct Options {
-    std::string scenario, keys, save, root, csv;
+    std::string scenario, keys, save, root;
     long frames = 100;
     double dt = 0.05;
     bool trace = false;
     bool show = false;    // the vessel summaries after loading
+    std::string csv;      // --csv OUT: a row per frame
     bool strict = false;  // a class without configuration is an error
 };
 
@@ -70,61 +48,92 @@ bool parse_seconds(const char *text, double &out) {
     return true;
 }
 
-// Options that take a value, by name.
-bool take_option(Options &o, const std::string &name, const char *value, std::string &error) {
-    if (name == "--frames") {
-        if (parse_number(value, o.frames)) return true;
-        error = "--frames wants a whole number, not \"" + std::string(value) + "\"";
-    } else if (name == "--dt") {
-        if (parse_seconds(value, o.dt)) return true;
-        error = "--dt wants a positive number of seconds, not \"" + std::string(value) + "\"";
-    } else if (name == "--keys") {
-        o.keys = value;
-        return true;
-    } else if (name == "--save") {
-        o.save = value;
-        return true;
-    } else if (name == "--root") {
-        o.root = value;
-        return true;
-    } else if (name == "--csv") {
-        o.csv = value;
-        return true;
-    } else {
-        error = "unknown argument \"" + name + "\"";
-    }
-    return false;
+const Option<Options> kRunOptions[] = {
+    {"--frames", "N", "the number of frames (default 100)",
+     [](Options &o, const char *v, std::string &error) {
+         if (parse_number(v, o.frames)) return true;
+         error = "--frames wants a whole number, not \"" + std::string(v) + "\"";
+         return false;
+     }},
+    {"--dt", "S", "the seconds of a frame (default 0.05)",
+     [](Options &o, const char *v, std::string &error) {
+         if (parse_seconds(v, o.dt)) return true;
+         error = "--dt wants a positive number of seconds, not \"" + std::string(v) + "\"";
+         return false;
+     }},
+    {"--keys", "FILE",
+     "applies a key script: lines \"FRAME ACTION ARGUMENT\",\n"
+     "e.g. \"12 press Shift+Numpad4\", with the actions press, hold and\n"
+     "release (keys), command LABEL, click ID (a control of the dialog\n"
+     "opened last), vc ID (cockpit position) and focus NAME; an action\n"
+     "that cannot be done ends the run with exit code 1",
+     [](Options &o, const char *v, std::string &) {
+         o.keys = v;
+         return true;
+     }},
+    {"--save", "OUT", "writes the scenario at the end to OUT",
+     [](Options &o, const char *v, std::string &) {
+         o.save = v;
+         return true;
+     }},
+    {"--trace", nullptr, "also prints every call the modules make",
+     [](Options &o, const char *, std::string &) { return o.trace = true; }},
+    {"--root", "DIR", "the simulator root (default: the current folder)",
+     [](Options &o, const char *v, std::string &) {
+         o.root = v;
+         return true;
+     }},
+    {"--show", nullptr,
+     "prints, after loading, what the host holds for each vessel\n"
+     "(mass, size, thrusters by group, meshes, docks, attachments,\n"
+     "aerodynamic elements, and the sequences with their keys, run\n"
+     "states and positions)",
+     [](Options &o, const char *, std::string &) { return o.show = true; }},
+    {"--csv", "OUT",
+     "writes one row per frame: the time, the keys pressed, and for\n"
+     "every vessel its position, velocity, empty mass, propellant,\n"
+     "sequence states and positions and attachment states (1 joined,\n"
+     "0 free); hwsim plot draws it",
+     [](Options &o, const char *v, std::string &) {
+         o.csv = v;
+         return true;
+     }},
+    {"--strict", nullptr,
+     "a ship whose class has no class configuration is an error, as\n"
+     "in the simulator (without it such a ship runs as a passive\n"
+     "vessel that keeps its place and its lines, with a warning)",
+     [](Options &o, const char *, std::string &) { return o.strict = true; }},
+};
+
+}  // namespace
+
+void run_usage(std::FILE *out) {
+    print_usage(
+        out, "usage: hwsim run SCENARIO", kRunOptions,
+        "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
+        "simulator root for N frames of S seconds. Prints the debug line, log lines,\n"
+        "message boxes and HUD text when they change, and a line when a sequence\n"
+        "starts, stops or turns (from the vessel's saved SEQ lines:\n"
+        "\"[frame 12] Tug1 seq 0: state 1 -> 2 at 1.0000\").\n",
+        "Nothing is written but Orbiter.log and the OUT files. FILE, OUT and a SCENARIO path are\n"
+        "taken from the current folder, also with --root.\n");
 }
 
+namespace {
+
 bool parse_args(int argc, char **argv, Options &o, std::string &error) {
-    for (int i = 0; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--trace") {
-            o.trace = true;
-        } else if (a == "--show") {
-            o.show = true;
-        } else if (a == "--strict") {
-            o.strict = true;
-        } else if (a.rfind("--", 0) == 0) {
-            if (a != "--frames" && a != "--dt" && a != "--keys" && a != "--save" && a != "--root" &&
-                a != "--csv") {
-                error = "unknown argument \"" + a + "\"";
-                return false;
-            }
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            if (!take_option(o, a, argv[++i], error)) return false;
-        } else if (o.scenario.empty()) {
-            o.scenario = a;
-        } else {
-            error = "unexpected argument \"" + a + "\" (one scenario only)";
-            return false;
-        }
+    std::vector<std::string> operands;
+    if (!read_options(kRunOptions, argc, argv, o, operands, error)) return false;
+    if (operands.empty()) {
+        error = "no scenario given";
+        return false;
     }
-    if (o.scenario.empty()) error = "no scenario given";
-    return error.empty();
+    if (operands.size() > 1) {
+        error = "unexpected argument \"" + operands[1] + "\" (one scenario only)";
+        return false;
+    }
+    o.scenario = operands[0];
+    return true;
 }
 
 // The scenario file: as given, else under Scenarios/, with or without .scn.
@@ -189,55 +198,71 @@ class Watcher {
     std::vector<hwhost::HudText> hud_;
 };
 
-// The script's other actions, before the frame.
-void apply_other(const KeyAction &a) {
+// The script's other actions, before the frame. Returns why the action
+// cannot be done, or "".
+std::string apply_other(const KeyAction &a) {
     switch (a.kind) {
         case KeyAction::COMMAND:
-            if (!hwhost::invoke_command(a.text))
-                report("run", "line " + std::to_string(a.line) + ": no command \"" + a.text + "\"");
+            if (!hwhost::invoke_command(a.text)) return "no command \"" + a.text + "\"";
             break;
         case KeyAction::CLICK: {
             std::vector<hwhost::Dialog *> open = hwhost::open_dialogs();
-            if (open.empty())
-                report("run", "line " + std::to_string(a.line) + ": no dialog open to click in");
-            else
-                hwhost::press_control(open.back()->hwnd, a.id);
+            if (open.empty()) return "no dialog open to click in";
+            hwhost::press_control(open.back()->hwnd, a.id);
             break;
         }
         case KeyAction::VC:
-            hwhost::load_vc(a.id);
+            hwhost::load_vc(a.id);  // the vessel may refuse a position, as in the simulator
             break;
         case KeyAction::FOCUS:
             if (hwhost::Vessel *v = hwhost::find_vessel(a.text))
                 hwhost::set_focus(v);
             else
-                report("run", "line " + std::to_string(a.line) + ": no vessel \"" + a.text + "\"");
+                return "no vessel \"" + a.text + "\"";
             break;
         default:
             break;
     }
+    return "";
 }
 
-void apply_keys(const std::vector<KeyAction> &actions, long frame, bool before) {
+bool is_key(const KeyAction &a) {
+    return a.kind == KeyAction::PRESS || a.kind == KeyAction::HOLD || a.kind == KeyAction::RELEASE;
+}
+
+// The key events of the frame's actions: before the frame, or after it
+// (where a press is released).
+void apply_key(const KeyAction &a, bool before) {
+    bool down_now = before && a.kind != KeyAction::RELEASE;
+    bool up_now =
+        (before && a.kind == KeyAction::RELEASE) || (!before && a.kind == KeyAction::PRESS);
+    if (down_now) {
+        for (unsigned m : a.modifiers) hwhost::key_event(m, true);
+        hwhost::key_event(a.key, true);
+    } else if (up_now) {
+        hwhost::key_event(a.key, false);
+        for (unsigned m : a.modifiers) hwhost::key_event(m, false);
+    }
+}
+
+// The script's actions of the frame. An action that cannot be done ends the
+// run: false, with the error at its line of the script.
+bool apply_keys(const std::vector<KeyAction> &actions, const std::string &script, long frame,
+                bool before, std::string &error) {
     for (const KeyAction &a : actions) {
         if (a.frame != frame) continue;
-        bool key =
-            a.kind == KeyAction::PRESS || a.kind == KeyAction::HOLD || a.kind == KeyAction::RELEASE;
-        if (!key) {
-            if (before) apply_other(a);
+        if (is_key(a)) {
+            apply_key(a, before);
             continue;
         }
-        bool down_now = before && a.kind != KeyAction::RELEASE;
-        bool up_now =
-            (before && a.kind == KeyAction::RELEASE) || (!before && a.kind == KeyAction::PRESS);
-        if (down_now) {
-            for (unsigned m : a.modifiers) hwhost::key_event(m, true);
-            hwhost::key_event(a.key, true);
-        } else if (up_now) {
-            hwhost::key_event(a.key, false);
-            for (unsigned m : a.modifiers) hwhost::key_event(m, false);
+        if (!before) continue;
+        std::string why = apply_other(a);
+        if (!why.empty()) {
+            error = script + ":" + std::to_string(a.line) + ": " + why;
+            return false;
         }
     }
+    return true;
 }
 
 // A module may end the process itself (a vessel without definition file does);
@@ -255,34 +280,85 @@ void fatal_error(const std::string &message) {
 
 }  // namespace
 
-int run_main(int argc, char **argv) {
-    Options o;
+namespace {
+
+// The arguments and the key script; on a fault the exit code (2), else 0.
+int prepare(int argc, char **argv, Options &o, std::vector<KeyAction> &keys) {
     std::string error;
     if (!parse_args(argc, argv, o, error)) {
         report("run", error);
-        std::fputs(kRunUsage, stderr);
+        run_usage(stderr);
         return 2;
     }
-    std::vector<KeyAction> keys;
     if (!o.keys.empty() && !read_key_script(o.keys, keys, error)) {
         report("run", error);
         return 2;
     }
+    return 0;
+}
+
+// Into the simulator root: the modules of the build tree are found, and the
+// user's own paths stay where the user named them. False when the root
+// cannot be entered.
+bool enter_root(Options &o) {
     std::string dir = executable_dir();
     if (!dir.empty()) hw_platform_add_search_dir((dir + "/..").c_str());  // <build>/modules
     hwhost::set_fatal_handler(fatal_error);
-    if (!o.root.empty()) {
-        // The user's own files stay where the user named them.
-        o.save = from_here(o.save);
-        o.csv = from_here(o.csv);
-        std::string here = find_scenario(o.scenario);
-        if (hw::path_exists(hw::resolve_path(here.c_str()).c_str()))
-            o.scenario = from_here(hw::resolve_path(here.c_str()));
+    if (o.root.empty()) return true;
+    o.save = from_here(o.save);
+    o.csv = from_here(o.csv);
+    std::string here = find_scenario(o.scenario);
+    if (hw::path_exists(hw::resolve_path(here.c_str()).c_str()))
+        o.scenario = from_here(hw::resolve_path(here.c_str()));
+    if (hwhost::set_root(o.root)) return true;
+    report("run", "cannot enter the simulator root \"" + o.root + "\"");
+    return false;
+}
+
+// The frames with the script's actions; false when an action cannot be done.
+bool run_frames(const Options &o, const std::vector<KeyAction> &keys, Watcher &watch,
+                SequenceWatch &sequences, RunCsv &csv) {
+    std::string error;
+    for (long f = 1; f <= o.frames; ++f) {
+        char when[32];
+        std::snprintf(when, sizeof when, "[frame %ld]", f);
+        bool done = apply_keys(keys, o.keys, f, true, error);
+        if (done) {
+            hwhost::step(o.dt);
+            done = apply_keys(keys, o.keys, f, false, error);
+        }
+        watch.show(when);
+        if (!done) {
+            report("run", error);
+            return false;
+        }
+        csv.row(hwhost::sim_time(), keys_pressed(keys, f));
+        sequences.look(when, stdout);
+        if (o.frames >= 1000 && f % (o.frames / 10) == 0)  // long runs: every tenth
+            std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
     }
-    if (!o.root.empty() && !hwhost::set_root(o.root)) {
-        report("run", "cannot enter the simulator root \"" + o.root + "\"");
+    return true;
+}
+
+// The scenario saved where --save says; the exit code.
+int save(const Options &o) {
+    if (o.save.empty()) return 0;
+    std::string error;
+    if (!hwhost::save_scenario(o.save, &error)) {
+        report("run", error);
         return 1;
     }
+    std::printf("saved %s\n", o.save.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int run_main(int argc, char **argv) {
+    Options o;
+    std::vector<KeyAction> keys;
+    if (int status = prepare(argc, argv, o, keys)) return status;
+    if (!enter_root(o)) return 1;
     hwhost::set_journal_enabled(o.trace);  // a long run without --trace keeps no journal
 
     static Watcher watch(o.trace);
@@ -299,6 +375,7 @@ int run_main(int argc, char **argv) {
     SequenceWatch sequences;
     sequences.look("[load]", stdout);
     RunCsv csv;
+    std::string error;
     if (!o.csv.empty() && !csv.open(o.csv, error)) {
         report("run", error);
         return 1;
@@ -309,25 +386,11 @@ int run_main(int argc, char **argv) {
             print_vessel_summary(*v, stdout);
             print_sequences(*v, stdout);
         }
-    for (long f = 1; f <= o.frames; ++f) {
-        apply_keys(keys, f, true);
-        hwhost::step(o.dt);
-        apply_keys(keys, f, false);
-        char when[32];
-        std::snprintf(when, sizeof when, "[frame %ld]", f);
-        watch.show(when);
-        csv.row(hwhost::sim_time(), keys_pressed(keys, f));
-        sequences.look(when, stdout);
-        if (o.frames >= 1000 && f % (o.frames / 10) == 0)  // long runs: every tenth
-            std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
-    }
-    int status = 0;
-    if (!csv.close(error)) report("run", error), status = 1;
-    if (!o.save.empty()) {
-        if (hwhost::save_scenario(o.save, &error))
-            std::printf("saved %s\n", o.save.c_str());
-        else
-            report("run", error), status = 1;
+    // A run cut short by its script saves nothing: OUT keeps what it held.
+    int status = run_frames(o, keys, watch, sequences, csv) ? save(o) : 1;
+    if (!csv.close(error)) {
+        report("run", error);
+        status = 1;
     }
     hwhost::end_run();
     watch.show("[end]");

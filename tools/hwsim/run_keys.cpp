@@ -1,13 +1,13 @@
 // Key names and key scripts of hwsim run.
 #include "run_keys.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "orbiter_api.h"
+#include "platform/ascii.h"
 
 namespace hwsim {
 
@@ -87,20 +87,23 @@ const unsigned kLetterCodes[] = {
     OAPI_KEY_G, OAPI_KEY_H, OAPI_KEY_J, OAPI_KEY_K, OAPI_KEY_L, OAPI_KEY_Z, OAPI_KEY_X,
     OAPI_KEY_C, OAPI_KEY_V, OAPI_KEY_B, OAPI_KEY_N, OAPI_KEY_M};
 
-std::string lower(std::string s) {
-    for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+struct ActionName {
+    const char *name;
+    KeyAction::Kind kind;
+    bool free_text;  // the rest of the line is one argument (a label, a vessel name)
+};
 
-const KeyName kActions[] = {{"press", KeyAction::PRESS}, {"release", KeyAction::RELEASE},
-                            {"hold", KeyAction::HOLD},   {"command", KeyAction::COMMAND},
-                            {"click", KeyAction::CLICK}, {"vc", KeyAction::VC},
-                            {"focus", KeyAction::FOCUS}};
+const ActionName kActions[] = {
+    {"press", KeyAction::PRESS, false}, {"release", KeyAction::RELEASE, false},
+    {"hold", KeyAction::HOLD, false},   {"command", KeyAction::COMMAND, true},
+    {"click", KeyAction::CLICK, false}, {"vc", KeyAction::VC, false},
+    {"focus", KeyAction::FOCUS, true}};
 
-std::string trim(const std::string &s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+const ActionName *find_action(const std::string &name) {
+    std::string n = hw::ascii_lowered(name);
+    for (const ActionName &a : kActions)
+        if (n == a.name) return &a;
+    return nullptr;
 }
 
 // The text after the first two words of a line (a label may hold blanks).
@@ -110,13 +113,87 @@ std::string rest_after_two_words(const std::string &line) {
     in >> w >> w;
     std::string rest;
     std::getline(in, rest);
-    return trim(rest);
+    return hw::ascii_trim(rest);
+}
+
+// FRAME: a whole number from 1 up.
+bool read_frame(const std::string &text, long &frame, std::string &error) {
+    char *end = nullptr;
+    frame = std::strtol(text.c_str(), &end, 10);
+    if (*end || frame < 1) {
+        error = "frame \"" + text + "\" is not a number from 1 up";
+        return false;
+    }
+    return true;
+}
+
+// The ID of click and vc.
+bool read_id(const std::string &text, int &id, std::string &error) {
+    char *end = nullptr;
+    id = static_cast<int>(std::strtol(text.c_str(), &end, 10));
+    if (*end) {
+        error = "\"" + text + "\" is not a number";
+        return false;
+    }
+    return true;
+}
+
+// KEY with its modifiers: "Shift+Numpad4".
+bool read_chord(const std::string &text, KeyAction &a, std::string &error) {
+    std::string rest = text;
+    for (size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
+        std::string mod = rest.substr(0, plus);
+        unsigned code = key_code(mod);
+        if (!code) {
+            error = "unknown modifier \"" + mod + "\"";
+            return false;
+        }
+        a.modifiers.push_back(code);
+        rest = rest.substr(plus + 1);
+    }
+    a.key = key_code(rest);
+    if (!a.key) {
+        error = "unknown key \"" + rest + "\"";
+        return false;
+    }
+    return true;
+}
+
+// One line of a script, its comment cut off. Sets `empty` for a line
+// without action; on a fault returns false with the error (without the line).
+bool read_action(const std::string &line, int number, KeyAction &a, bool &empty,
+                 std::string &error) {
+    std::istringstream words(line);
+    std::string frame, action, key, extra;
+    empty = !(words >> frame);
+    if (empty) return true;
+    words >> action >> key;
+    const ActionName *kind = find_action(action);
+    bool free_text = kind && kind->free_text;
+    if (key.empty() || (!free_text && (words >> extra))) {
+        error = "expected FRAME ACTION ARGUMENT (press, hold, release, command, click, vc, focus)";
+        return false;
+    }
+    a = KeyAction{0, KeyAction::PRESS, 0, {}, number, "", 0};
+    if (!read_frame(frame, a.frame, error)) return false;
+    if (!kind) {
+        error =
+            "unknown action \"" + action + "\" (press, hold, release, command, click, vc or focus)";
+        return false;
+    }
+    a.kind = kind->kind;
+    if (free_text) {
+        a.text = rest_after_two_words(line);
+        return true;
+    }
+    if (a.kind == KeyAction::CLICK || a.kind == KeyAction::VC) return read_id(key, a.id, error);
+    return read_chord(key, a, error);
 }
 
 }  // namespace
 
 unsigned key_code(const std::string &name) {
-    std::string n = lower(name);
+    std::string n = hw::ascii_lowered(name);
     if (n.size() == 1) {
         if (n[0] >= '1' && n[0] <= '9') return OAPI_KEY_1 + static_cast<unsigned>(n[0] - '1');
         if (n[0] == '0') return OAPI_KEY_0;
@@ -133,12 +210,11 @@ std::string key_name(unsigned code) {
         return std::string(1, static_cast<char>('1' + (code - OAPI_KEY_1)));
     if (code == OAPI_KEY_0) return "0";
     for (size_t i = 0; kLetters[i]; ++i)
-        if (kLetterCodes[i] == code)
-            return std::string(1, static_cast<char>(std::toupper(kLetters[i])));
+        if (kLetterCodes[i] == code) return std::string(1, hw::ascii_upper(kLetters[i]));
     for (const KeyName &k : kKeyNames)
         if (k.code == code) {
             std::string n = k.name;
-            n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+            n[0] = hw::ascii_upper(n[0]);
             return n;
         }
     char buf[16];
@@ -166,68 +242,13 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        std::string where = path + ":" + std::to_string(number) + ": ";
-        size_t comment = line.find_first_of("#;");
-        std::istringstream words(line.substr(0, comment));
-        std::string frame, action, key, extra;
-        if (!(words >> frame)) continue;  // blank or comment
-        words >> action >> key;
-        std::string tail = rest_after_two_words(line.substr(0, comment));
-        std::string act = lower(action);
-        bool free_text = act == "command" || act == "focus";
-        if (key.empty() || (!free_text && (words >> extra))) {
-            error =
-                where +
-                "expected FRAME ACTION ARGUMENT (press, hold, release, command, click, vc, focus)";
+        KeyAction a;
+        bool empty = false;
+        if (!read_action(line.substr(0, line.find_first_of("#;")), number, a, empty, error)) {
+            error = path + ":" + std::to_string(number) + ": " + error;
             return false;
         }
-        char *end = nullptr;
-        long f = std::strtol(frame.c_str(), &end, 10);
-        if (*end || f < 1) {
-            error = where + "frame \"" + frame + "\" is not a number from 1 up";
-            return false;
-        }
-        KeyAction a{f, KeyAction::PRESS, 0, {}, number, "", 0};
-        bool known = false;
-        for (const KeyName &k : kActions)
-            if (act == k.name) a.kind = static_cast<KeyAction::Kind>(k.code), known = true;
-        if (!known) {
-            error = where + "unknown action \"" + action +
-                    "\" (press, hold, release, command, click, vc or focus)";
-            return false;
-        }
-        if (free_text) {
-            a.text = tail;
-            actions.push_back(a);
-            continue;
-        }
-        if (a.kind == KeyAction::CLICK || a.kind == KeyAction::VC) {
-            char *idend = nullptr;
-            a.id = static_cast<int>(std::strtol(key.c_str(), &idend, 10));
-            if (*idend) {
-                error = where + "\"" + key + "\" is not a number";
-                return false;
-            }
-            actions.push_back(a);
-            continue;
-        }
-        std::string rest = key;
-        for (size_t plus; (plus = rest.find('+')) != std::string::npos && plus + 1 < rest.size();) {
-            std::string mod = rest.substr(0, plus);
-            unsigned code = key_code(mod);
-            if (!code) {
-                error = where + "unknown modifier \"" + mod + "\"";
-                return false;
-            }
-            a.modifiers.push_back(code);
-            rest = rest.substr(plus + 1);
-        }
-        a.key = key_code(rest);
-        if (!a.key) {
-            error = where + "unknown key \"" + rest + "\"";
-            return false;
-        }
-        actions.push_back(a);
+        if (!empty) actions.push_back(a);
     }
     return true;
 }

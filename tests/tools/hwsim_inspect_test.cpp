@@ -11,37 +11,20 @@
 #include <sstream>
 #include <string>
 
+#include "hwsim_process.h"
 #include "reader_test_util.h"
+#include "test_files.h"
 
 namespace {
 
+using hw_test::Outcome;
+using hw_test::run_program;
 using trel_test::scratch_dir;
 using trel_test::write_file;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-std::string slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs `program` with `args` in folder `cwd`.
 Outcome run(const std::string &args, const std::string &cwd = EXAMPLES,
             const std::string &program = HWSIM) {
-    const std::string out = scratch_dir() + "/out.txt", err = scratch_dir() + "/err.txt";
-    std::string command =
-        "cd '" + cwd + "' && '" + program + "' " + args + " >'" + out + "' 2>'" + err + "'";
-    int status = std::system(command.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
+    return run_program(program, args, cwd);
 }
 
 TEST(HwsimInspect, ListsTheSample) {
@@ -80,7 +63,7 @@ TEST(HwsimInspect, TheSampleMatchesItsReviewedDump) {
     Outcome r = run("inspect Config/Vessels/Tug.cfg --name Tug --json");
     ASSERT_EQ(r.code, 0) << r.err;
     nlohmann::json got = nlohmann::json::parse(r.out);
-    nlohmann::json expected = nlohmann::json::parse(slurp(FIXTURES "/Tug.json"));
+    nlohmann::json expected = nlohmann::json::parse(hw_test::read_file(FIXTURES "/Tug.json"));
     EXPECT_EQ(got, expected) << nlohmann::json::diff(expected, got).dump(2);
 }
 
@@ -107,7 +90,7 @@ TEST(HwsimInspect, ProblemsGiveAMessageAndANonzeroExit) {
         {"inspect '" + dir + "'", 1, "is a directory"},
         {"inspect", 2, "no definition file given"},
         {"inspect a.cfg b.cfg", 2, "more than one file"},
-        {"inspect Config/Vessels/Tug.cfg --name", 2, "--name needs a vessel name"},
+        {"inspect Config/Vessels/Tug.cfg --name", 2, "--name needs a value (VESSEL)"},
         {"inspect Config/Vessels/Tug.cfg --bogus", 2, "unknown option '--bogus'"},
         {"frobnicate", 2, "unknown command 'frobnicate'"},
     };
@@ -119,13 +102,23 @@ TEST(HwsimInspect, ProblemsGiveAMessageAndANonzeroExit) {
     }
 }
 
+// Root reads any file: run as root, hwsim runs as the unprivileged user
+// "nobody" (by setpriv), with the folders above the file open to it.
 TEST(HwsimInspect, UnreadableFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-    std::string path = write_file("locked.cfg", "[CONFIG]\n");
+    std::string path = write_file("locked/locked.cfg", "[CONFIG]\n");
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
-    Outcome r = run("inspect '" + path + "'");
-    EXPECT_EQ(r.code, 1);
+    std::string prefix;
+    if (geteuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "run as root without setpriv to run hwsim unprivileged";
+        ASSERT_EQ(chmod(scratch_dir().c_str(), 0755), 0);
+        ASSERT_EQ(chmod((scratch_dir() + "/locked").c_str(), 0755), 0);
+        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    Outcome r = run_program(HWSIM, "inspect '" + path + "'", EXAMPLES, prefix);
+    EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find("cannot read definition file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Permission denied"), std::string::npos) << r.err;
 }
 
 TEST(HwsimInspect, MissingReaderLibrary) {

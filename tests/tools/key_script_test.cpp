@@ -8,6 +8,7 @@
 
 #include "orbiter_api.h"
 #include "run_keys.h"
+#include "test_files.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool read_script(const std::string &text, std::vector<KeyAction> &actions, std::
     std::string path = (std::filesystem::temp_directory_path() /
                         ("hw_keys_" + std::to_string(::getpid()) + ".keys"))
                            .string();
-    std::ofstream(path) << text;
+    hw_test::write_file(path, text);
     bool ok = hwsim::read_key_script(path, actions, error);
     std::remove(path.c_str());
     return ok;

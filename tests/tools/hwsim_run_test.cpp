@@ -1,0 +1,67 @@
+// hwsim run as a program: a key script's action that cannot be done ends the
+// run with exit code 1, names the script's line and leaves --save's file as
+// it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "hwsim_process.h"
+#include "reader_test_util.h"
+#include "test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the host tests' simulator root, so that the run's log stays in
+// the scratch folder.
+std::string sim_root() {
+    const fs::path root = fs::path(trel_test::scratch_dir()) / "simroot";
+    if (!fs::exists(root)) fs::copy(HOST_ROOT, root, fs::copy_options::recursive);
+    return root.string();
+}
+
+TEST(HwsimRun, ActionThatCannotBeDoneEndsTheRun) {
+    struct Case {
+        const char *script;
+        const char *message;
+    } cases[] = {
+        {"# a comment\n2 command Nonexistent\n", "stuck.keys:2: no command \"Nonexistent\""},
+        {"1 press Space\n3 click 1001\n", "stuck.keys:2: no dialog open to click in"},
+        {"2 focus Nobody\n", "stuck.keys:1: no vessel \"Nobody\""},
+    };
+    const std::string root = sim_root();
+    for (const Case &c : cases) {
+        hw_test::write_file(root + "/stuck.keys", c.script);
+        hw_test::write_file(root + "/kept.scn", "the user's file\n");
+        hw_test::Outcome r = hw_test::run_program(
+            HWSIM, "run Demo --frames 5 --keys stuck.keys --save kept.scn", root);
+        EXPECT_EQ(r.code, 1) << c.script << r.err;
+        EXPECT_NE(r.err.find(std::string("hwsim run: ") + c.message), std::string::npos)
+            << c.script << r.err;
+        EXPECT_EQ(hw_test::read_file(root + "/kept.scn"), "the user's file\n") << c.script;
+    }
+}
+
+TEST(HwsimRun, ScriptThatCanBeDoneRunsToTheEnd) {
+    const std::string root = sim_root();
+    hw_test::write_file(root + "/fine.keys", "2 press Space\n3 focus Crate\n");
+    hw_test::Outcome r = hw_test::run_program(HWSIM, "run Demo --frames 5 --keys fine.keys", root);
+    EXPECT_EQ(r.code, 0) << r.err;
+    // The focus moved at frame 3, and the run went on to its end.
+    EXPECT_NE(r.out.find("[frame 3] hud: (10,10) Crate"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[end] log: testvessel: ExitModule"), std::string::npos) << r.out;
+}
+
+TEST(HwsimRun, OptionsOfLaterUseAreTaken) {
+    const std::string root = sim_root();
+    hw_test::Outcome r =
+        hw_test::run_program(HWSIM, "run Demo --frames 1 --csv x.csv --strict", root);
+    EXPECT_EQ(r.code, 0) << r.err;
+    hw_test::Outcome bad = hw_test::run_program(HWSIM, "run Demo --csv", root);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("--csv needs a value (OUT)"), std::string::npos) << bad.err;
+}
+
+}  // namespace
