@@ -11,31 +11,11 @@
 #include "commands.h"
 #include "definition.h"
 #include "hwhost/control.h"
+#include "options.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace hwsim {
-
-const char *const kDrawUsage =
-    "usage: hwsim draw FILE|SCENARIO --svg OUT [--state N=POS]... [--anim OUT]\n"
-    "                  [--vessel NAME] [--name VESSEL] [--root DIR]\n"
-    "Draws a vessel in SVG: its side, top and front view to scale, with the mesh\n"
-    "outlines in the state of every sequence, thrusters (coloured by group), exhaust\n"
-    "flames, touchdown sets, docks, attachment points with their range, airfoil and\n"
-    "control surface attack points, the cockpit camera and the arm's tip points.\n"
-    "Hovering over an element in a browser names it with its coordinates.\n"
-    "FILE is a definition file; its sequences are drawn at their initial positions.\n"
-    "SCENARIO (a .scn file) gives the vessel (--vessel NAME, else the focus ship) and\n"
-    "its sequences as saved. --state N=POS draws sequence N at position POS (0 to 1).\n"
-    "--anim OUT also writes the animation tree: sequences with their keys, components\n"
-    "with type, groups and their mesh labels, range and parent links.\n"
-    "--name VESSEL is the vessel name handed to the reader (default: FILE's base name).\n"
-    "Meshes are read from Meshes/ of the simulator root: DIR, else the folder that\n"
-    "holds the file's Config/ or Scenarios/ folder, else the current folder.\n";
-
-void draw_usage(std::FILE *out) {
-    std::fputs(kDrawUsage, out);
-}
 
 namespace {
 
@@ -58,49 +38,53 @@ bool parse_state(const char *text, std::pair<int, double> &out) {
     return true;
 }
 
+bool take_path(std::string &field, const char *v) {
+    field = v;
+    return true;
+}
+
+const Option<DrawOptions> kDrawOptions[] = {
+    {"--svg", "OUT", "the sheet of the three views",
+     [](DrawOptions &o, const char *v, std::string &) { return take_path(o.svg, v); }},
+    {"--state", "N=POS", "draws sequence N at position POS (0 to 1); may be repeated",
+     [](DrawOptions &o, const char *v, std::string &error) {
+         std::pair<int, double> s;
+         if (parse_state(v, s)) {
+             o.states.push_back(s);
+             return true;
+         }
+         error = "--state wants N=POS, a sequence number and a position from 0 to 1, not \"" +
+                 std::string(v) + "\"";
+         return false;
+     }},
+    {"--anim", "OUT",
+     "also writes the animation tree: sequences with their keys,\n"
+     "components with type, groups and their mesh labels, range and\n"
+     "parent links",
+     [](DrawOptions &o, const char *v, std::string &) { return take_path(o.anim, v); }},
+    {"--vessel", "NAME", "the ship of a scenario to draw (default: the focus ship)",
+     [](DrawOptions &o, const char *v, std::string &) { return take_path(o.vessel, v); }},
+    {"--name", "VESSEL", "the vessel name handed to the reader (default: FILE's base name)",
+     [](DrawOptions &o, const char *v, std::string &) { return take_path(o.name, v); }},
+    {"--root", "DIR",
+     "the simulator root whose Meshes/ are read (default: the folder\n"
+     "that holds the file's Config/ or Scenarios/, else the current folder)",
+     [](DrawOptions &o, const char *v, std::string &) { return take_path(o.root, v); }},
+};
+
 bool parse_draw_args(int argc, char **argv, DrawOptions &o, std::string &error) {
-    const char *const valued[] = {"--svg", "--anim", "--vessel", "--name", "--root", "--state"};
-    for (int i = 0; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a.rfind("--", 0) != 0) {
-            if (!o.input.empty()) {
-                error = "unexpected argument \"" + a + "\" (one file only)";
-                return false;
-            }
-            o.input = a;
-            continue;
-        }
-        bool known = false;
-        for (const char *v : valued) known = known || a == v;
-        if (!known) {
-            error = "unknown argument \"" + a + "\"";
-            return false;
-        }
-        if (i + 1 >= argc) {
-            error = a + " needs a value";
-            return false;
-        }
-        const char *value = argv[++i];
-        if (a == "--svg") o.svg = value;
-        if (a == "--anim") o.anim = value;
-        if (a == "--vessel") o.vessel = value;
-        if (a == "--name") o.name = value;
-        if (a == "--root") o.root = value;
-        if (a == "--state") {
-            std::pair<int, double> s;
-            if (!parse_state(value, s)) {
-                error =
-                    "--state wants N=POS, a sequence number and a position from 0 to 1, not \"" +
-                    std::string(value) + "\"";
-                return false;
-            }
-            o.states.push_back(s);
-        }
+    std::vector<std::string> operands;
+    if (!read_options(kDrawOptions, argc, argv, o, operands, error)) return false;
+    if (operands.size() > 1) {
+        error = "unexpected argument \"" + operands[1] + "\" (one file only)";
+        return false;
     }
-    if (o.input.empty())
+    if (operands.empty())
         error = "no definition file or scenario given";
     else if (o.svg.empty())
         error = "no output given (--svg OUT)";
+    else
+        o.input = operands[0];
     return error.empty();
 }
 
@@ -228,6 +212,17 @@ void report_meshes(const PosedVessel &p) {
 }
 
 }  // namespace
+
+void draw_usage(std::FILE *out) {
+    print_usage(out, "usage: hwsim draw FILE|SCENARIO", kDrawOptions,
+                "Draws a vessel in SVG: its side, top and front view to scale, with the mesh\n"
+                "outlines in the state of every sequence, thrusters (coloured by group), exhaust\n"
+                "flames, touchdown sets, docks, attachment points with their range, airfoil and\n"
+                "control surface attack points, the cockpit camera and the arm's tip points.\n"
+                "Hovering over an element in a browser names it with its coordinates.\n",
+                "FILE is a definition file; its sequences are drawn at their initial positions.\n"
+                "SCENARIO (a .scn file) gives the vessel and its sequences as saved.\n");
+}
 
 int draw_main(int argc, char **argv) {
     DrawOptions o;

@@ -6,21 +6,11 @@
 #include <fstream>
 
 #include "commands.h"
+#include "options.h"
 #include "run_csv.h"
 #include "svg.h"
 
 namespace hwsim {
-
-const char *const kPlotUsage =
-    "usage: hwsim plot RUN.csv --svg OUT [--col NAME]...\n"
-    "Draws columns of a CSV written by hwsim run --csv against its time column: every\n"
-    "sequence position (columns NAME.seqN.pos) and each column named with --col (its\n"
-    "header text, e.g. Tug1.vz), with a vertical mark and the key names wherever the\n"
-    "run pressed keys.\n";
-
-void plot_usage(std::FILE *out) {
-    std::fputs(kPlotUsage, out);
-}
 
 namespace {
 
@@ -148,33 +138,52 @@ std::string draw_plot(const std::string &title, const Table &t, int time_col, in
 
 }  // namespace
 
+namespace {
+
+struct PlotOptions {
+    std::string out;
+    std::vector<std::string> wanted;  // --col, in order
+};
+
+const Option<PlotOptions> kPlotOptions[] = {
+    {"--svg", "OUT", "the plot",
+     [](PlotOptions &o, const char *v, std::string &) {
+         o.out = v;
+         return true;
+     }},
+    {"--col", "NAME", "also draws the column of that header (e.g. Tug1.vz); may be repeated",
+     [](PlotOptions &o, const char *v, std::string &) {
+         o.wanted.push_back(v);
+         return true;
+     }},
+};
+
+}  // namespace
+
+void plot_usage(std::FILE *out) {
+    print_usage(out, "usage: hwsim plot RUN.csv", kPlotOptions,
+                "Draws columns of a CSV written by hwsim run --csv against its time column: every\n"
+                "sequence position (columns NAME.seqN.pos) and each column named with --col, with\n"
+                "a vertical mark and the key names wherever the run pressed keys.\n",
+                "");
+}
+
 int plot_main(int argc, char **argv) {
-    std::string csv, out, error;
-    std::vector<std::string> wanted;
-    for (int i = 0; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--svg" || a == "--col") {
-            if (i + 1 >= argc) {
-                report(kCommand, a + " needs a value");
-                return 2;
-            }
-            (a == "--svg" ? out : (wanted.emplace_back(), wanted.back())) = argv[++i];
-        } else if (a.rfind("--", 0) == 0) {
-            report(kCommand, "unknown argument \"" + a + "\"");
-            plot_usage(stderr);
-            return 2;
-        } else if (csv.empty()) {
-            csv = a;
-        } else {
-            report(kCommand, "unexpected argument \"" + a + "\" (one CSV file only)");
-            return 2;
-        }
-    }
-    if (csv.empty() || out.empty()) {
-        report(kCommand, csv.empty() ? "no CSV file given" : "no output given (--svg OUT)");
+    PlotOptions o;
+    std::vector<std::string> operands;
+    std::string error;
+    if (!read_options(kPlotOptions, argc, argv, o, operands, error) || operands.size() != 1 ||
+        o.out.empty()) {
+        report(kCommand, !error.empty() ? error
+                         : operands.size() > 1
+                             ? "unexpected argument \"" + operands[1] + "\" (one CSV file only)"
+                         : operands.empty() ? std::string("no CSV file given")
+                                            : std::string("no output given (--svg OUT)"));
         plot_usage(stderr);
         return 2;
     }
+    const std::string &csv = operands[0], &out = o.out;
+    const std::vector<std::string> &wanted = o.wanted;
     Table t;
     if (!read_table(csv, t, error)) {
         report(kCommand, error);
