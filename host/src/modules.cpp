@@ -102,12 +102,25 @@ std::string missing_class_message(const std::string &name, const std::string &cl
            cls + ".cfg)";
 }
 
+std::string class_config_problem(const std::string &name, const std::string &cls,
+                                 std::vector<std::string> *lines) {
+    std::string cfg = cls.empty() ? "" : class_config_path(cls);
+    if (cfg.empty()) return missing_class_message(name, cls);
+    std::vector<std::string> read;
+    hw::ReadResult why = hw::ReadResult::ok;
+    if (read_lines(cfg, lines ? *lines : read, &why)) return "";
+    // A configuration that exists but cannot be read is as fatal as a missing
+    // one: the vessel would otherwise come up silently without its module.
+    return "the class configuration file \"" + cfg + "\" of vessel \"" + name + "\" " +
+           (why == hw::ReadResult::too_large ? "is " + hw::too_large_text() : "cannot be read");
+}
+
 Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSELSTATUS2 *vs,
                     std::string *report) {
     World &w = world();
-    std::string cfg = cls.empty() ? "" : class_config_path(cls);
-    if (cfg.empty()) {
-        std::string msg = missing_class_message(name, cls);
+    std::vector<std::string> lines;
+    std::string msg = class_config_problem(name, cls, &lines);
+    if (!msg.empty()) {
         if (report) {
             write_log("critical error: " + msg);
             *report = msg;
@@ -120,8 +133,7 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
         write_log("a vessel named \"" + name + "\" exists already: not created again");
         return nullptr;
     }
-    std::vector<std::string> lines;
-    read_lines(cfg, lines);
+    std::string cfg = class_config_path(cls);
     std::string module_name = module_of(lines);
     ModuleLib *lib = nullptr;
     if (!module_name.empty()) {

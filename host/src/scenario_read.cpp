@@ -186,16 +186,20 @@ void join_parent(Vessel *v) {
 bool load_scenario(const std::string &path, ScenarioError *err) {
     std::string file = hw::resolve_path(path.c_str());
     std::vector<std::string> lines;
-    if (hw::is_directory(file.c_str()) || !read_lines(file, lines)) {
-        if (err) *err = ScenarioError{path, 0, "cannot open the scenario file"};
+    hw::ReadResult why = hw::ReadResult::cannot_open;
+    if (hw::is_directory(file.c_str()) || !read_lines(file, lines, &why)) {
+        bool large = why == hw::ReadResult::too_large;
+        if (err)
+            *err = ScenarioError{path, 0,
+                                 large ? "the scenario file is " + hw::too_large_text()
+                                       : std::string("cannot open the scenario file")};
         return false;
     }
     Parsed p;
     Reader r{path, lines, err};
     if (!parse(r, p)) return false;
     for (const Ship &s : p.ships)
-        if (class_config_path(s.cls).empty()) {
-            std::string msg = missing_class_message(s.name, s.cls);
+        if (std::string msg = class_config_problem(s.name, s.cls); !msg.empty()) {
             write_log("critical error: " + msg);
             return r.fail(s.line, msg);
         }

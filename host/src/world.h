@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hwhost/control.h"
+#include "platform/read_file.h"
 
 namespace hwhost {
 
@@ -102,6 +103,10 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
 std::string class_config_path(const std::string &cls);
 // The critical error of a vessel whose class has no class configuration file.
 std::string missing_class_message(const std::string &name, const std::string &cls);
+// The critical error of vessel `name` when its class configuration is missing,
+// unreadable or too large, or "" when it was read (into lines, when given).
+std::string class_config_problem(const std::string &name, const std::string &cls,
+                                 std::vector<std::string> *lines = nullptr);
 // Why vessels of class cls cannot be made (its module does not load), or ""
 // when they can; loads the module on the way.
 std::string class_module_problem(const std::string &cls);
@@ -132,8 +137,10 @@ void close_host_file(HostFile *f);
 inline FILEHANDLE file_handle(HostFile *f) {
     return reinterpret_cast<FILEHANDLE>(f);
 }
-// Reads a whole text file into lines (CR LF or LF); false when it cannot be opened.
-bool read_lines(const std::string &path, std::vector<std::string> &lines);
+// Reads a whole text file into lines (CR LF or LF); false when it cannot be
+// opened or read, or is larger than the input limit; why (when given) says which.
+bool read_lines(const std::string &path, std::vector<std::string> &lines,
+                hw::ReadResult *why = nullptr);
 
 // Dialogs (dialogs.cpp)
 void close_all_dialogs();

@@ -3,10 +3,10 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "orbiter_api.h"
+#include "platform/read_file.h"
 
 namespace hwsim {
 
@@ -128,11 +128,15 @@ unsigned key_code(const std::string &name) {
 }
 
 bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, std::string &error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the key script";
+    std::string text;
+    hw::ReadResult read = hw::read_bounded(path.c_str(), text);
+    if (read != hw::ReadResult::ok) {
+        error = path + (read == hw::ReadResult::too_large
+                            ? ": the key script is " + hw::too_large_text()
+                            : std::string(": cannot open the key script"));
         return false;
     }
+    std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
