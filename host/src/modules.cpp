@@ -60,16 +60,12 @@ ModuleLib *find_or_load(const std::string &name) {
 
 void remove_record(Vessel *v) {
     World &w = world();
-    for (auto it = w.vessels.begin(); it != w.vessels.end(); ++it)
-        if (*it == v) {
-            w.vessels.erase(it);
-            break;
-        }
+    remove_vessel(v);
     if (w.focus == v) w.focus = w.vessels.empty() ? nullptr : w.vessels.front();
-    for (auto it = w.owned.begin(); it != w.owned.end(); ++it)
-        if (it->get() == v) {
-            w.retired.push_back(std::shared_ptr<Vessel>(std::move(*it)));  // no handle reuse
-            w.owned.erase(it);
+    for (size_t i = w.owned.size(); i-- > 0;)  // from the back, as remove_vessel
+        if (w.owned[i].get() == v) {
+            w.retired.push_back(std::shared_ptr<Vessel>(std::move(w.owned[i])));  // no handle reuse
+            w.owned.erase(w.owned.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
 }
@@ -151,7 +147,7 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
     v->name = name;
     v->class_name = cls;
     v->module = lib;
-    w.vessels.push_back(v);
+    add_vessel(v);
     apply_status(v, vs);
     if (lib) {
         During d("ovcInit");

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,11 +76,56 @@ void fatal(const std::string &message) {
     h(message);
 }
 
+namespace {
+std::string folded(const std::string &name) {
+    std::string f = name;
+    for (char &c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return f;
+}
+}  // namespace
+
 Vessel *vessel_from(OBJHANDLE h) {
     if (!h) return nullptr;
-    for (Vessel *v : world().vessels)
-        if (handle_of(v) == h) return v;
-    return nullptr;
+    // Only compared, never followed, until it is found among the live records.
+    auto *v = reinterpret_cast<Vessel *>(h);
+    return world().index.live.count(v) ? v : nullptr;
+}
+
+Vessel *vessel_named_in_any_case(const std::string &name) {
+    const auto &by = world().index.by_folded;
+    auto it = by.find(folded(name));
+    return it == by.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+void add_vessel(Vessel *v) {
+    World &w = world();
+    w.vessels.push_back(v);
+    w.index.live.insert(v);
+    w.index.by_name[v->name] = v;
+    w.index.by_folded[folded(v->name)].push_back(v);
+}
+
+void remove_vessel(Vessel *v) {
+    World &w = world();
+    // From the back: the run's end removes the newest first.
+    for (size_t i = w.vessels.size(); i-- > 0;)
+        if (w.vessels[i] == v) {
+            w.vessels.erase(w.vessels.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    w.index.live.erase(v);
+    auto named = w.index.by_name.find(v->name);
+    if (named != w.index.by_name.end() && named->second == v) w.index.by_name.erase(named);
+    auto same = w.index.by_folded.find(folded(v->name));
+    if (same != w.index.by_folded.end()) {
+        std::vector<Vessel *> &list = same->second;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == v) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        if (list.empty()) w.index.by_folded.erase(same);
+    }
 }
 
 // ---- control: the run
@@ -115,9 +161,9 @@ void set_fatal_handler(FatalHandler handler) {
 // ---- control: reading
 
 Vessel *find_vessel(const std::string &name) {
-    for (Vessel *v : world().vessels)
-        if (v->name == name) return v;
-    return nullptr;
+    const auto &by = world().index.by_name;
+    auto it = by.find(name);
+    return it == by.end() ? nullptr : it->second;
 }
 Vessel *vessel_of(OBJHANDLE h) {
     return vessel_from(h);

@@ -4,6 +4,8 @@
 
 #include <cstdarg>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "hwhost/control.h"
@@ -37,9 +39,20 @@ struct KeptSection {
     std::vector<std::string> lines;
 };
 
+// The world's vessels with the indexes that keep creating and finding one
+// as cheap at 30 000 vessels as at 10 (add and remove go through add_vessel
+// and remove_vessel only).
+struct VesselIndex {
+    std::unordered_set<const Vessel *> live;                           // handle lookup
+    std::unordered_map<std::string, Vessel *> by_name;                 // names are unique
+    std::unordered_map<std::string, std::vector<Vessel *>> by_folded;  // in any letter case,
+                                                                       // creation order
+};
+
 struct World {
     std::vector<std::unique_ptr<Vessel>> owned;
     std::vector<Vessel *> vessels;  // creation order
+    VesselIndex index;
     Vessel *focus = nullptr;
     std::vector<std::unique_ptr<ModuleLib>> modules;
     std::vector<std::unique_ptr<Mesh>> meshes;
@@ -86,6 +99,12 @@ void fatal(const std::string &message);
 
 // The vessel record behind a handle, or null when it is none of the world's.
 Vessel *vessel_from(OBJHANDLE h);
+// The first vessel (in creation order) whose name is `name` in any letter case.
+Vessel *vessel_named_in_any_case(const std::string &name);
+// A new vessel joins the world's list and indexes (after all others); a
+// removed one leaves them.
+void add_vessel(Vessel *v);
+void remove_vessel(Vessel *v);
 
 // Runs a module callback with the journal's "during" set to its name.
 struct During {
