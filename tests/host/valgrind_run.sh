@@ -9,6 +9,12 @@ if ! command -v valgrind >/dev/null 2>&1; then
 fi
 expected=$1
 shift
+# A 32-bit build needs the 32-bit C library's symbols (libc6-dbg:i386) for
+# valgrind to start at all.
+if ! valgrind --quiet "$1" --help >/dev/null 2>&1; then
+  echo "valgrind cannot run this build of hwsim (for a 32-bit build: libc6-dbg:i386): memcheck skipped"
+  exit 77
+fi
 valgrind --quiet --leak-check=full --show-leak-kinds=definite,indirect,possible \
   --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 "$@"
 status=$?
