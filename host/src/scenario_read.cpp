@@ -19,6 +19,7 @@ struct Ship {
     std::string name, cls;
     int line;                        // of the NAME:CLASS line
     std::vector<std::string> block;  // the vessel's lines, END excluded
+    bool class_from_name = false;    // a line "NAME" alone: the class is the name
 };
 
 struct Parsed {
@@ -32,6 +33,11 @@ struct Parsed {
 // The line without its ";" comment, trimmed: what decides its meaning.
 std::string meaning(const std::string &line) {
     return trim(line.substr(0, line.find(';')));
+}
+
+// Up to the first blank or tab.
+std::string first_word(const std::string &text) {
+    return text.substr(0, text.find_first_of(" \t"));
 }
 
 struct Reader {
@@ -72,9 +78,10 @@ bool read_ships(const Reader &r, size_t &i, Parsed &p) {
         if (upper(m) == "END_SHIPS") return true;
         size_t colon = m.find(':');
         int ln = static_cast<int>(i + 1);
-        if (colon == std::string::npos)
-            return r.fail(ln, "ship line without class (NAME:CLASS expected): \"" + m + "\"");
-        Ship s{trim(m.substr(0, colon)), trim(m.substr(colon + 1)), ln, {}};
+        // The simulator takes a ship line without ":CLASS" as naming its class too.
+        Ship s = colon == std::string::npos
+                     ? Ship{m, m, ln, {}, true}
+                     : Ship{trim(m.substr(0, colon)), trim(m.substr(colon + 1)), ln, {}, false};
         if (s.name.empty()) return r.fail(ln, "ship line without name: \"" + m + "\"");
         if (s.cls.empty()) return r.fail(ln, "ship line without class: \"" + m + "\"");
         for (const Ship &o : p.ships)
@@ -104,23 +111,29 @@ bool parse(const Reader &r, Parsed &p) {
         std::string m = meaning(r.lines[i]);
         std::string u = upper(m);
         if (u.rfind("BEGIN_", 0) != 0) {
-            if (!m.empty()) p.sections.push_back(KeptSection{"", {r.lines[i]}});  // loose line
+            if (!m.empty())
+                p.sections.push_back(KeptSection{"", {r.lines[i]}, "", ""});  // loose line
             continue;
         }
-        std::string name = u.substr(6);
+        // The section's kind is the word after BEGIN_; words after it
+        // ("BEGIN_MFD Left") belong to the section, and its end may repeat
+        // them or not ("END_MFD").
+        std::string name = first_word(u).substr(6);
         if (name == "SHIPS") {
             if (have_ships) return r.fail(static_cast<int>(i + 1), "second BEGIN_SHIPS");
             have_ships = true;
-            p.sections.push_back(KeptSection{"SHIPS", {}});
+            p.sections.push_back(KeptSection{"SHIPS", {}, "", ""});
             if (!read_ships(r, i, p)) return false;
             continue;
         }
-        KeptSection s{name, {}};
+        KeptSection s{name, {}, r.lines[i], ""};
         size_t begin = i;
         bool closed = false;
+        // Sections nested inside (BEGIN_PRESET in the camera's) are kept as lines.
         for (++i; i < r.lines.size(); ++i) {
-            if (upper(meaning(r.lines[i])) == "END_" + name) {
+            if (first_word(upper(meaning(r.lines[i]))) == "END_" + name) {
                 closed = true;
+                s.end_line = r.lines[i];
                 break;
             }
             s.lines.push_back(r.lines[i]);
@@ -128,7 +141,7 @@ bool parse(const Reader &r, Parsed &p) {
         if (!closed)
             return r.fail(static_cast<int>(begin + 1), "BEGIN_" + name + " without END_" + name);
         if (name == "FOCUS") {
-            KeptSection rest{"FOCUS", {}};
+            KeptSection rest{"FOCUS", {}, "", ""};
             for (const std::string &l : s.lines) {
                 std::string fm = meaning(l);
                 if (upper(fm.substr(0, 4)) == "SHIP" &&
@@ -218,6 +231,7 @@ bool load_scenario(const std::string &path, ScenarioError *err) {
         std::string report;
         Vessel *v = make_vessel(s.name, s.cls, nullptr, &report);
         if (!v) continue;  // refused by its module: logged
+        v->class_from_name = s.class_from_name;
         load_state(v, s);
         made.push_back(v);
     }

@@ -112,17 +112,17 @@ std::string environment_line(const std::string &line) {
 
 std::string section_text(const KeptSection &s) {
     std::string out;
-    if (!s.name.empty()) out += "BEGIN_" + s.name + "\n";
+    if (!s.name.empty()) out += (s.begin_line.empty() ? "BEGIN_" + s.name : s.begin_line) + "\n";
     for (const std::string &l : s.lines)
         out += (s.name == "ENVIRONMENT" ? environment_line(l) : l) + "\n";
-    if (!s.name.empty()) out += "END_" + s.name + "\n";
+    if (!s.name.empty()) out += (s.end_line.empty() ? "END_" + s.name : s.end_line) + "\n";
     return out;
 }
 
 std::string ships_text() {
     std::string out = "BEGIN_SHIPS\n";
     for (Vessel *v : world().vessels) {
-        out += v->name + ":" + v->class_name + "\n";
+        out += (v->class_from_name ? v->name : v->name + ":" + v->class_name) + "\n";
         HostFile *f = open_host_file(HostFile::SCENARIO_OUT, "");
         f->out = &out;
         if (v->iface->Version() >= 1) {

@@ -35,8 +35,11 @@ struct HostFile {
 
 // A section of a loaded scenario kept for saving: its lines as they were.
 struct KeptSection {
-    std::string name;  // "DESC", "ENVIRONMENT", "CAMERA", ...
+    std::string name;  // "DESC", "ENVIRONMENT", "CAMERA", "MFD" (the word after BEGIN_)
     std::vector<std::string> lines;
+    // The BEGIN_ and END_ lines as they came ("BEGIN_MFD Left", "END_MFD");
+    // empty: written as BEGIN_name and END_name.
+    std::string begin_line, end_line;
 };
 
 // The world's vessels with the indexes that keep creating and finding one

@@ -185,6 +185,10 @@ struct Vessel {
     // Deleted parts stay allocated while the vessel lives, so that a handle
     // kept after its deletion never names a newer part at the same address.
     std::vector<std::shared_ptr<void>> retired;
+
+    // The scenario's ship line named no class (the class is the vessel's
+    // name then): it is written back the same way.
+    bool class_from_name = false;
 };
 
 // A custom command.
