@@ -175,6 +175,30 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
     return v;
 }
 
+Vessel *make_passive_vessel(const std::string &name, const std::string &cls) {
+    World &w = world();
+    if (find_vessel(name)) return nullptr;
+    w.owned.push_back(std::make_unique<Vessel>());
+    Vessel *v = w.owned.back().get();
+    v->name = name;
+    v->class_name = cls;
+    v->passive = true;
+    add_vessel(v);
+    v->iface = new VESSEL3(handle_of(v), v->flightmodel);
+    v->own_iface = true;
+    std::vector<std::string> lines;
+    std::string cfg = class_config_path(cls);
+    if (!cfg.empty() && read_lines(cfg, lines)) {
+        HostFile *f = open_host_file(HostFile::CONFIG_IN, cfg);
+        f->lines = lines;
+        double size;
+        if (oapiReadItem_float(file_handle(f), "Size", size) && size > 0) v->size = size;
+        close_host_file(f);
+    }
+    if (!w.focus) w.focus = v;
+    return v;
+}
+
 void destroy_vessel(Vessel *v) {
     cut_parent_link(v);
     for (auto &a : v->attachments)

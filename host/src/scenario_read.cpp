@@ -211,28 +211,57 @@ bool load_scenario(const std::string &path, ScenarioError *err) {
     Parsed p;
     Reader r{path, lines, err};
     if (!parse(r, p)) return false;
-    for (const Ship &s : p.ships)
-        if (std::string msg = class_config_problem(s.name, s.cls); !msg.empty()) {
-            write_log("critical error: " + msg);
+    // Ships whose class cannot be made (no class configuration, a module that
+    // does not load: the stock classes of the simulator) run as passive
+    // vessels, unless strict; either way none vanishes from the saved file.
+    World &w = world();
+    std::vector<bool> passive(p.ships.size(), false);
+    std::vector<std::pair<std::string, std::string>> passive_classes;  // class, its ships
+    for (size_t i = 0; i < p.ships.size(); ++i) {
+        const Ship &s = p.ships[i];
+        const bool missing = class_config_path(s.cls).empty();
+        std::string msg = class_config_problem(s.name, s.cls);
+        if (msg.empty()) msg = class_module_problem(s.cls);
+        if (msg.empty()) continue;
+        if (w.strict_classes ||
+            (!missing && msg.find("could not be loaded") == std::string::npos)) {
+            if (missing) write_log("critical error: " + msg);
             return r.fail(s.line, msg);
         }
-    // A ship whose module is missing would vanish from the world and from every
-    // saved scenario: refuse the scenario instead.
-    for (const Ship &s : p.ships) {
-        std::string msg = class_module_problem(s.cls);
-        if (!msg.empty()) return r.fail(s.line, msg);
+        passive[i] = true;
+        auto it = passive_classes.begin();
+        while (it != passive_classes.end() && it->first != s.cls) ++it;
+        if (it == passive_classes.end())
+            passive_classes.emplace_back(s.cls, s.name);
+        else
+            it->second += ", " + s.name;
+    }
+    for (const auto &c : passive_classes) {
+        std::string msg =
+            "vessel class \"" + c.first +
+            "\" cannot be made here (no class configuration or no module): " + c.second +
+            " run as passive vessels";
+        std::fprintf(stderr, "hwhost: warning: %s\n", msg.c_str());
+        write_log("warning: " + msg);
     }
 
-    World &w = world();
     w.kept_sections = p.sections;
     if (p.has_mjd) w.mjd = p.mjd;
     std::vector<Vessel *> made;
-    for (const Ship &s : p.ships) {
+    for (size_t i = 0; i < p.ships.size(); ++i) {
+        const Ship &s = p.ships[i];
         std::string report;
-        Vessel *v = make_vessel(s.name, s.cls, nullptr, &report);
+        Vessel *v = passive[i] ? make_passive_vessel(s.name, s.cls)
+                               : make_vessel(s.name, s.cls, nullptr, &report);
         if (!v) continue;  // refused by its module: logged
         v->class_from_name = s.class_from_name;
         load_state(v, s);
+        if (v->passive) {
+            v->passive_block = s.block;
+            v->kept_lines.clear();
+            v->pending_attach.clear();
+            if (v->status == 1) v->vel = v->vrot = _V(0, 0, 0);  // landed: it stays put
+        }
         made.push_back(v);
     }
     for (Vessel *v : made) join_parent(v);

@@ -123,6 +123,11 @@ std::string ships_text() {
     std::string out = "BEGIN_SHIPS\n";
     for (Vessel *v : world().vessels) {
         out += (v->class_from_name ? v->name : v->name + ":" + v->class_name) + "\n";
+        if (v->passive) {  // nothing of it changed: its lines as they came
+            for (const std::string &l : v->passive_block) out += l + "\n";
+            out += "END\n";
+            continue;
+        }
         HostFile *f = open_host_file(HostFile::SCENARIO_OUT, "");
         f->out = &out;
         if (v->iface->Version() >= 1) {

@@ -158,6 +158,10 @@ void set_fatal_handler(FatalHandler handler) {
     world().fatal = handler;
 }
 
+void set_strict_classes(bool strict) {
+    world().strict_classes = strict;
+}
+
 // ---- control: reading
 
 Vessel *find_vessel(const std::string &name) {

@@ -84,6 +84,7 @@ struct World {
     std::vector<KeptSection> kept_sections;        // of the loaded scenario, in file order
     std::string focus_name;                        // as the scenario named it
     FatalHandler fatal = nullptr;
+    bool strict_classes = false;  // see set_strict_classes
 };
 
 World &world();
@@ -132,6 +133,9 @@ std::string class_config_problem(const std::string &name, const std::string &cls
 // Why vessels of class cls cannot be made (its module does not load), or ""
 // when they can; loads the module on the way.
 std::string class_module_problem(const std::string &cls);
+// A vessel of the host's own, without module, for a ship whose class cannot
+// be made; its size comes from the class configuration where there is one.
+Vessel *make_passive_vessel(const std::string &name, const std::string &cls);
 void destroy_vessel(Vessel *v);  // ovcExit and removal
 void unload_modules();
 

@@ -98,4 +98,56 @@ TEST_F(ScenarioSectionsTest, EndKeywordsWithAndWithoutTheirWordsCloseTheSection)
     EXPECT_NE(err.message.find("BEGIN_CAMERA without END_CAMERA"), std::string::npos) << err.text();
 }
 
+// Stock classes of the simulator have no configuration here (Station), or a
+// module we do not have (Broken names "nosuchmodule"): their ships run as
+// passive vessels and come back as they came.
+TEST_F(ScenarioSectionsTest, ShipsOfClassesThatCannotBeMadeRunPassive) {
+    const std::string ships =
+        "Iss:Station\n  STATUS Orbiting Earth\n  RPOS 1 2 3\n  RVEL 0 0 1 ; drifting\n"
+        "  ATTACHED 0:0,Tug\n  DOCKSTATE 0 X\nEND\n"
+        "Pad:Broken\n  STATUS Landed Earth\n  POS -80.6 28.5\n  RVEL 5 0 0\nEND\n"
+        "Mir\n  STATUS Orbiting Earth\nEND\n"
+        "Tug:TestVessel\nEND\n";
+    write("Config/Broken.cfg", "Module = nosuchmodule\nSize = 42\n");
+    const size_t log_start = log_since(0).size();
+    load_text("BEGIN_SHIPS\n" + ships + "END_SHIPS\n");
+    ASSERT_EQ(vessels().size(), 4u);
+    Vessel *iss = find_vessel("Iss"), *pad = find_vessel("Pad");
+    ASSERT_TRUE(iss && pad && find_vessel("Mir"));
+    EXPECT_TRUE(iss->passive && pad->passive && find_vessel("Mir")->passive);
+    EXPECT_FALSE(find_vessel("Tug")->passive);
+    EXPECT_DOUBLE_EQ(iss->pos.y, 2);
+    EXPECT_DOUBLE_EQ(pad->size, 42);
+    step(1.0);
+    EXPECT_DOUBLE_EQ(iss->pos.z, 4);  // moves with its velocity
+    EXPECT_DOUBLE_EQ(pad->pos.x, 0);  // landed: stays where it stands
+    EXPECT_EQ(iss->parent_point, nullptr);
+    std::vector<std::string> warnings;
+    for (const std::string &l : log_since(log_start))
+        if (l.rfind("warning: ", 0) == 0) warnings.push_back(l);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  "warning: vessel class \"Station\" cannot be made here (no class configuration "
+                  "or no module): Iss run as passive vessels",
+                  "warning: vessel class \"Broken\" cannot be made here (no class configuration "
+                  "or no module): Pad run as passive vessels",
+                  "warning: vessel class \"Mir\" cannot be made here (no class configuration or "
+                  "no module): Mir run as passive vessels"}));
+    std::string text = scenario_text();
+    std::string saved = text.substr(text.find("BEGIN_SHIPS\n") + 12);
+    EXPECT_EQ(saved.substr(0, saved.find("Tug:TestVessel")), ships.substr(0, ships.find("Tug:")));
+}
+
+TEST_F(ScenarioSectionsTest, StrictClassesKeepTheSimulatorsError) {
+    set_strict_classes(true);
+    write("Scenarios/stock.scn", "BEGIN_SHIPS\nIss:Station\nEND\nEND_SHIPS\n");
+    ScenarioError err;
+    EXPECT_FALSE(load_scenario("Scenarios/stock.scn", &err));
+    EXPECT_EQ(err.text(),
+              "Scenarios/stock.scn:2: vessel class \"Station\" of vessel \"Iss\" has no "
+              "class configuration file (Config\\Station.cfg or "
+              "Config\\Vessels\\Station.cfg)");
+    EXPECT_TRUE(vessels().empty());
+}
+
 }  // namespace

@@ -130,6 +130,7 @@ class MalformedScenarioTest : public HostTest, public ::testing::WithParamInterf
 
 TEST_P(MalformedScenarioTest, ReportsFileAndLineAndCreatesNothing) {
     const BadScenario &b = GetParam();
+    set_strict_classes(true);  // classes that cannot be made are errors, as in the simulator
     write("Scenarios/bad.scn", b.text);
     ScenarioError err;
     EXPECT_FALSE(load_scenario("Scenarios/bad.scn", &err));

@@ -19,7 +19,7 @@ namespace hwsim {
 
 const char *const kRunUsage =
     "usage: hwsim run SCENARIO [--frames N] [--dt S] [--keys FILE] [--save OUT] [--trace]\n"
-    "                          [--root DIR] [--show]\n"
+    "                          [--root DIR] [--show] [--strict]\n"
     "Runs SCENARIO (a path, or a name under Scenarios/, .scn may be left out) in the\n"
     "simulator root (the current folder, or DIR) for N frames (default 100) of S seconds\n"
     "(default 0.05). Prints the debug line, log lines, message boxes and HUD text when\n"
@@ -30,7 +30,10 @@ const char *const kRunUsage =
     "--save writes the scenario at the end to OUT; nothing else is written but Orbiter.log.\n"
     "FILE, OUT and a SCENARIO path are taken from the current folder, also with --root.\n"
     "--show prints, after loading, what the host holds for each vessel (mass, size,\n"
-    "thrusters by group, meshes, docks, attachments, aerodynamic elements).\n";
+    "thrusters by group, meshes, docks, attachments, aerodynamic elements).\n"
+    "A ship whose class has no class configuration, or whose module does not load,\n"
+    "runs as a passive vessel (its lines saved as they came; a warning names it);\n"
+    "--strict makes it an error, as in the simulator.\n";
 
 namespace {
 
@@ -39,7 +42,8 @@ struct Options {
     long frames = 100;
     double dt = 0.05;
     bool trace = false;
-    bool show = false;  // the vessel summaries after loading
+    bool show = false;    // the vessel summaries after loading
+    bool strict = false;  // a ship whose class cannot be made is an error
 };
 
 bool parse_number(const char *text, long &out) {
@@ -88,6 +92,8 @@ bool parse_args(int argc, char **argv, Options &o, std::string &error) {
             o.trace = true;
         } else if (a == "--show") {
             o.show = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a.rfind("--", 0) == 0) {
             if (a != "--frames" && a != "--dt" && a != "--keys" && a != "--save" && a != "--root") {
                 error = "unknown argument \"" + a + "\"";
@@ -265,6 +271,7 @@ int run_main(int argc, char **argv) {
         return 1;
     }
     hwhost::set_journal_enabled(o.trace);  // a long run without --trace keeps no journal
+    hwhost::set_strict_classes(o.strict);
 
     static Watcher watch(o.trace);
     g_watch = &watch;

@@ -49,6 +49,12 @@ struct OAPIFUNC ScenarioError {
 // vessel's lines), sets the focus and calls clbkPostCreation. On an error
 // nothing is created and err says where.
 OAPIFUNC bool load_scenario(const std::string &path, ScenarioError *err);
+// A ship of the scenario whose class has no class configuration file, or
+// whose module does not load, runs as a passive vessel (a body at its
+// position, no module, its lines saved back as they came; one warning per
+// class on stderr). Strict, as the simulator itself is, such a ship is an
+// error of the file. Off (passive vessels) in a fresh world.
+OAPIFUNC void set_strict_classes(bool strict);
 // The scenario text of the current world (description, environment, focus,
 // ships with clbkSaveState, and the sections the loaded file had besides).
 OAPIFUNC std::string scenario_text();

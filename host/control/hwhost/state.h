@@ -189,6 +189,10 @@ struct Vessel {
     // The scenario's ship line named no class (the class is the vessel's
     // name then): it is written back the same way.
     bool class_from_name = false;
+    // A ship whose class could not be made: it runs without module, landed
+    // ones fixed where they stand, and its scenario lines are saved as they came.
+    bool passive = false;
+    std::vector<std::string> passive_block;
 };
 
 // A custom command.
