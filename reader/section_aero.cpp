@@ -104,7 +104,7 @@ const KeyIndex kAeroIndex(kAeroKeys);
 }  // namespace
 
 void aero_key(parse_info_rec &state, const char *key) {
-    const AeroKey *entry = kAeroIndex.find(key);
+    const AeroKey *entry = kAeroIndex.find(key, state.text.key_hash);
     if (!entry) return;
     // Slot 2 first: when such a key comes first the left aileron precedes
     // the right one in the array.

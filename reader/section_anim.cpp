@@ -121,7 +121,8 @@ const KeyIndex kComponentIndex(kComponentKeys);
 
 template <typename Index>
 void dispatch(const Index &index, parse_info_rec &state, const char *key) {
-    if (const auto *entry = index.find(key)) entry->handle(state.section, state.text);
+    if (const auto *entry = index.find(key, state.text.key_hash))
+        entry->handle(state.section, state.text);
 }
 
 // The number after the section name's prefix ("anim_seq_", "anim_comp_").

@@ -94,7 +94,8 @@ const KeyIndex kConfigIndex(kConfigKeys);
 }  // namespace
 
 void config_key(parse_info_rec &state, const char *key) {
-    if (const auto *entry = kConfigIndex.find(key)) entry->handle(state, state.text);
+    if (const auto *entry = kConfigIndex.find(key, state.text.key_hash))
+        entry->handle(state, state.text);
 }
 
 void config_commit(parse_info_rec &state) {

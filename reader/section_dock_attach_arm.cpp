@@ -23,7 +23,10 @@ kxhdll_attachinfo *current_attachment(const parse_info_rec &state) {
 // Value 1, cleaned (quotes to blanks, trimmed), into a text field.
 void set_clean_text(char *field, size_t size, const LineText &text) {
     char value[kTokenSize];
-    copy_text(value, sizeof value, value_text(text, 1));
+    const char *raw = value_text(text, 1);
+    const size_t n = strnlen(raw, sizeof value - 1);
+    std::memcpy(value, raw, n);
+    value[n] = 0;
     clean_text(value);
     copy_text(field, size, value);
 }
@@ -125,13 +128,15 @@ void parent_attachment_header(parse_info_rec &state) {
 void dock_key(parse_info_rec &state, const char *key) {
     kxhdll_dockinfo *dock = current_dock(state);
     if (!dock) return;
-    if (const auto *entry = kDockIndex.find(key)) entry->handle(*dock, state.text);
+    if (const auto *entry = kDockIndex.find(key, state.text.key_hash))
+        entry->handle(*dock, state.text);
 }
 
 void attachment_key(parse_info_rec &state, const char *key) {
     kxhdll_attachinfo *point = current_attachment(state);
     if (!point) return;
-    if (const auto *entry = kAttachIndex.find(key)) entry->handle(*point, state.text);
+    if (const auto *entry = kAttachIndex.find(key, state.text.key_hash))
+        entry->handle(*point, state.text);
 }
 
 void arm_key(parse_info_rec &state, const char *key) {
@@ -141,7 +146,8 @@ void arm_key(parse_info_rec &state, const char *key) {
     }
     // The grapple keys act only once the arm has a joint.
     if (working().general.arm_count == 0) return;
-    if (const auto *entry = kGrappleIndex.find(key)) entry->handle(working().arm[0], state.text);
+    if (const auto *entry = kGrappleIndex.find(key, state.text.key_hash))
+        entry->handle(working().arm[0], state.text);
 }
 
 }  // namespace trel

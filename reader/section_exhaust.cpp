@@ -124,7 +124,8 @@ void create_thrusters(parse_info_rec &state) {
 }
 
 void exhaust_key(parse_info_rec &state, const char *key) {
-    if (const auto *entry = kExhaustIndex.find(key)) entry->handle(state.section, state.text);
+    if (const auto *entry = kExhaustIndex.find(key, state.text.key_hash))
+        entry->handle(state.section, state.text);
 }
 
 void main_exhaust_commit(parse_info_rec &state) {

@@ -33,7 +33,8 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 }  // namespace
 
 void vc_key(parse_info_rec &state, const char *key) {
-    if (const auto *entry = kVcIndex.find(key)) entry->handle(state, state.text);
+    if (const auto *entry = kVcIndex.find(key, state.text.key_hash))
+        entry->handle(state, state.text);
 }
 
 void vc_commit(parse_info_rec &state) {
