@@ -58,6 +58,17 @@ ModuleLib *find_or_load(const std::string &name) {
     return lib;
 }
 
+// A new vessel record in the world, owned by it, last in the list.
+Vessel *new_record(const std::string &name, const std::string &cls) {
+    World &w = world();
+    w.owned.push_back(std::make_unique<Vessel>());
+    Vessel *v = w.owned.back().get();
+    v->name = name;
+    v->class_name = cls;
+    add_vessel(v);
+    return v;
+}
+
 void remove_record(Vessel *v) {
     World &w = world();
     remove_vessel(v);
@@ -142,12 +153,8 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
         }
     }
 
-    w.owned.push_back(std::make_unique<Vessel>());
-    Vessel *v = w.owned.back().get();
-    v->name = name;
-    v->class_name = cls;
+    Vessel *v = new_record(name, cls);
     v->module = lib;
-    add_vessel(v);
     apply_status(v, vs);
     if (lib) {
         During d("ovcInit");
@@ -178,12 +185,8 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
 Vessel *make_passive_vessel(const std::string &name, const std::string &cls) {
     World &w = world();
     if (find_vessel(name)) return nullptr;
-    w.owned.push_back(std::make_unique<Vessel>());
-    Vessel *v = w.owned.back().get();
-    v->name = name;
-    v->class_name = cls;
+    Vessel *v = new_record(name, cls);
     v->passive = true;
-    add_vessel(v);
     v->iface = new VESSEL3(handle_of(v), v->flightmodel);
     v->own_iface = true;
     std::vector<std::string> lines;
