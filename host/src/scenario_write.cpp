@@ -251,10 +251,18 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     note(v, "SaveDefaultState");
     HostFile *f = host_file(scn);
     write_line(f, "STATUS", (v->status ? "Landed " : "Orbiting ") + v->ref_body);
-    write_line(f, "RPOS", fmt3(v->pos, 3));
-    write_line(f, "RVEL", fmt3(v->vel, 4));
-    write_line(f, "AROT", fmt3(euler_from_rotation(v->rot), 4, kDeg));
-    write_line(f, "VROT", fmt3(v->vrot, 4, kDeg));
+    // A landed vessel placed by its surface lines (POS lng lat, HEADING, ALT,
+    // kept as they came) has no position of the host's to add.
+    bool on_surface = false;
+    for (const std::string &l : v->kept_lines)
+        on_surface =
+            on_surface || (v->status == 1 && same_text(l.substr(0, l.find_first_of(" \t")), "POS"));
+    if (!on_surface) {
+        write_line(f, "RPOS", fmt3(v->pos, 3));
+        write_line(f, "RVEL", fmt3(v->vel, 4));
+        write_line(f, "AROT", fmt3(euler_from_rotation(v->rot), 4, kDeg));
+        write_line(f, "VROT", fmt3(v->vrot, 4, kDeg));
+    }
     if (!v->propellants.empty()) {
         std::string levels;
         for (size_t i = 0; i < v->propellants.size(); ++i) {

@@ -81,6 +81,12 @@ TEST_F(ScenarioSectionsTest, FullFormLoadsRunsAndSavesEveryLineInItsPlace) {
         EXPECT_LT(found, out.size()) << "lost: " << line;
         if (found < out.size()) o = found + 1;
     }
+    // The landed ship placed by its surface lines is written back exactly.
+    const std::string saved = read("saved.scn");
+    EXPECT_NE(saved.find("Plain\n  STATUS Landed Earth\n  POS -80.6758 28.5227\n  HEADING 90.00\n"
+                         "  ALT 2.5\nEND\n"),
+              std::string::npos)
+        << saved;
 }
 
 TEST_F(ScenarioSectionsTest, EndKeywordsWithAndWithoutTheirWordsCloseTheSection) {
