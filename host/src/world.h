@@ -53,7 +53,11 @@ struct VesselIndex {
 };
 
 struct World {
-    std::vector<std::unique_ptr<Vessel>> owned;
+    // Vessel records, in blocks in creation order, so that the frame walks
+    // them in address order; a record lives until the world ends (its address
+    // is its handle: never given to another vessel).
+    std::vector<std::unique_ptr<Vessel[]>> records;
+    size_t records_used = 0;        // in the last block
     std::vector<Vessel *> vessels;  // creation order
     VesselIndex index;
     Vessel *focus = nullptr;
