@@ -58,17 +58,9 @@ ModuleLib *find_or_load(const std::string &name) {
     return lib;
 }
 
-// A new vessel record in the world, owned by it, last in the list. Records
-// are made in blocks: the frame then walks them in address order, which the
-// cache can follow (a quarter less time per vessel at 30 000).
+// A new vessel record in the world, last in the list.
 Vessel *new_record(const std::string &name, const std::string &cls) {
-    World &w = world();
-    const size_t kBlock = 64;
-    if (w.records.empty() || w.records_used == kBlock) {
-        w.records.push_back(std::make_unique<Vessel[]>(kBlock));
-        w.records_used = 0;
-    }
-    Vessel *v = &w.records.back()[w.records_used++];
+    Vessel *v = new_vessel_record();
     v->name = name;
     v->class_name = cls;
     add_vessel(v);

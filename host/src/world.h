@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "hwhost/control.h"
@@ -42,22 +41,30 @@ struct KeptSection {
     std::string begin_line, end_line;
 };
 
-// The world's vessels with the indexes that keep creating and finding one
-// as cheap at 30 000 vessels as at 10 (add and remove go through add_vessel
-// and remove_vessel only).
+// The world's vessel records and the indexes that keep creating and finding
+// a vessel as cheap at 30 000 vessels as at 10 (vessels join and leave through
+// add_vessel and remove_vessel only). Records are made in blocks, in creation
+// order, so that the frame walks them in address order; each lives until the
+// world ends, so its address (its handle) never names another vessel.
+constexpr size_t kRecordBlock = 64;
+
 struct VesselIndex {
-    std::unordered_set<const Vessel *> live;                           // handle lookup
-    std::unordered_map<std::string, Vessel *> by_name;                 // names are unique
-    std::unordered_map<std::string, std::vector<Vessel *>> by_folded;  // in any letter case,
-                                                                       // creation order
+    std::vector<std::unique_ptr<Vessel[]>> blocks;  // creation order
+    size_t used = kRecordBlock;                     // records taken in the last block
+    // (address of the block's first record, block number), by address: a
+    // handle is checked against these and the live bits without reading memory
+    // it may not name.
+    std::vector<std::pair<uintptr_t, size_t>> by_address;
+    std::vector<bool> live;  // by record: block number * kRecordBlock + place
+    std::unordered_map<std::string, Vessel *> by_name;  // names are unique
+    struct Folded {
+        Vessel *first;  // the first made of the vessels with this name in any letter case
+        int count;
+    };
+    std::unordered_map<std::string, Folded> by_folded;
 };
 
 struct World {
-    // Vessel records, in blocks in creation order, so that the frame walks
-    // them in address order; a record lives until the world ends (its address
-    // is its handle: never given to another vessel).
-    std::vector<std::unique_ptr<Vessel[]>> records;
-    size_t records_used = 0;        // in the last block
     std::vector<Vessel *> vessels;  // creation order
     VesselIndex index;
     Vessel *focus = nullptr;
@@ -109,6 +116,8 @@ void fatal(const std::string &message);
 Vessel *vessel_from(OBJHANDLE h);
 // The first vessel (in creation order) whose name is `name` in any letter case.
 Vessel *vessel_named_in_any_case(const std::string &name);
+// A fresh vessel record, owned by the world (see VesselIndex).
+Vessel *new_vessel_record();
 // A new vessel joins the world's list and indexes (after all others); a
 // removed one leaves them.
 void add_vessel(Vessel *v);
