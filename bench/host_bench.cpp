@@ -1,8 +1,9 @@
-// Per-frame cost of the host loop with 1, 100 and 10 000 vessels of the test
-// vessel module: time per vessel per frame (should stay flat as the count
-// grows) and allocations per frame (should be 0 in steady state; the journal
-// is off, as in a long hwsim run without --trace). And the cost of the mesh
-// update with 10 to 100 000 sequences.
+// The host against the number of vessels of the test vessel module, at 1,
+// 100, 3 000, 10 000 and 30 000: the cost of creating them and of looking each
+// up by name and by handle, per vessel, and of one frame, per vessel (all
+// should stay flat as the count grows), with the allocations per frame (0 in
+// steady state; the journal is off, as in a long hwsim run without --trace).
+// And the cost of the mesh update with 10 to 100 000 sequences.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 
 #include "allocation_count.h"
 #include "hwhost/control.h"
+#include "orbiter_api.h"
 #include "platform/loader.h"
 
 namespace {
@@ -38,6 +40,13 @@ void enter_root() {
     hwhost::set_root(root.string());
 }
 
+void per_vessel(benchmark::State &state, const char *name, long n) {
+    state.counters["vessels"] = static_cast<double>(n);
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_HostFrame(benchmark::State &state) {
     enter_root();
     const long n = state.range(0);
@@ -52,16 +61,71 @@ void BM_HostFrame(benchmark::State &state) {
     long before = g_allocations.load();
     for (auto _ : state) hwhost::step(0.02);
     long allocations = g_allocations.load() - before;
-    state.counters["vessels"] = static_cast<double>(n);
-    state.counters["time/vessel/frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(n),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    per_vessel(state, "time/vessel/frame", n);
     state.counters["allocs/frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     hwhost::reset();
 }
 
-BENCHMARK(BM_HostFrame)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Creating n vessels in a fresh world (the world's end is not timed).
+void BM_HostCreate(benchmark::State &state) {
+    enter_root();
+    const long n = state.range(0);
+    hwhost::set_journal_enabled(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        hwhost::reset();
+        hwhost::set_journal_enabled(false);
+        state.ResumeTiming();
+        for (long i = 0; i < n; ++i) hwhost::create_vessel("V" + std::to_string(i), "TestVessel");
+    }
+    if (static_cast<long>(hwhost::vessels().size()) != n)
+        state.SkipWithError("the test vessel module did not load");
+    per_vessel(state, "time/vessel", n);
+    hwhost::reset();
+}
+
+// Each of n vessels found by name (as the module's API does, in any letter
+// case) and its handle checked, as every call on a handle does.
+void BM_HostLookup(benchmark::State &state) {
+    enter_root();
+    const long n = state.range(0);
+    hwhost::reset();
+    hwhost::set_journal_enabled(false);
+    std::vector<std::string> names;
+    for (long i = 0; i < n; ++i) {
+        names.push_back("V" + std::to_string(i));
+        hwhost::create_vessel(names.back(), "TestVessel");
+    }
+    for (auto _ : state)
+        for (const std::string &name : names) {
+            OBJHANDLE h = oapiGetVesselByName(name.c_str());
+            benchmark::DoNotOptimize(oapiGetSize(h));
+        }
+    per_vessel(state, "time/vessel", n);
+    hwhost::reset();
+}
+
+BENCHMARK(BM_HostCreate)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+BENCHMARK(BM_HostLookup)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostFrame)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The host's mesh update at the end of a frame, for one vessel with n
 // sequences, each turning its own group of k vertices: every sequence moving

@@ -86,11 +86,31 @@ void BM_AssemblyTug(benchmark::State &state) {
     }
     make(&parsedGeneral, &parsedData, ".\\Config\\Vessels\\tug.cfg", "Base");
     const OBJHANDLE handle = host->iface->GetHandle();
-    for (auto _ : state) {
-        Hullwright vessel(handle, 1, ReplayTug);
-        vessel.clbkSetClassCaps(nullptr);
-        benchmark::DoNotOptimize(vessel.thrusterHandles.Count());
-    }
+    // The module gives back what it made when its vessel goes, but the host
+    // vessel lives on: what it keeps is cleared after each round, or every
+    // round would add its two airfoils (and its surfaces, drag elements and
+    // dock) to it.
+    auto size_of_base = [host] {
+        return host->airfoils.size() + host->control_surfaces.size() + host->drag_elements.size() +
+               host->thrusters.size() + host->meshes.size() + host->animations.size() +
+               host->attachments.size() + host->docks.size();
+    };
+    VESSEL *base = host->iface;
+    auto round = [&] {
+        {
+            Hullwright vessel(handle, 1, ReplayTug);
+            vessel.clbkSetClassCaps(nullptr);
+            benchmark::DoNotOptimize(vessel.thrusterHandles.Count());
+        }
+        base->ClearAirfoilDefinitions();
+        base->ClearControlSurfaceDefinitions();
+        base->ClearVariableDragElements();
+        host->docks.clear();  // the host has no call that deletes a dock
+    };
+    round();  // the base's own parts are replaced by the first round's
+    const size_t before = size_of_base();
+    for (auto _ : state) round();
+    if (size_of_base() != before) state.SkipWithError("the base vessel grew with the rounds");
 }
 BENCHMARK(BM_AssemblyTug);
 

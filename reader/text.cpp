@@ -8,6 +8,7 @@
 #include "byte_scan.h"
 #include "key_index.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 
 namespace trel {
 
@@ -78,6 +79,7 @@ bool load_file(const char *path, FileBuffer &file) {
 #ifndef _WIN32
     if (name != path && !hw::is_file(name)) name = path;
 #endif
+    if (hw::over_input_limit(name)) return false;  // no real definition is that large
     return read_whole(name, file);
 }
 

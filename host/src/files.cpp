@@ -4,6 +4,7 @@
 
 #include "handles.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 #include "text.h"
 
 namespace hwhost {
@@ -30,14 +31,11 @@ const std::string *find_item(HostFile *f, const char *item, std::string &value) 
 
 }  // namespace
 
-bool read_lines(const std::string &path, std::vector<std::string> &lines) {
-    std::FILE *f = hw::open_for_reading(path.c_str());
-    if (!f) return false;
+bool read_lines(const std::string &path, std::vector<std::string> &lines, hw::ReadResult *why) {
     std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
+    hw::ReadResult r = hw::read_bounded(path.c_str(), text);
+    if (why) *why = r;
+    if (r != hw::ReadResult::ok) return false;
     // A UTF-8 byte order mark (an editor's, not the file's text) is skipped.
     size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (pos < text.size()) {

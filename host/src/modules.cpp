@@ -65,32 +65,19 @@ ModuleLib *find_or_load(const std::string &name) {
     return lib;
 }
 
-void remove_record(Vessel *v) {
-    World &w = world();
-    for (auto it = w.vessels.begin(); it != w.vessels.end(); ++it)
-        if (*it == v) {
-            w.vessels.erase(it);
-            break;
-        }
-    if (w.focus == v) w.focus = w.vessels.empty() ? nullptr : w.vessels.front();
-    for (auto it = w.owned.begin(); it != w.owned.end(); ++it)
-        if (it->get() == v) {
-            w.retired.push_back(std::shared_ptr<Vessel>(std::move(*it)));  // no handle reuse
-            w.owned.erase(it);
-            break;
-        }
-}
-
-// A new vessel record in the world, not yet with its interface.
-Vessel *add_record(const std::string &name, const std::string &cls, ModuleLib *lib) {
-    World &w = world();
-    w.owned.push_back(std::make_unique<Vessel>());
-    Vessel *v = w.owned.back().get();
+// A new vessel record in the world, last in the list.
+Vessel *new_record(const std::string &name, const std::string &cls) {
+    Vessel *v = new_vessel_record();
     v->name = name;
     v->class_name = cls;
-    v->module = lib;
-    w.vessels.push_back(v);
+    add_vessel(v);
     return v;
+}
+
+void remove_record(Vessel *v) {
+    World &w = world();
+    remove_vessel(v);
+    if (w.focus == v) w.focus = w.vessels.empty() ? nullptr : w.vessels.front();
 }
 
 void give_default_iface(Vessel *v) {
@@ -126,9 +113,22 @@ std::string missing_class_message(const std::string &name, const std::string &cl
            cls + ".cfg)";
 }
 
+std::string class_config_problem(const std::string &name, const std::string &cls,
+                                 std::vector<std::string> *lines) {
+    std::string cfg = cls.empty() ? "" : class_config_path(cls);
+    if (cfg.empty()) return missing_class_message(name, cls);
+    std::vector<std::string> read;
+    hw::ReadResult why = hw::ReadResult::ok;
+    if (read_lines(cfg, lines ? *lines : read, &why)) return "";
+    // A configuration that exists but cannot be read is as fatal as a missing
+    // one: the vessel would otherwise come up silently without its module.
+    return "the class configuration file \"" + cfg + "\" of vessel \"" + name + "\" " +
+           (why == hw::ReadResult::too_large ? "is " + hw::too_large_text() : "cannot be read");
+}
+
 Vessel *make_passive_vessel(const std::string &name, const std::string &cls) {
     if (find_vessel(name)) return nullptr;
-    Vessel *v = add_record(name, cls, nullptr);
+    Vessel *v = new_record(name, cls);
     give_default_iface(v);
     v->scenario.passive = true;
     if (!world().focus) world().focus = v;
@@ -138,9 +138,9 @@ Vessel *make_passive_vessel(const std::string &name, const std::string &cls) {
 Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSELSTATUS2 *vs,
                     std::string *report) {
     World &w = world();
-    std::string cfg = cls.empty() ? "" : class_config_path(cls);
-    if (cfg.empty()) {
-        std::string msg = missing_class_message(name, cls);
+    std::vector<std::string> lines;
+    std::string msg = class_config_problem(name, cls, &lines);
+    if (!msg.empty()) {
         if (report) {
             write_log("critical error: " + msg);
             *report = msg;
@@ -153,8 +153,7 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
         write_log("a vessel named \"" + name + "\" exists already: not created again");
         return nullptr;
     }
-    std::vector<std::string> lines;
-    read_lines(cfg, lines);
+    std::string cfg = class_config_path(cls);
     std::string module_name = module_of(lines);
     ModuleLib *lib = nullptr;
     if (!module_name.empty()) {
@@ -167,7 +166,8 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
         }
     }
 
-    Vessel *v = add_record(name, cls, lib);
+    Vessel *v = new_record(name, cls);
+    v->module = lib;
     apply_status(v, vs);
     if (lib) {
         During d("ovcInit");

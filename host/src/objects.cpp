@@ -44,10 +44,7 @@ OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index) {
 OAPIFUNC OBJHANDLE oapiGetVesselByName(char *name) {
     note(nullptr, "oapiGetVesselByName", "\"%s\"", name ? name : "");
     if (!name) return nullptr;
-    const std::string wanted(name);
-    for (Vessel *v : world().vessels)
-        if (same_text(v->name, wanted)) return handle_of(v);
-    return nullptr;
+    return handle_of(vessel_named_in_any_case(name));
 }
 
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char *name, int n) {

@@ -318,7 +318,11 @@ bool check_classes(const Reader &r, Parsed &p, bool strict) {
         found->second.push_back(&s);
     }
     for (const Ship &s : p.ships) {
-        std::string msg = s.passive ? "" : class_module_problem(s.cls);
+        if (s.passive) continue;
+        // A configuration that exists but cannot be read is an error like a
+        // missing module: the vessel would come up silently without it.
+        std::string msg = class_config_problem(s.name, s.cls);
+        if (msg.empty()) msg = class_module_problem(s.cls);
         if (!msg.empty()) return r.fail(s.line, msg);
     }
     for (const auto &c : passive) {
@@ -365,8 +369,13 @@ std::vector<Vessel *> make_ships(const Parsed &p) {
 bool load_scenario(const std::string &path, ScenarioError *err, bool strict) {
     std::string file = hw::resolve_path(path.c_str());
     std::vector<std::string> lines;
-    if (hw::is_directory(file.c_str()) || !read_lines(file, lines)) {
-        if (err) *err = ScenarioError{path, 0, "cannot open the scenario file"};
+    hw::ReadResult why = hw::ReadResult::ok;
+    if (hw::is_directory(file.c_str()) || !read_lines(file, lines, &why)) {
+        if (err)
+            *err = ScenarioError{path, 0,
+                                 why == hw::ReadResult::too_large
+                                     ? "the scenario file is " + hw::too_large_text()
+                                     : std::string("cannot open the scenario file")};
         return false;
     }
     Parsed p;

@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,11 +78,89 @@ void fatal(const std::string &message) {
     h(message);
 }
 
+namespace {
+std::string folded(const std::string &name) {
+    std::string f = name;
+    for (char &c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return f;
+}
+}  // namespace
+
+namespace {
+// The place of a record among all records, or -1 when p is none of them.
+long record_place(uintptr_t p) {
+    const auto &at = world().index.by_address;
+    auto it = std::upper_bound(at.begin(), at.end(), std::make_pair(p, SIZE_MAX));
+    if (it == at.begin()) return -1;
+    --it;
+    const uintptr_t offset = p - it->first;
+    if (offset % sizeof(Vessel) || offset / sizeof(Vessel) >= kRecordBlock) return -1;
+    return static_cast<long>(it->second * kRecordBlock + offset / sizeof(Vessel));
+}
+}  // namespace
+
 Vessel *vessel_from(OBJHANDLE h) {
-    if (!h) return nullptr;
-    for (Vessel *v : world().vessels)
-        if (handle_of(v) == h) return v;
-    return nullptr;
+    // Only compared, never followed, until it is found among the live records.
+    const long place = record_place(reinterpret_cast<uintptr_t>(h));
+    return place >= 0 && world().index.live[static_cast<size_t>(place)]
+               ? reinterpret_cast<Vessel *>(h)
+               : nullptr;
+}
+
+Vessel *vessel_named_in_any_case(const std::string &name) {
+    const auto &by = world().index.by_folded;
+    auto it = by.find(folded(name));
+    return it == by.end() ? nullptr : it->second.first;
+}
+
+Vessel *new_vessel_record() {
+    VesselIndex &x = world().index;
+    if (x.used == kRecordBlock) {
+        x.blocks.push_back(std::make_unique<Vessel[]>(kRecordBlock));
+        x.used = 0;
+        auto first =
+            std::make_pair(reinterpret_cast<uintptr_t>(x.blocks.back().get()), x.blocks.size() - 1);
+        x.by_address.insert(std::upper_bound(x.by_address.begin(), x.by_address.end(), first),
+                            first);
+        x.live.resize(x.blocks.size() * kRecordBlock, false);
+    }
+    return &x.blocks.back()[x.used++];
+}
+
+void add_vessel(Vessel *v) {
+    World &w = world();
+    w.vessels.push_back(v);
+    w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = true;
+    w.index.by_name[v->name] = v;
+    auto same = w.index.by_folded.emplace(folded(v->name), VesselIndex::Folded{v, 0}).first;
+    ++same->second.count;
+}
+
+void remove_vessel(Vessel *v) {
+    World &w = world();
+    // From the back: the run's end removes the newest first.
+    for (size_t i = w.vessels.size(); i-- > 0;)
+        if (w.vessels[i] == v) {
+            w.vessels.erase(w.vessels.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = false;
+    auto named = w.index.by_name.find(v->name);
+    if (named != w.index.by_name.end() && named->second == v) w.index.by_name.erase(named);
+    const std::string f = folded(v->name);
+    auto same = w.index.by_folded.find(f);
+    if (same == w.index.by_folded.end()) return;
+    if (--same->second.count == 0) {
+        w.index.by_folded.erase(same);
+    } else if (same->second.first == v) {
+        // Names that differ only in letter case are rare: the next one is
+        // looked for in the list.
+        for (Vessel *o : w.vessels)
+            if (folded(o->name) == f) {
+                same->second.first = o;
+                break;
+            }
+    }
 }
 
 // ---- control: the run
@@ -115,9 +196,9 @@ void set_fatal_handler(FatalHandler handler) {
 // ---- control: reading
 
 Vessel *find_vessel(const std::string &name) {
-    for (Vessel *v : world().vessels)
-        if (v->name == name) return v;
-    return nullptr;
+    const auto &by = world().index.by_name;
+    auto it = by.find(name);
+    return it == by.end() ? nullptr : it->second;
 }
 Vessel *vessel_of(OBJHANDLE h) {
     return vessel_from(h);

@@ -4,9 +4,11 @@
 
 #include <cstdarg>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "hwhost/control.h"
+#include "platform/read_file.h"
 
 namespace hwhost {
 
@@ -38,9 +40,32 @@ struct KeptSection {
     std::vector<std::string> lines;
 };
 
+// The world's vessel records and the indexes that keep creating and finding
+// a vessel as cheap at 30 000 vessels as at 10 (vessels join and leave through
+// add_vessel and remove_vessel only). Records are made in blocks, in creation
+// order, so that the frame walks them in address order; each lives until the
+// world ends, so its address (its handle) never names another vessel.
+constexpr size_t kRecordBlock = 64;
+
+struct VesselIndex {
+    std::vector<std::unique_ptr<Vessel[]>> blocks;  // creation order
+    size_t used = kRecordBlock;                     // records taken in the last block
+    // (address of the block's first record, block number), by address: a
+    // handle is checked against these and the live bits without reading memory
+    // it may not name.
+    std::vector<std::pair<uintptr_t, size_t>> by_address;
+    std::vector<bool> live;  // by record: block number * kRecordBlock + place
+    std::unordered_map<std::string, Vessel *> by_name;  // names are unique
+    struct Folded {
+        Vessel *first;  // the first made of the vessels with this name in any letter case
+        int count;
+    };
+    std::unordered_map<std::string, Folded> by_folded;
+};
+
 struct World {
-    std::vector<std::unique_ptr<Vessel>> owned;
     std::vector<Vessel *> vessels;  // creation order
+    VesselIndex index;
     Vessel *focus = nullptr;
     std::vector<std::unique_ptr<ModuleLib>> modules;
     std::vector<std::unique_ptr<Mesh>> meshes;
@@ -93,6 +118,14 @@ void fatal(const std::string &message);
 
 // The vessel record behind a handle, or null when it is none of the world's.
 Vessel *vessel_from(OBJHANDLE h);
+// The first vessel (in creation order) whose name is `name` in any letter case.
+Vessel *vessel_named_in_any_case(const std::string &name);
+// A fresh vessel record, owned by the world (see VesselIndex).
+Vessel *new_vessel_record();
+// A new vessel joins the world's list and indexes (after all others); a
+// removed one leaves them.
+void add_vessel(Vessel *v);
+void remove_vessel(Vessel *v);
 
 // Runs a module callback with the journal's "during" set to its name.
 struct During {
@@ -110,6 +143,10 @@ Vessel *make_vessel(const std::string &name, const std::string &cls, const VESSE
 std::string class_config_path(const std::string &cls);
 // The critical error of a vessel whose class has no class configuration file.
 std::string missing_class_message(const std::string &name, const std::string &cls);
+// The critical error of vessel `name` when its class configuration is missing,
+// unreadable or too large, or "" when it was read (into lines, when given).
+std::string class_config_problem(const std::string &name, const std::string &cls,
+                                 std::vector<std::string> *lines = nullptr);
 // Why vessels of class cls cannot be made (its module does not load), or ""
 // when they can; loads the module on the way.
 std::string class_module_problem(const std::string &cls);
@@ -147,8 +184,10 @@ void close_host_file(HostFile *f);
 inline FILEHANDLE file_handle(HostFile *f) {
     return reinterpret_cast<FILEHANDLE>(f);
 }
-// Reads a whole text file into lines (CR LF or LF); false when it cannot be opened.
-bool read_lines(const std::string &path, std::vector<std::string> &lines);
+// Reads a whole text file into lines (CR LF or LF); false when it cannot be
+// opened or read, or is larger than the input limit; why (when given) says which.
+bool read_lines(const std::string &path, std::vector<std::string> &lines,
+                hw::ReadResult *why = nullptr);
 
 // Dialogs (dialogs.cpp)
 void close_all_dialogs();

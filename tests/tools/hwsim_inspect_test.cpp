@@ -78,6 +78,36 @@ TEST(HwsimInspect, AFileThatParsesToNothingShowsTheStartValues) {
     EXPECT_EQ(j["meshes"].size(), 0u);
 }
 
+// The reader hands texts over byte for byte; JSON output keeps every byte of
+// a text that is not UTF-8 (and the listing shows the bytes as they are).
+TEST(HwsimInspect, JsonKeepsTextsThatAreNotUtf8) {
+    std::string path = write_file("bytes.cfg", "[CONFIG]\nmeshname = Hull\xFF\xC0\xAF\n");
+    // The name: a valid two-byte letter, then a sequence cut short.
+    Outcome r = run("inspect '" + path + "' --name \"$(printf 'N\\303\\251\\342\\202')\" --json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["meshes"][0]["meshname"],
+              nlohmann::json({{"text", "Hull\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+                              {"bytes", "48756c6cffc0af"}}));
+    EXPECT_EQ(j["general"]["name"], nlohmann::json({{"text", "N\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD"},
+                                                    {"bytes", "4ec3a9e282"}}));
+    EXPECT_EQ(j["general"]["title"].is_object(), true);
+    Outcome listing = run("inspect '" + path + "'");
+    EXPECT_NE(listing.out.find("meshname: \"Hull\xFF\xC0\xAF\""), std::string::npos) << listing.out;
+}
+
+// The reader reads no definition over 64 MB (silently, as always); the
+// command says so.
+TEST(HwsimInspect, DefinitionOverTheLimitIsRefused) {
+    std::string path = write_file("huge.cfg", "[CONFIG]\n");
+    std::filesystem::resize_file(path, (64u << 20) + 1);
+    Outcome r = run("inspect '" + path + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("is larger than 64 MB: the reader does not read it"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
 TEST(HwsimInspect, ProblemsGiveAMessageAndANonzeroExit) {
     struct Case {
         std::string args;

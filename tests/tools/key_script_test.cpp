@@ -87,4 +87,24 @@ TEST(KeyScript, FaultsNameTheirLine) {
     }
 }
 
+#ifndef _WIN32
+// A key script over the input limit, or a device that never ends, is refused
+// with its reason, not read until the memory runs out.
+TEST(KeyScript, ScriptsOverTheLimitAreRefused) {
+    std::string huge = (std::filesystem::temp_directory_path() /
+                        ("hw_huge_" + std::to_string(::getpid()) + ".keys"))
+                           .string();
+    hw_test::write_file(huge, "1 press K\n");
+    std::filesystem::resize_file(huge, (64u << 20) + 1);  // sparse: no disk space taken
+    for (const std::string &path : {huge, std::string("/dev/zero")}) {
+        std::vector<KeyAction> actions;
+        std::string error;
+        EXPECT_FALSE(hwsim::read_key_script(path, actions, error)) << path;
+        EXPECT_EQ(error, path + ": the key script is larger than 64 MB");
+        EXPECT_TRUE(actions.empty());
+    }
+    std::remove(huge.c_str());
+}
+#endif
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "options.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 #include "platform/win.h"
 
 namespace hwsim {
@@ -211,6 +212,78 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
     return j;
 }
 
+// Texts in JSON. The reader delivers a definition's bytes as they stand, and
+// they need not be UTF-8 (an ANSI file, a stray byte). A valid text is a JSON
+// string; any other becomes {"text": ..., "bytes": ...}: readable (each byte
+// that starts no valid sequence is U+FFFD) and exact (every byte in hex).
+
+// The length of the valid UTF-8 sequence at s[i], or 0 when none starts there
+// (overlong forms, surrogates and code points above U+10FFFF are invalid).
+size_t utf8_sequence(const std::string &s, size_t i) {
+    const auto byte = [&](size_t k) {
+        return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
+    };
+    const unsigned b = byte(i);
+    if (b < 0x80) return 1;
+    size_t n;
+    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return n;
+}
+
+Json json_text(const std::string &s) {
+    std::string readable;
+    bool valid = true;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = utf8_sequence(s, i);
+        if (n == 0) {
+            readable += "\xEF\xBF\xBD";  // U+FFFD
+            valid = false;
+            ++i;
+        } else {
+            readable.append(s, i, n);
+            i += n;
+        }
+    }
+    if (valid) return s;
+    std::string hex;
+    for (unsigned char c : s) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
+    }
+    return Json{{"text", readable}, {"bytes", hex}};
+}
+
+// The tree with every text made fit for JSON output (see json_text).
+Json json_ready(const Json &j) {
+    if (j.is_string()) return json_text(j.get<std::string>());
+    if (!j.is_structured()) return j;
+    Json out = j.is_array() ? Json::array() : Json::object();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (j.is_array())
+            out.push_back(json_ready(it.value()));
+        else
+            out[it.key()] = json_ready(it.value());
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // The listing: the same tree as the JSON, one value per line, vectors and
 // lists of numbers on one line.
@@ -278,7 +351,10 @@ const Option<Options> kInspectOptions[] = {
          o.name = v;
          return o.name_given = true;
      }},
-    {"--json", nullptr, "print one JSON object instead of the listing",
+    {"--json", nullptr,
+     "print one JSON object instead of the listing; a text that is\n"
+     "not valid UTF-8 is given as {\"text\": with U+FFFD for each\n"
+     "stray byte, \"bytes\": every byte in hex}",
      [](Options &o, const char *, std::string &) { return o.json = true; }},
 };
 
@@ -320,6 +396,12 @@ bool check_file(const std::string &file) {
         report(kCommand, "'" + file + "' is a directory, not a definition file");
         return false;
     }
+    // The reader delivers its start values for such a file, silently.
+    if (hw::over_input_limit(path)) {
+        report(kCommand, "definition file '" + file + "' is " + hw::too_large_text() +
+                             ": the reader does not read it");
+        return false;
+    }
     errno = 0;
     std::FILE *f = hw::open_for_reading(path);
     if (!f) {
@@ -342,8 +424,9 @@ void inspect_usage(std::FILE *out) {
                 "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n",
                 "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
                 "reader does not understand is not an error: the reader is silent and delivers\n"
-                "its start values. Exit codes: 0 done, 1 FILE missing or unreadable, 2 bad\n"
-                "arguments, 3 the reader cannot be loaded.\n");
+                "its start values. Exit codes: 0 done, 1 FILE missing, unreadable or larger than\n"
+                "64 MB (the reader reads no larger file), 2 bad arguments, 3 the reader cannot\n"
+                "be loaded.\n");
 }
 
 int inspect_main(int argc, char **argv) {
@@ -376,7 +459,7 @@ int inspect_main(int argc, char **argv) {
 
     Json result = result_json(general, data);
     if (options.json) {
-        std::printf("%s\n", result.dump(2).c_str());
+        std::printf("%s\n", json_ready(result).dump(2).c_str());
     } else {
         const char *module_file = hw_platform_module_file(reader);
         std::printf("definition: %s\nreader: %s\nvessel name: %s\n\n", options.file.c_str(),

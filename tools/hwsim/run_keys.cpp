@@ -3,11 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "orbiter_api.h"
 #include "platform/ascii.h"
+#include "platform/read_file.h"
 
 namespace hwsim {
 
@@ -234,11 +234,15 @@ std::string keys_pressed(const std::vector<KeyAction> &actions, long frame) {
 }
 
 bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, std::string &error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the key script";
+    std::string text;
+    hw::ReadResult read = hw::read_bounded(path.c_str(), text);
+    if (read != hw::ReadResult::ok) {
+        error = path + (read == hw::ReadResult::too_large
+                            ? ": the key script is " + hw::too_large_text()
+                            : std::string(": cannot open the key script"));
         return false;
     }
+    std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
