@@ -179,34 +179,38 @@ class Splitter {
     // "=", ",", ")", ";", "(" or NUL. False once the rest of the line is
     // ignored (a ";", or all token positions filled).
     bool stop_at(char *stop) {
-        if (stop != after_) separated_ = false;
+        const char c = *stop;
+        const bool text_before = stop != after_;
         after_ = stop + 1;
-        switch (kClasses.of[static_cast<unsigned char>(*stop)]) {
-            case kSeparator:
-                if (!separated_) {
-                    close(stop);
-                    if (k_ == kTokenCount) {  // cannot happen with 255 characters
-                        text_.count = k_;
-                        return false;
-                    }
+        if (c == ',' || c == '=' || c == ')') {
+            if (text_before || !separated_) {
+                close(stop);
+                if (k_ == kTokenCount) {  // cannot happen with 255 characters
+                    text_.count = k_;
+                    return false;
                 }
-                separated_ = true;
-                token_ = stop + 1;
-                return true;
-            case kComment:
-                finish(stop);
-                return false;
-            case kOpen:  // "(" is not stored: the token's text before it moves on
-                // Usually only the blank after "=" stands before it.
-                for (char *c = stop; c > token_; --c) c[0] = c[-1];
-                ++token_;
-                separated_ = false;
-                return true;
-            default:  // a NUL is kept like text, and ends the text of its token
-                text_.has_nul = true;
-                separated_ = false;
-                return true;
+            }
+            separated_ = true;
+            token_ = stop + 1;
+            return true;
         }
+        separated_ = false;
+        if (c == '(') {  // not stored: the token's text before it moves on
+            // Usually only the blank after "=" stands before it.
+            const size_t before = size_t(stop - token_);
+            if (before == 1)
+                stop[0] = stop[-1];
+            else if (before)
+                std::memmove(token_ + 1, token_, before);
+            ++token_;
+            return true;
+        }
+        if (c == ';') {
+            finish(stop);
+            return false;
+        }
+        text_.has_nul = true;  // a NUL is kept like text, and ends the text of its token
+        return true;
     }
 
     // The line ends at `end`: the token being built stays as token k.
@@ -276,11 +280,19 @@ const char *line_key(LineText &text) {
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
     uint32_t hash = kHashStart;
-    bool ended = false;  // by a NUL inside the key: the text is up to it
-    for (char *c = begin; c < end; ++c) {
-        *c = kLower.of[static_cast<unsigned char>(*c)];
-        ended = ended || *c == 0;
-        if (!ended) hash = hash_step(hash, *c);
+    if (!text.has_nul) {  // the common line: the key is all of its characters
+        for (char *c = begin; c < end; ++c) {
+            const char lowered = kLower.of[static_cast<unsigned char>(*c)];
+            *c = lowered;
+            hash = hash_step(hash, lowered);
+        }
+    } else {
+        bool ended = false;  // by a NUL inside the key: the text is up to it
+        for (char *c = begin; c < end; ++c) {
+            *c = kLower.of[static_cast<unsigned char>(*c)];
+            ended = ended || *c == 0;
+            if (!ended) hash = hash_step(hash, *c);
+        }
     }
     text.key_hash = hash;
     *end = 0;
