@@ -31,6 +31,11 @@ void *allocate(size_t bytes);
 void *reallocate(void *allocation, size_t bytes);
 void release(void *allocation);
 
+// The pages of a large new block are all fresh: taking them in one go
+// costs far less than faulting them in one by one as the parse writes them.
+// Small blocks, and systems without the call, are left as they are.
+void take_pages_now(void *start, size_t bytes);
+
 // Room to list `more` allocations; may throw, and must come before they are
 // handed out, since listing them cannot fail.
 void reserve_kept(size_t more);

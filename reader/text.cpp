@@ -332,8 +332,9 @@ kx_vector value_vector(const LineText &text) {
 
 int value_list(const LineText &text, int32_t out[kListMax]) {
     int count = 0;
-    for (int i = 1; i <= kListMax; ++i)
-        if (token_length(text, i) != 0) ++count;
+    const int filled = text.count - 1 < kListMax ? text.count - 1 : kListMax;  // the rest are empty
+    for (int i = 1; i <= filled; ++i)
+        if (text.token_len[i] != 0) ++count;
     for (int j = 0; j < count; ++j) out[j] = value_int(text, j + 1);
     return count;
 }
@@ -546,7 +547,11 @@ any_integer(const char *p, const char *end, bool negative) {
 
 }  // namespace
 
-int32_t text_to_int(const char *text, size_t length) {
+namespace {
+
+// Every integer but the common ones: trimmed, signed, then the plain
+// decimals of up to nine digits or any other form.
+int32_t any_int(const char *text, size_t length) {
     const char *p, *end;
     if (!trimmed_extent(text, length, p, end)) return 0;
     bool negative = false;
@@ -559,6 +564,47 @@ int32_t text_to_int(const char *text, size_t length) {
         if (q == end) return negative ? -int32_t(value) : int32_t(value);
     }
     return any_integer(p, end, negative);
+}
+
+// The common number of either kind: blanks, a sign, digits with at most one
+// point (`point` false: none), blanks. Up to `most` digits, then only trim
+// characters to `end`; false for every other text.
+struct PlainNumber {
+    uint64_t digits;
+    int fraction;  // digits after the point
+    bool negative;
+};
+inline bool plain_number(const char *p, const char *end, int most, bool point, PlainNumber &out) {
+    while (p < end && is_trim_char(*p)) ++p;
+    out.negative = false;
+    if (p < end && (*p == '-' || *p == '+')) out.negative = *p++ == '-';
+    const char *const first = p;
+    const char *dot = nullptr;
+    uint64_t digits = 0;
+    for (; p < end; ++p) {
+        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0');
+        if (d < 10)
+            digits = digits * 10 + d;
+        else if (point && *p == '.' && !dot)
+            dot = p;
+        else
+            break;
+    }
+    const int count = int(p - first) - (dot ? 1 : 0);
+    if (count == 0 || count > most) return false;
+    out.digits = digits;
+    out.fraction = dot ? int(p - dot - 1) : 0;
+    while (p < end && is_trim_char(*p)) ++p;
+    return p == end;
+}
+
+}  // namespace
+
+int32_t text_to_int(const char *text, size_t length) {
+    PlainNumber n;
+    if (text && length < size_t(kTokenSize) && plain_number(text, text + length, 9, false, n))
+        return n.negative ? -int32_t(n.digits) : int32_t(n.digits);
+    return any_int(text, length);
 }
 
 namespace {
@@ -577,9 +623,8 @@ any_decimal(const char *p, const char *end) {
     return value;
 }
 
-}  // namespace
-
-double text_to_float(const char *text, size_t length) {
+// Every number but the plain ones of up to 15 digits.
+double any_float(const char *text, size_t length) {
     const char *p, *end;
     if (!trimmed_extent(text, length, p, end)) return 0.0;
     bool negative = false;
@@ -587,6 +632,17 @@ double text_to_float(const char *text, size_t length) {
     double value = 0.0;
     if (!plain_decimal(p, end, value)) value = any_decimal(p, end);
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double text_to_float(const char *text, size_t length) {
+    PlainNumber n;
+    if (text && length < size_t(kTokenSize) && plain_number(text, text + length, 15, true, n)) {
+        const double value = scaled(n.digits, -n.fraction);
+        return n.negative ? -value : value;
+    }
+    return any_float(text, length);
 }
 
 int32_t text_to_int(const char *text) {

@@ -55,6 +55,7 @@ struct Pool {
     void reserve(size_t n) {
         if (n <= capacity) return;
         first = static_cast<T *>(reallocate(first, n * sizeof(T)));
+        take_pages_now(first + capacity, (n - capacity) * sizeof(T));
         capacity = n;
     }
     T *append(size_t n) {
