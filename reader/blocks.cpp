@@ -73,6 +73,12 @@ void *allocate(size_t bytes) {
     return allocation;
 }
 
+void *allocate_zeroed(size_t bytes) {
+    void *allocation = std::calloc(bytes ? bytes : 1, 1);
+    if (!allocation) throw std::bad_alloc();
+    return allocation;
+}
+
 void *reallocate(void *allocation, size_t bytes) {
     void *moved = std::realloc(allocation, bytes ? bytes : 1);
     if (!moved) throw std::bad_alloc();
@@ -114,7 +120,7 @@ void take_pages_now(void *start, size_t bytes) {
 namespace {
 
 char *region_allocation(size_t total, std::vector<void *> &owned) {
-    char *allocation = static_cast<char *>(allocate(total));
+    char *allocation = static_cast<char *>(allocate_zeroed(total));
     owned.push_back(allocation);
     take_pages_now(allocation, total);
     return allocation;
@@ -132,8 +138,9 @@ void Region::open(size_t total, std::vector<void *> &owned) {
     left_ = total;
 }
 
-void *Region::take(size_t bytes) {
+void *Region::take(size_t bytes, bool *zeroed) {
     const size_t size = footprint(bytes);
+    if (zeroed) *zeroed = size <= left_;
     if (size > left_) {
         owned_->reserve(owned_->size() + 1);
         void *block = allocate(bytes);

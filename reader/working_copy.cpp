@@ -32,6 +32,7 @@ void grow(Array<T> &array, int32_t count) {
     array.first = block;
     array.capacity = capacity;
     array.own = true;
+    array.zeroed = false;
 }
 
 // A new element is zero-filled before its operation writes it: fields that an
@@ -40,7 +41,7 @@ template <typename T>
 T &append_zeroed(Array<T> &array, int32_t &count, int32_t *index) {
     if (count >= array.capacity) grow(array, count);
     T &element = array.first[count];
-    zero(element);
+    if (!array.zeroed) zero(element);
     *index = count++;
     return element;
 }
@@ -148,8 +149,9 @@ void reset_definition(const Capacity &room) {
     KX_RECORD_ARRAYS(TREL_SIZE)
 #undef TREL_SIZE
     region().open(total, w.allocations);
-#define TREL_PLACE(array, record, count)                                                    \
-    w.array.first = static_cast<record *>(region().take(size_t(c.array) * sizeof(record))); \
+#define TREL_PLACE(array, record, count)                                                         \
+    w.array.first =                                                                              \
+        static_cast<record *>(region().take(size_t(c.array) * sizeof(record), &w.array.zeroed)); \
     w.array.capacity = c.array;
     KX_RECORD_ARRAYS(TREL_PLACE)
 #undef TREL_PLACE

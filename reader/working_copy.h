@@ -30,7 +30,8 @@ template <typename T>
 struct Array {
     T *first = nullptr;
     int32_t capacity = 0;
-    bool own = false;  // a block of its own rather than a part of the region
+    bool own = false;     // a block of its own rather than a part of the region
+    bool zeroed = false;  // the elements not appended yet read 0 already (the region's)
     T &operator[](size_t i) { return first[i]; }
     const T &operator[](size_t i) const { return first[i]; }
 };
