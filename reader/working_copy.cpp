@@ -109,10 +109,16 @@ WorkingCopy &working() {
 void copy_text(char *field, size_t size, const char *text, size_t n) {
     if (size == 0) return;
     if (n > size - 1) n = size - 1;
+    // What an earlier text left behind the new one's NUL is cleared; the
+    // bytes behind the earlier text's own NUL are 0 already (fields start
+    // zero-filled and take texts only this way), and are not touched: most
+    // of a fresh element's text fields then stay out of the cache.
+    const size_t earlier = strnlen(field, size);
     if (n) std::memcpy(field, text, n);
-    // The rest of the field is cleared too, so that no byte of an earlier
-    // text stays behind the NUL.
-    std::memset(field + n, 0, size - n);
+    if (earlier > n)
+        std::memset(field + n, 0, earlier - n);
+    else
+        field[n] = 0;
 }
 
 void copy_text(char *field, size_t size, const char *text) {

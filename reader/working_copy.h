@@ -105,6 +105,8 @@ WorkingCopy &working();
 
 // Copies `text` (null counts as empty) into a field of `size` bytes: at most
 // size - 1 characters, always NUL-terminated; a longer text is cut to fit.
+// A field whose bytes behind its NUL are 0 keeps them so: what is left of a
+// longer earlier text is cleared.
 void copy_text(char *field, size_t size, const char *text);
 void copy_text(char *field, size_t size, const char *text, size_t length);
 
