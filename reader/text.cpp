@@ -92,8 +92,7 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText()
-    : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash(kHashStart) {
+LineText::LineText() : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash() {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
@@ -280,6 +279,7 @@ const char *line_key(LineText &text) {
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
     uint32_t hash = kHashStart;
+    size_t length = size_t(end - begin);
     if (!text.has_nul) {  // the common line: the key is all of its characters
         for (char *c = begin; c < end; ++c) {
             const char lowered = kLower.of[static_cast<unsigned char>(*c)];
@@ -290,11 +290,15 @@ const char *line_key(LineText &text) {
         bool ended = false;  // by a NUL inside the key: the text is up to it
         for (char *c = begin; c < end; ++c) {
             *c = kLower.of[static_cast<unsigned char>(*c)];
+            if (*c == 0 && !ended) length = size_t(c - begin);
             ended = ended || *c == 0;
             if (!ended) hash = hash_step(hash, *c);
         }
     }
-    text.key_hash = hash;
+    text.key_hash.hash = hash;
+    text.key_hash.length = uint32_t(length);
+    // The line lies in memory that may be read in groups of sixteen.
+    text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
     *end = 0;
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
