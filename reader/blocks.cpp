@@ -73,6 +73,12 @@ void *allocate(size_t bytes) {
     return allocation;
 }
 
+void *allocate_zeroed(size_t bytes) {
+    void *allocation = std::calloc(bytes ? bytes : 1, 1);
+    if (!allocation) throw std::bad_alloc();
+    return allocation;
+}
+
 void *reallocate(void *allocation, size_t bytes) {
     void *moved = std::realloc(allocation, bytes ? bytes : 1);
     if (!moved) throw std::bad_alloc();
@@ -95,24 +101,28 @@ size_t kept_allocations() {
     return kept().size();
 }
 
-namespace {
-
-// The pages of a large region are all fresh: taking them in one go costs
-// far less than faulting them in one by one as the parse writes them.
-char *region_allocation(size_t total, std::vector<void *> &owned) {
-    char *allocation = static_cast<char *>(allocate(total));
-    owned.push_back(allocation);
+void take_pages_now(void *start, size_t bytes) {
 #if defined(__linux__)
     constexpr size_t kPage = 4096;
     constexpr int kPopulateWrite = 23;  // MADV_POPULATE_WRITE (Linux 5.14); older ones refuse it
-    if (total >= 64 * kPage) {
-        char *start = reinterpret_cast<char *>(
-            (reinterpret_cast<uintptr_t>(allocation) + kPage - 1) & ~uintptr_t(kPage - 1));
-        char *end = reinterpret_cast<char *>(reinterpret_cast<uintptr_t>(allocation + total) &
-                                             ~uintptr_t(kPage - 1));
-        if (end > start) ::madvise(start, size_t(end - start), kPopulateWrite);
-    }
+    if (bytes < 64 * kPage) return;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(start);
+    const uintptr_t begin = (first + kPage - 1) & ~uintptr_t(kPage - 1);
+    const uintptr_t end = (first + bytes) & ~uintptr_t(kPage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), size_t(end - begin), kPopulateWrite);
+#else
+    (void)start;
+    (void)bytes;
 #endif
+}
+
+namespace {
+
+char *region_allocation(size_t total, std::vector<void *> &owned) {
+    char *allocation = static_cast<char *>(allocate_zeroed(total));
+    owned.push_back(allocation);
+    take_pages_now(allocation, total);
     return allocation;
 }
 
@@ -128,8 +138,9 @@ void Region::open(size_t total, std::vector<void *> &owned) {
     left_ = total;
 }
 
-void *Region::take(size_t bytes) {
+void *Region::take(size_t bytes, bool *zeroed) {
     const size_t size = footprint(bytes);
+    if (zeroed) *zeroed = size <= left_;
     if (size > left_) {
         owned_->reserve(owned_->size() + 1);
         void *block = allocate(bytes);

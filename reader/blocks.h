@@ -28,8 +28,15 @@ constexpr bool kExactBlocks = TREL_EXACT_BLOCKS != 0;
 
 // Plain allocations; running out of memory throws std::bad_alloc.
 void *allocate(size_t bytes);
+// The same, every byte 0 (fresh pages are that already, at no cost).
+void *allocate_zeroed(size_t bytes);
 void *reallocate(void *allocation, size_t bytes);
 void release(void *allocation);
+
+// The pages of a large new block are all fresh: taking them in one go
+// costs far less than faulting them in one by one as the parse writes them.
+// Small blocks, and systems without the call, are left as they are.
+void take_pages_now(void *start, size_t bytes);
 
 // Room to list `more` allocations; may throw, and must come before they are
 // handed out, since listing them cannot fail.
@@ -46,14 +53,16 @@ inline size_t footprint(size_t bytes) {
     return (bytes + 15) / 16 * 16 + (bytes ? 0 : 16);
 }
 
-// Blocks carved from one allocation of a known total. A block asked for
+// Blocks carved from one allocation of a known total, all of its bytes 0. A block asked for
 // beyond the total (a fault of the sizing) becomes an allocation of its own
 // rather than fail; so does every block in exact-block builds. Every
 // allocation is listed in `owned`.
 class Region {
   public:
     void open(size_t total, std::vector<void *> &owned);
-    void *take(size_t bytes);
+    // `zeroed` (if given) tells whether the block's bytes are all 0: true
+    // for a part of the region, false for an allocation of its own.
+    void *take(size_t bytes, bool *zeroed = nullptr);
 
   private:
     char *next_ = nullptr;

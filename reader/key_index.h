@@ -4,7 +4,9 @@
 #ifndef TREL_KEY_INDEX_H
 #define TREL_KEY_INDEX_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace trel {
 
@@ -15,6 +17,31 @@ struct LineText;
 constexpr uint32_t kHashStart = 2166136261u;
 inline uint32_t hash_step(uint32_t h, char c) {
     return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
+// What a key is looked up by: its hash, its length and its first eight
+// characters as one word (zero-filled), so that a key of up to eight
+// characters is told apart from a row's in one comparison.
+struct KeyHash {
+    uint32_t hash = kHashStart;
+    uint32_t length = 0;
+    uint64_t word = 0;
+};
+
+// The first min(length, 8) characters at `text` as a word. `read_eight`:
+// eight bytes from `text` may be read, whatever its length.
+inline uint64_t first_word(const char *text, size_t length, bool read_eight) {
+    uint64_t word = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+    read_eight = false;
+#endif
+    if (read_eight) {
+        std::memcpy(&word, text, 8);
+        if (length < 8) word &= (uint64_t(1) << (8 * length)) - 1;
+    } else {
+        std::memcpy(&word, text, length < 8 ? length : 8);
+    }
+    return word;
 }
 
 // The row of a key table whose keys write into a `Target`.
@@ -32,7 +59,10 @@ class KeyIndex {
     explicit KeyIndex(const Row (&rows)[N]) : rows_(rows) {
         for (int16_t &slot : slots_) slot = -1;
         for (size_t i = 0; i < N; ++i) {
-            size_t s = hash(rows[i].key) & kMask;
+            const KeyHash h = hash(rows[i].key);
+            lengths_[i] = h.length;
+            words_[i] = h.word;
+            size_t s = h.hash & kMask;
             while (slots_[s] >= 0) s = (s + 1) & kMask;
             slots_[s] = int16_t(i);
         }
@@ -40,11 +70,12 @@ class KeyIndex {
 
     // Null when no row has this key.
     const Row *find(const char *key) const { return find(key, hash(key)); }
-    // The same, with the key's hash_key already at hand.
-    const Row *find(const char *key, uint32_t key_hash) const {
-        for (size_t s = key_hash & kMask; slots_[s] >= 0; s = (s + 1) & kMask) {
-            const Row &row = rows_[slots_[s]];
-            if (equal(row.key, key)) return &row;
+    // The same, with the key's KeyHash already at hand.
+    const Row *find(const char *key, const KeyHash &key_hash) const {
+        for (size_t s = key_hash.hash & kMask; slots_[s] >= 0; s = (s + 1) & kMask) {
+            const size_t i = size_t(slots_[s]);
+            if (lengths_[i] != key_hash.length || words_[i] != key_hash.word) continue;
+            if (key_hash.length <= 8 || equal(rows_[i].key + 8, key + 8)) return &rows_[i];
         }
         return nullptr;
     }
@@ -61,14 +92,17 @@ class KeyIndex {
         return false;
     }
 
-    static uint32_t hash(const char *text) {
-        uint32_t h = kHashStart;
-        for (; *text; ++text) h = hash_step(h, *text);
+    static KeyHash hash(const char *text) {
+        KeyHash h;
+        for (; text[h.length]; ++h.length) h.hash = hash_step(h.hash, text[h.length]);
+        h.word = first_word(text, h.length, false);
         return h;
     }
 
     const Row *rows_;
     int16_t slots_[kSlots];
+    uint32_t lengths_[N];
+    uint64_t words_[N];
 };
 
 }  // namespace trel

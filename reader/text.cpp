@@ -94,8 +94,7 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText()
-    : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash(kHashStart) {
+LineText::LineText() : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash() {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
@@ -181,34 +180,38 @@ class Splitter {
     // "=", ",", ")", ";", "(" or NUL. False once the rest of the line is
     // ignored (a ";", or all token positions filled).
     bool stop_at(char *stop) {
-        if (stop != after_) separated_ = false;
+        const char c = *stop;
+        const bool text_before = stop != after_;
         after_ = stop + 1;
-        switch (kClasses.of[static_cast<unsigned char>(*stop)]) {
-            case kSeparator:
-                if (!separated_) {
-                    close(stop);
-                    if (k_ == kTokenCount) {  // cannot happen with 255 characters
-                        text_.count = k_;
-                        return false;
-                    }
+        if (c == ',' || c == '=' || c == ')') {
+            if (text_before || !separated_) {
+                close(stop);
+                if (k_ == kTokenCount) {  // cannot happen with 255 characters
+                    text_.count = k_;
+                    return false;
                 }
-                separated_ = true;
-                token_ = stop + 1;
-                return true;
-            case kComment:
-                finish(stop);
-                return false;
-            case kOpen:  // "(" is not stored: the token's text before it moves on
-                // Usually only the blank after "=" stands before it.
-                for (char *c = stop; c > token_; --c) c[0] = c[-1];
-                ++token_;
-                separated_ = false;
-                return true;
-            default:  // a NUL is kept like text, and ends the text of its token
-                text_.has_nul = true;
-                separated_ = false;
-                return true;
+            }
+            separated_ = true;
+            token_ = stop + 1;
+            return true;
         }
+        separated_ = false;
+        if (c == '(') {  // not stored: the token's text before it moves on
+            // Usually only the blank after "=" stands before it.
+            const size_t before = size_t(stop - token_);
+            if (before == 1)
+                stop[0] = stop[-1];
+            else if (before)
+                std::memmove(token_ + 1, token_, before);
+            ++token_;
+            return true;
+        }
+        if (c == ';') {
+            finish(stop);
+            return false;
+        }
+        text_.has_nul = true;  // a NUL is kept like text, and ends the text of its token
+        return true;
     }
 
     // The line ends at `end`: the token being built stays as token k.
@@ -278,13 +281,26 @@ const char *line_key(LineText &text) {
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
     uint32_t hash = kHashStart;
-    bool ended = false;  // by a NUL inside the key: the text is up to it
-    for (char *c = begin; c < end; ++c) {
-        *c = kLower.of[static_cast<unsigned char>(*c)];
-        ended = ended || *c == 0;
-        if (!ended) hash = hash_step(hash, *c);
+    size_t length = size_t(end - begin);
+    if (!text.has_nul) {  // the common line: the key is all of its characters
+        for (char *c = begin; c < end; ++c) {
+            const char lowered = kLower.of[static_cast<unsigned char>(*c)];
+            *c = lowered;
+            hash = hash_step(hash, lowered);
+        }
+    } else {
+        bool ended = false;  // by a NUL inside the key: the text is up to it
+        for (char *c = begin; c < end; ++c) {
+            *c = kLower.of[static_cast<unsigned char>(*c)];
+            if (*c == 0 && !ended) length = size_t(c - begin);
+            ended = ended || *c == 0;
+            if (!ended) hash = hash_step(hash, *c);
+        }
     }
-    text.key_hash = hash;
+    text.key_hash.hash = hash;
+    text.key_hash.length = uint32_t(length);
+    // The line lies in memory that may be read in groups of sixteen.
+    text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
     *end = 0;
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
@@ -322,8 +338,9 @@ kx_vector value_vector(const LineText &text) {
 
 int value_list(const LineText &text, int32_t out[kListMax]) {
     int count = 0;
-    for (int i = 1; i <= kListMax; ++i)
-        if (token_length(text, i) != 0) ++count;
+    const int filled = text.count - 1 < kListMax ? text.count - 1 : kListMax;  // the rest are empty
+    for (int i = 1; i <= filled; ++i)
+        if (text.token_len[i] != 0) ++count;
     for (int j = 0; j < count; ++j) out[j] = value_int(text, j + 1);
     return count;
 }
@@ -536,7 +553,11 @@ any_integer(const char *p, const char *end, bool negative) {
 
 }  // namespace
 
-int32_t text_to_int(const char *text, size_t length) {
+namespace {
+
+// Every integer but the common ones: trimmed, signed, then the plain
+// decimals of up to nine digits or any other form.
+int32_t any_int(const char *text, size_t length) {
     const char *p, *end;
     if (!trimmed_extent(text, length, p, end)) return 0;
     bool negative = false;
@@ -549,6 +570,47 @@ int32_t text_to_int(const char *text, size_t length) {
         if (q == end) return negative ? -int32_t(value) : int32_t(value);
     }
     return any_integer(p, end, negative);
+}
+
+// The common number of either kind: blanks, a sign, digits with at most one
+// point (`point` false: none), blanks. Up to `most` digits, then only trim
+// characters to `end`; false for every other text.
+struct PlainNumber {
+    uint64_t digits;
+    int fraction;  // digits after the point
+    bool negative;
+};
+inline bool plain_number(const char *p, const char *end, int most, bool point, PlainNumber &out) {
+    while (p < end && is_trim_char(*p)) ++p;
+    out.negative = false;
+    if (p < end && (*p == '-' || *p == '+')) out.negative = *p++ == '-';
+    const char *const first = p;
+    const char *dot = nullptr;
+    uint64_t digits = 0;
+    for (; p < end; ++p) {
+        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0');
+        if (d < 10)
+            digits = digits * 10 + d;
+        else if (point && *p == '.' && !dot)
+            dot = p;
+        else
+            break;
+    }
+    const int count = int(p - first) - (dot ? 1 : 0);
+    if (count == 0 || count > most) return false;
+    out.digits = digits;
+    out.fraction = dot ? int(p - dot - 1) : 0;
+    while (p < end && is_trim_char(*p)) ++p;
+    return p == end;
+}
+
+}  // namespace
+
+int32_t text_to_int(const char *text, size_t length) {
+    PlainNumber n;
+    if (text && length < size_t(kTokenSize) && plain_number(text, text + length, 9, false, n))
+        return n.negative ? -int32_t(n.digits) : int32_t(n.digits);
+    return any_int(text, length);
 }
 
 namespace {
@@ -567,9 +629,8 @@ any_decimal(const char *p, const char *end) {
     return value;
 }
 
-}  // namespace
-
-double text_to_float(const char *text, size_t length) {
+// Every number but the plain ones of up to 15 digits.
+double any_float(const char *text, size_t length) {
     const char *p, *end;
     if (!trimmed_extent(text, length, p, end)) return 0.0;
     bool negative = false;
@@ -577,6 +638,17 @@ double text_to_float(const char *text, size_t length) {
     double value = 0.0;
     if (!plain_decimal(p, end, value)) value = any_decimal(p, end);
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double text_to_float(const char *text, size_t length) {
+    PlainNumber n;
+    if (text && length < size_t(kTokenSize) && plain_number(text, text + length, 15, true, n)) {
+        const double value = scaled(n.digits, -n.fraction);
+        return n.negative ? -value : value;
+    }
+    return any_float(text, length);
 }
 
 int32_t text_to_int(const char *text) {

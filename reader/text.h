@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "key_index.h"
 #include "kx_var.h"
 
 namespace trel {
@@ -41,9 +42,9 @@ struct LineText {
     const char *readable;  // end of the memory after `line` that may be read (null: the line's)
     char *tokens[kTokenCount];
     int32_t token_len[kTokenCount];
-    int count;          // positions the current line fills
-    bool has_nul;       // the line holds a NUL, which ends the text of its token
-    uint32_t key_hash;  // of the key line_key formed (key_index.h)
+    int count;         // positions the current line fills
+    bool has_nul;      // the line holds a NUL, which ends the text of its token
+    KeyHash key_hash;  // of the key line_key formed
 };
 
 // The number of characters in token i; 0 for a position the line does not fill.

@@ -32,6 +32,7 @@ void grow(Array<T> &array, int32_t count) {
     array.first = block;
     array.capacity = capacity;
     array.own = true;
+    array.zeroed = false;
 }
 
 // A new element is zero-filled before its operation writes it: fields that an
@@ -40,7 +41,7 @@ template <typename T>
 T &append_zeroed(Array<T> &array, int32_t &count, int32_t *index) {
     if (count >= array.capacity) grow(array, count);
     T &element = array.first[count];
-    zero(element);
+    if (!array.zeroed) zero(element);
     *index = count++;
     return element;
 }
@@ -108,10 +109,16 @@ WorkingCopy &working() {
 void copy_text(char *field, size_t size, const char *text, size_t n) {
     if (size == 0) return;
     if (n > size - 1) n = size - 1;
+    // What an earlier text left behind the new one's NUL is cleared; the
+    // bytes behind the earlier text's own NUL are 0 already (fields start
+    // zero-filled and take texts only this way), and are not touched: most
+    // of a fresh element's text fields then stay out of the cache.
+    const size_t earlier = strnlen(field, size);
     if (n) std::memcpy(field, text, n);
-    // The rest of the field is cleared too, so that no byte of an earlier
-    // text stays behind the NUL.
-    std::memset(field + n, 0, size - n);
+    if (earlier > n)
+        std::memset(field + n, 0, earlier - n);
+    else
+        field[n] = 0;
 }
 
 void copy_text(char *field, size_t size, const char *text) {
@@ -148,8 +155,9 @@ void reset_definition(const Capacity &room) {
     KX_RECORD_ARRAYS(TREL_SIZE)
 #undef TREL_SIZE
     region().open(total, w.allocations);
-#define TREL_PLACE(array, record, count)                                                    \
-    w.array.first = static_cast<record *>(region().take(size_t(c.array) * sizeof(record))); \
+#define TREL_PLACE(array, record, count)                                                         \
+    w.array.first =                                                                              \
+        static_cast<record *>(region().take(size_t(c.array) * sizeof(record), &w.array.zeroed)); \
     w.array.capacity = c.array;
     KX_RECORD_ARRAYS(TREL_PLACE)
 #undef TREL_PLACE

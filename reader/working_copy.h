@@ -30,7 +30,8 @@ template <typename T>
 struct Array {
     T *first = nullptr;
     int32_t capacity = 0;
-    bool own = false;  // a block of its own rather than a part of the region
+    bool own = false;     // a block of its own rather than a part of the region
+    bool zeroed = false;  // the elements not appended yet read 0 already (the region's)
     T &operator[](size_t i) { return first[i]; }
     const T &operator[](size_t i) const { return first[i]; }
 };
@@ -55,6 +56,7 @@ struct Pool {
     void reserve(size_t n) {
         if (n <= capacity) return;
         first = static_cast<T *>(reallocate(first, n * sizeof(T)));
+        take_pages_now(first + capacity, (n - capacity) * sizeof(T));
         capacity = n;
     }
     T *append(size_t n) {
@@ -103,6 +105,8 @@ WorkingCopy &working();
 
 // Copies `text` (null counts as empty) into a field of `size` bytes: at most
 // size - 1 characters, always NUL-terminated; a longer text is cut to fit.
+// A field whose bytes behind its NUL are 0 keeps them so: what is left of a
+// longer earlier text is cleared.
 void copy_text(char *field, size_t size, const char *text);
 void copy_text(char *field, size_t size, const char *text, size_t length);
 
