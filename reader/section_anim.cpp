@@ -23,7 +23,7 @@ const KeyCode kKeyCodes[] = {
 };
 
 int32_t key_code(const char *key_text) {
-    char text[kTokenSize];
+    char text[kTokenSize] = {};  // copy_text reads what a field held before
     copy_text(text, sizeof text, key_text);
     trim_in_place(text);
     lower_in_place(text);

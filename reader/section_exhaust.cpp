@@ -78,7 +78,7 @@ void exhaust_on(const parse_info_rec &state, int32_t thruster) {
 
 // "x", "y" or "z" (trimmed, any case) to 0, 1 or 2; other text leaves `axis`.
 void read_axis(const LineText &text, int32_t &axis) {
-    char value[kTokenSize];
+    char value[kTokenSize] = {};  // copy_text reads what a field held before
     copy_text(value, sizeof value, value_text(text, 1));
     trim_in_place(value);
     lower_in_place(value);
