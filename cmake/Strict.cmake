@@ -16,6 +16,11 @@ function(hw_strict target)
     target_compile_options(${target} PRIVATE /W4)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
+    # clang's -Wconversion also checks sign conversions, which GCC's does not
+    # in C++: both compilers check the same conversions of our code.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+    endif()
     if(HW_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
     endif()

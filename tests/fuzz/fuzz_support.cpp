@@ -57,7 +57,9 @@ void enter_root() {
     fs::create_directories(root);
     fs::copy(HW_EXAMPLES, root, fs::copy_options::recursive);
     hw_platform_add_search_dir(HW_BUILD_DIR);
-    for (const char *module : {"trel.so", "hullwright.so"})
+    // Every module a sample vessel loads stays loaded (the crew add-on too):
+    // libFuzzer reads their coverage counters after each input.
+    for (const char *module : {"trel.so", "hullwright.so", "UMmu.so"})
         if (!::dlopen((std::string(HW_BUILD_DIR) + "/modules/" + module).c_str(),
                       RTLD_NOW | RTLD_NODELETE))
             broken(::dlerror());
