@@ -1,12 +1,11 @@
 // make_vessel, the library's one export, and the result assembly.
 #include "export.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
+#include <type_traits>
 
-#include "result_blocks.h"
+#include "blocks.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -21,70 +20,98 @@
 namespace trel {
 namespace {
 
-template <typename T>
-T *copy_block(ResultBlocks &blocks, const T *first, size_t count) {
-    T *block = static_cast<T *>(blocks.take(count * sizeof(T)));
-    if (count) std::memcpy(static_cast<void *>(block), first, count * sizeof(T));
-    return block;
+// True when every sequence's components follow each other in the order
+// they were appended: then the block they were appended to holds every
+// sequence's component block as it stands. Exact-block builds copy them.
+bool components_in_place(const WorkingCopy &w) {
+    if (kExactBlocks) return false;
+    for (size_t i = 1; i < w.comp_sequence.size(); ++i)
+        if (w.comp_sequence[i] < w.comp_sequence[i - 1]) return false;
+    return true;
 }
 
-template <typename T>
-T *copy_array(ResultBlocks &blocks, const std::vector<T> &array) {
-    return copy_block(blocks, array.data(), array.size());
-}
-
-template <typename T>
-size_t array_bytes(const std::vector<T> &array) {
-    return ResultBlocks::footprint(array.size() * sizeof(T));
-}
-
-// The bytes of every block assemble_result takes, in the same order.
-size_t result_bytes(const WorkingCopy &w) {
-    size_t total =
-        array_bytes(w.prop) + array_bytes(w.th) + array_bytes(w.exh) + array_bytes(w.msh) +
-        ResultBlocks::footprint(w.anim.size() * sizeof(kxhdll_animinfo)) +
-        ResultBlocks::footprint(w.vc.size() * sizeof(kxhdll_vcinfo)) + array_bytes(w.td) +
-        array_bytes(w.beac) + array_bytes(w.dock) + array_bytes(w.crew) + array_bytes(w.air) +
-        array_bytes(w.attach) + array_bytes(w.arm);
-    for (const Sequence &s : w.anim) {
-        total += array_bytes(s.comps);
-        total += ResultBlocks::footprint(s.group_lists.size() * sizeof(kxhdll_grouplist *));
-        for (const std::vector<int32_t> &groups : s.group_lists)
-            total += ResultBlocks::footprint((groups.size() + 1) * 4);
+// The bytes of the nested blocks place_nested takes from its region.
+size_t nested_bytes(const WorkingCopy &w, bool comps_in_place) {
+    size_t total = 0;
+    for (int32_t i = 0; i < w.general.anim_count; ++i) {
+        const kxhdll_animinfo &s = w.anim[size_t(i)];
+        if (!comps_in_place) total += footprint(size_t(s.comp_count) * sizeof(kxhdll_animcomp));
+        total += footprint(size_t(s.group_list_count) * sizeof(kxhdll_grouplist *));
     }
-    for (const Cockpit &c : w.vc) total += array_bytes(c.mfds);
+    if (kExactBlocks)
+        for (const PendingGroupList &list : w.group_lists)
+            total += footprint((size_t(w.list_words.first[list.first]) + 1) * sizeof(int32_t));
+    for (int32_t i = 0; i < w.general.vc_count; ++i)
+        total += footprint(size_t(w.vc[size_t(i)].mfd_count) * sizeof(kxhdll_vcmfd));
     return total;
 }
 
-kxhdll_animinfo *copy_sequences(ResultBlocks &blocks, const std::vector<Sequence> &sequences) {
-    auto *block =
-        static_cast<kxhdll_animinfo *>(blocks.take(sequences.size() * sizeof(kxhdll_animinfo)));
-    for (size_t i = 0; i < sequences.size(); ++i) {
-        const Sequence &s = sequences[i];
-        kxhdll_animinfo &e = block[i];
-        std::memcpy(static_cast<void *>(&e), &s.info, sizeof e);
-        e.comps = copy_array(blocks, s.comps);
-        e.group_lists = static_cast<kxhdll_grouplist **>(
-            blocks.take(s.group_lists.size() * sizeof(kxhdll_grouplist *)));
-        for (size_t k = 0; k < s.group_lists.size(); ++k) {
-            const std::vector<int32_t> &groups = s.group_lists[k];
-            // n, then the n group numbers: (n + 1) * 4 bytes.
-            auto *list = static_cast<int32_t *>(blocks.take((groups.size() + 1) * 4));
-            list[0] = int32_t(groups.size());
-            if (!groups.empty()) std::memcpy(list + 1, groups.data(), groups.size() * 4);
-            e.group_lists[k] = reinterpret_cast<kxhdll_grouplist *>(list);
+// The nested blocks of every sequence and cockpit element, filled from the
+// pending elements in the order they were appended.
+void place_nested(WorkingCopy &w, Region &region, bool comps_in_place) {
+    size_t next_comp = 0;
+    for (int32_t i = 0; i < w.general.anim_count; ++i) {
+        kxhdll_animinfo &s = w.anim[size_t(i)];
+        if (comps_in_place) {
+            s.comps = w.comps.first + next_comp;
+            next_comp += size_t(s.comp_count);
+        } else {
+            s.comps = static_cast<kxhdll_animcomp *>(
+                region.take(size_t(s.comp_count) * sizeof(kxhdll_animcomp)));
+        }
+        s.group_lists = static_cast<kxhdll_grouplist **>(
+            region.take(size_t(s.group_list_count) * sizeof(kxhdll_grouplist *)));
+        // Counted up again as the pending elements are placed.
+        if (!comps_in_place) s.comp_count = 0;
+        s.group_list_count = 0;
+    }
+    if (!comps_in_place) {
+        for (size_t i = 0; i < w.comp_sequence.size(); ++i) {
+            kxhdll_animinfo &s = w.anim[size_t(w.comp_sequence[i])];
+            std::memcpy(static_cast<void *>(&s.comps[s.comp_count++]), &w.comps.first[i],
+                        sizeof(kxhdll_animcomp));
         }
     }
-    return block;
+    for (const PendingGroupList &p : w.group_lists) {
+        kxhdll_animinfo &s = w.anim[size_t(p.sequence)];
+        // n, then the n group numbers: (n + 1) * 4 bytes, written so as the
+        // list was appended.
+        int32_t *list = w.list_words.first + p.first;
+        if (kExactBlocks) {
+            const size_t bytes = (size_t(list[0]) + 1) * sizeof(int32_t);
+            list = static_cast<int32_t *>(std::memcpy(region.take(bytes), list, bytes));
+        }
+        s.group_lists[s.group_list_count++] = reinterpret_cast<kxhdll_grouplist *>(list);
+    }
+    for (int32_t i = 0; i < w.general.vc_count; ++i) {
+        kxhdll_vcinfo &c = w.vc[size_t(i)];
+        c.mfds =
+            static_cast<kxhdll_vcmfd *>(region.take(size_t(c.mfd_count) * sizeof(kxhdll_vcmfd)));
+        c.mfd_count = 0;
+    }
+    for (const PendingMfd &p : w.mfds) {
+        kxhdll_vcinfo &c = w.vc[size_t(p.cockpit)];
+        c.mfds[c.mfd_count++] = p.mfd;
+    }
+    // The blocks written during the parse are the caller's now, or copied.
+    if (comps_in_place) w.comps.hand_over();
+    if (!kExactBlocks) w.list_words.hand_over();
 }
 
-kxhdll_vcinfo *copy_cockpits(ResultBlocks &blocks, const std::vector<Cockpit> &cockpits) {
-    auto *block =
-        static_cast<kxhdll_vcinfo *>(blocks.take(cockpits.size() * sizeof(kxhdll_vcinfo)));
-    for (size_t i = 0; i < cockpits.size(); ++i) {
-        std::memcpy(static_cast<void *>(&block[i]), &cockpits[i].info, sizeof block[i]);
-        block[i].mfds = copy_array(blocks, cockpits[i].mfds);
+// The array as the caller receives it: where the parse wrote it, or in
+// exact-block builds a block of exactly its elements.
+template <typename T>
+T *hand_over(Array<T> &array, int32_t count, Region &region) {
+    T *block = array.first;
+    if (kExactBlocks) {
+        block = static_cast<T *>(region.take(size_t(count) * sizeof(T)));
+        if (count) std::memcpy(static_cast<void *>(block), array.first, size_t(count) * sizeof(T));
     }
+    if (array.own) keep_until_unload(array.first);
+    // The library writes no more into what it handed out: a later append
+    // without a new parse would move the array first.
+    array.own = false;
+    array.capacity = count;
     return block;
 }
 
@@ -92,37 +119,37 @@ kxhdll_vcinfo *copy_cockpits(ResultBlocks &blocks, const std::vector<Cockpit> &c
 // no elements, so that the caller reads nothing through the pointers.
 void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
     std::memcpy(&general, &working().general, sizeof general);
-    int32_t *counts = &general.prop_count;
-    for (int i = 0; i <= &general.arm_count - &general.prop_count; ++i) counts[i] = 0;
-    kxhdll_data cleared;
-    std::memset(&cleared, 0, sizeof cleared);
-    std::memcpy(&data, &cleared, offsetof(kxhdll_data, caller));
+#define TREL_CLEAR_COUNT(array, record, count) general.count = 0;
+    KX_RECORD_ARRAYS(TREL_CLEAR_COUNT)
+#undef TREL_CLEAR_COUNT
+    general.thgroup_count = 0;
+#define TREL_CLEAR_POINTER(array, record, count) data.array = nullptr;
+    KX_RECORD_ARRAYS(TREL_CLEAR_POINTER)
+#undef TREL_CLEAR_POINTER
 }
 
 }  // namespace
 
 void assemble_result(kxhdll_general &general, kxhdll_data &data) {
-    const WorkingCopy &w = working();
-    ResultBlocks blocks(result_bytes(w));
-    // Build every block first, then write the caller's records.
+    WorkingCopy &w = working();
+    const bool comps_in_place = components_in_place(w);
+    Region region;
+    region.open(nested_bytes(w, comps_in_place), w.allocations);
+    place_nested(w, region, comps_in_place);
     kxhdll_data out;
-    std::memset(&out, 0, sizeof out);
-    out.prop = copy_array(blocks, w.prop);
-    out.th = copy_array(blocks, w.th);
-    out.exh = copy_array(blocks, w.exh);
-    out.msh = copy_array(blocks, w.msh);
-    out.anim = copy_sequences(blocks, w.anim);
-    out.vc = copy_cockpits(blocks, w.vc);
-    out.td = copy_array(blocks, w.td);
-    out.beac = copy_array(blocks, w.beac);
-    out.dock = copy_array(blocks, w.dock);
-    out.crew = copy_array(blocks, w.crew);
-    out.air = copy_array(blocks, w.air);
-    out.attach = copy_array(blocks, w.attach);
-    out.arm = copy_array(blocks, w.arm);
+#define TREL_HAND_OVER(array, record, count) \
+    out.array = hand_over(w.array, w.general.count, region);
+    KX_RECORD_ARRAYS(TREL_HAND_OVER)
+#undef TREL_HAND_OVER
+    // Everything behind the blocks is the caller's from here on, released
+    // only when the library is unloaded.
+    for (void *allocation : w.allocations) keep_until_unload(allocation);
+    w.allocations.clear();
     std::memcpy(&general, &w.general, sizeof general);
     // Bytes from `caller` on belong to the caller.
-    std::memcpy(&data, &out, offsetof(kxhdll_data, caller));
+#define TREL_COPY_POINTER(array, record, count) data.array = out.array;
+    KX_RECORD_ARRAYS(TREL_COPY_POINTER)
+#undef TREL_COPY_POINTER
 }
 
 }  // namespace trel
@@ -146,3 +173,7 @@ extern "C" TREL_EXPORT void KX_CALL make_vessel(kxhdll_general *general, kxhdll_
         }
     }
 }
+
+// The export has the type the vessel module binds it as.
+static_assert(std::is_same<decltype(&make_vessel), make_vessel_fn>::value,
+              "make_vessel must have the type make_vessel_fn");

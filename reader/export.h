@@ -1,4 +1,4 @@
-// The result assembly: the working copy into fresh blocks for the caller.
+// The result assembly: the working copy handed to the caller.
 #ifndef TREL_EXPORT_H
 #define TREL_EXPORT_H
 
@@ -6,10 +6,11 @@
 
 namespace trel {
 
-// Copies the working copy into the caller's records: all 856 bytes of
+// Fills the caller's records from the working copy: all 856 bytes of
 // `general`, and the 13 array pointers of `data` (its trailing bytes belong
-// to the caller and are not touched). Every block is new; the library never
-// touches or releases it again.
+// to the caller and are not touched). The element arrays are handed over
+// where the parse wrote them; the nested blocks are placed here. The caller
+// holds the blocks until the library is unloaded, which releases them.
 void assemble_result(kxhdll_general &general, kxhdll_data &data);
 
 }  // namespace trel

@@ -57,7 +57,8 @@ struct SectionValues : SectionScalars {
 
     SectionValues() { reset(); }
     void reset() {
-        static_cast<SectionScalars &>(*this) = SectionScalars{};
+        static const SectionScalars kStart{};
+        static_cast<SectionScalars &>(*this) = kStart;
         key_text[0] = 0;
         std::memcpy(type_text, "rotation", sizeof "rotation");
         group_count = 0;

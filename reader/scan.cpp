@@ -10,34 +10,96 @@ namespace {
 
 using KeyHandler = void (*)(parse_info_rec &, const char *key);
 using Step = void (*)(parse_info_rec &);
+using Room = void (*)(Capacity &);
 
 // A section kind: the test on the lower-cased section name, its key handler,
-// what its header creates and its commit step (null: none).
+// what its header creates, its commit step (null: none), and the most
+// elements one such section can add (null: none of its own).
 struct SectionKind {
     const char *name;
     bool prefix;  // true: the name begins with `name`; false: equals it
     KeyHandler on_key;
     Step on_header;
     Step on_commit;
+    Room room;
 };
 
 // Dispatch order: the first row whose test holds decides. The four exhaust
-// prefixes share one key handler; each has its own commit step.
+// prefixes share one key handler; each has its own commit step. Surfaces
+// and joints are bounded per file, not per section (start_room).
 const SectionKind kSectionKinds[] = {
-    {"config", false, config_key, nullptr, config_commit},
-    {"vc", false, vc_key, nullptr, vc_commit},
-    {"aerodynamics", false, aero_key, nullptr, nullptr},
-    {"ex_main_", true, exhaust_key, nullptr, main_exhaust_commit},
-    {"ex_retro_", true, exhaust_key, nullptr, retro_exhaust_commit},
-    {"ex_hover_", true, exhaust_key, nullptr, hover_exhaust_commit},
-    {"ex_att_", true, exhaust_key, nullptr, attitude_exhaust_commit},
-    {"dock_", true, dock_key, dock_header, nullptr},
-    {"robotic_arm", true, arm_key, nullptr, nullptr},
-    {"anim_seq_", true, sequence_key, nullptr, sequence_commit},
-    {"child_attach_", true, attachment_key, child_attachment_header, nullptr},
-    {"parent_attach_", true, attachment_key, parent_attachment_header, nullptr},
-    {"anim_comp_", true, component_key, nullptr, component_commit},
+    {"config", false, config_key, nullptr, config_commit,
+     [](Capacity &c) {
+         c.msh += 1;
+         c.prop += 1;
+         c.th += kConfigThrusters;
+     }},
+    {"vc", false, vc_key, nullptr, vc_commit,
+     [](Capacity &c) {
+         c.msh += 1;
+         c.vc += 1;
+         c.mfds += 2;
+     }},
+    {"aerodynamics", false, aero_key, nullptr, nullptr, nullptr},
+    {"ex_main_", true, exhaust_key, nullptr, main_exhaust_commit, [](Capacity &c) { c.exh += 1; }},
+    {"ex_retro_", true, exhaust_key, nullptr, retro_exhaust_commit,
+     [](Capacity &c) { c.exh += 1; }},
+    {"ex_hover_", true, exhaust_key, nullptr, hover_exhaust_commit,
+     [](Capacity &c) { c.exh += 1; }},
+    {"ex_att_", true, exhaust_key, nullptr, attitude_exhaust_commit,
+     [](Capacity &c) { c.exh += 1; }},
+    {"dock_", true, dock_key, dock_header, nullptr, [](Capacity &c) { c.dock += 1; }},
+    {"robotic_arm", true, arm_key, nullptr, nullptr, nullptr},
+    {"anim_seq_", true, sequence_key, nullptr, sequence_commit, [](Capacity &c) { c.anim += 1; }},
+    {"child_attach_", true, attachment_key, child_attachment_header, nullptr,
+     [](Capacity &c) { c.attach += 1; }},
+    {"parent_attach_", true, attachment_key, parent_attachment_header, nullptr,
+     [](Capacity &c) { c.attach += 1; }},
+    {"anim_comp_", true, component_key, nullptr, component_commit,
+     [](Capacity &c) { c.components += 1; }},
 };
+
+// Room every parse needs whatever its headers say.
+Capacity start_room() {
+    Capacity c;
+    c.air = kSurfaceSlots;
+    c.arm = kMostJoints;
+    return c;
+}
+
+// True when the text from `p` (up to `end`) begins with `prefix` once
+// lower-cased.
+bool begins_with_lowered(const char *p, const char *end, const char *prefix) {
+    for (; *prefix; ++p, ++prefix)
+        if (p == end || lower_ascii(*p) != *prefix) return false;
+    return true;
+}
+
+// An upper bound of what the file can add, from its header lines alone: a
+// "[" that begins a line (after any carriage returns, which the line scan
+// drops) is a header, and the kind its name can select takes its room. A
+// name that only begins like "config" counts as well; too much room is
+// harmless, and a file that needs more than its room still parses (the
+// array moves into a larger block).
+Capacity plan_room(const FileBuffer &file) {
+    Capacity room = start_room();
+    const char *const start = file.bytes.get();
+    const char *const end = start + file.size;
+    for (const char *p = start; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, '[', size_t(end - p)));
+        if (!p) break;
+        const char *before = p;
+        while (before > start && before[-1] == '\r') --before;
+        if (before != start && before[-1] != '\n') continue;
+        for (const SectionKind &kind : kSectionKinds) {
+            if (begins_with_lowered(p + 1, end, kind.name)) {
+                if (kind.room) kind.room(room);
+                break;
+            }
+        }
+    }
+    return room;
+}
 
 // The row of the first kind whose test holds, -1 none. Looked up once per
 // header: the name does not change until the next one.
@@ -86,17 +148,16 @@ void commit_section(parse_info_rec &state) {
 void begin_section(parse_info_rec &state) {
     // The name is the trimmed header line without its first and last
     // character, whatever they are; the inside keeps its blanks.
-    char header[kLineSize];
-    std::memcpy(header, state.text.line, kLineSize);
-    trim_in_place(header);
-    size_t n = std::strlen(header);
+    const char *begin = state.text.line;
+    const char *end = begin + std::strlen(begin);
+    trim_extent(begin, end);
+    const size_t n = size_t(end - begin);
     commit_section(state);
     if (n < 2) {
         state.section_name[0] = 0;
     } else {
-        std::memcpy(state.section_name, header + 1, n - 2);
+        for (size_t i = 0; i < n - 2; ++i) state.section_name[i] = lower_ascii(begin[1 + i]);
         state.section_name[n - 2] = 0;
-        lower_in_place(state.section_name);
     }
     state.section_kind = find_kind(state.section_name);
     state.section.reset();
@@ -107,9 +168,15 @@ void begin_section(parse_info_rec &state) {
 bool read_definition(const char *path, const char *vessel_name) {
     // About a quarter of a megabyte: one per parse, on the heap.
     std::unique_ptr<parse_info_rec> state(new parse_info_rec());
-    begin_definition(vessel_name);
-    FileBuffer file;
-    if (!load_file(path, file)) return false;
+    // The file's block is kept for the next parse: reading into pages the
+    // last parse already had costs far less than into fresh ones. It goes
+    // when the library is unloaded.
+    static FileBuffer file;
+    if (!load_file(path, file)) {
+        begin_definition(vessel_name);
+        return false;
+    }
+    begin_definition(vessel_name, plan_room(file));
     do {
         int n = next_line(file, state->text);
         switch (classify_line(state->text)) {

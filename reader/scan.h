@@ -36,8 +36,15 @@ void parent_attachment_header(parse_info_rec &state);
 void component_key(parse_info_rec &state, const char *key);
 void component_commit(parse_info_rec &state);
 
-// Thrusters that the [CONFIG] commit creates (section_exhaust.cpp).
+// Thrusters that the [CONFIG] commit creates (section_exhaust.cpp): the
+// main, retro and hover thrusters and the fourteen attitude thrusters.
 void create_thrusters(parse_info_rec &state);
+constexpr int32_t kConfigThrusters = 3 + 14;
+
+// Aerodynamic surface slots of a file (section_aero.cpp), and the joints an
+// arm can have: "joint_" and one character, read as a number 0 to 9.
+constexpr int32_t kSurfaceSlots = 8;
+constexpr int32_t kMostJoints = 10;
 
 }  // namespace trel
 

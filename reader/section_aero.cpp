@@ -15,7 +15,7 @@ struct Slot {
 };
 
 // ORDER: slot numbers as used by kAeroKeys.
-const Slot kSlots[8] = {
+const Slot kSlots[kSurfaceSlots] = {
     {0, 0},  // 0 vertical-lift airfoil
     {0, 1},  // 1 horizontal-lift airfoil
     {1, 2},  // 2 left aileron

@@ -150,7 +150,7 @@ void sequence_commit(parse_info_rec &state) {
     // A duration below one second counts as one second.
     double speed = 1.0 / (v.duration > 1.0 ? v.duration : 1.0);
     int32_t index = append_sequence(key_code(v.key_text), 0, speed, v.init_pos);
-    kxhdll_animinfo &seq = working().anim[size_t(index)].info;
+    kxhdll_animinfo &seq = working().anim[size_t(index)];
     seq.pause = v.pause;
     seq.state = v.pause == 1 ? -2 : 1;
     if (v.repeat == 1) {
@@ -169,8 +169,7 @@ void component_commit(parse_info_rec &state) {
     double angle = type->has_angle ? radians(v.angle) : 0.0;
     int32_t index = append_component(v.seq, type->type, list, v.parent, ref, v.*(type->transform),
                                      angle, v.range_from, v.range_to, 0);
-    working().anim[size_t(v.seq)].comps[size_t(index)].id =
-        section_number(state, std::strlen("anim_comp_"));
+    component(v.seq, index).id = section_number(state, std::strlen("anim_comp_"));
 }
 
 }  // namespace trel

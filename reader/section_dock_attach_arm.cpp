@@ -93,7 +93,7 @@ void joint_key(parse_info_rec &state, const char *key) {
 int32_t grapple_attachment(int32_t g) {
     const WorkingCopy &w = working();
     int32_t seen = 0;
-    for (size_t i = 0; i < w.attach.size(); ++i) {
+    for (size_t i = 0; i < size_t(w.general.attach_count); ++i) {
         if (w.attach[i].toparent != 0) continue;
         if (seen++ == g) return int32_t(i);
     }

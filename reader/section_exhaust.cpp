@@ -20,7 +20,7 @@ struct AttitudeThruster {
     double thrust_factor;  // times the attitude thrust
 };
 
-const AttitudeThruster kAttitudeSet[14] = {
+const AttitudeThruster kAttitudeSet[kConfigThrusters - 3] = {
     {{-6, 0.7, -0.4}, {0, -1, 0}, {7}, 1, 1},  // bank left
     {{6, -0.7, -0.4}, {0, 1, 0}, {7}, 1, 1},   // bank left
     {{-6, -0.7, -0.4}, {0, 1, 0}, {8}, 1, 1},  // bank right
@@ -114,7 +114,7 @@ void create_thrusters(parse_info_rec &state) {
         state.parse.hover_thruster =
             append_thruster({0, 0, 0}, {0, 1, 0}, 0, &hover_group, 1, v.hover_thrust, isp);
     if (v.attitude_thrust != 0.0) {
-        for (int k = 0; k < 14; ++k) {
+        for (int k = 0; k < kConfigThrusters - 3; ++k) {
             const AttitudeThruster &a = kAttitudeSet[k];
             int32_t index = append_thruster(a.pos, a.dir, 0, a.groups, a.group_count,
                                             a.thrust_factor * v.attitude_thrust, isp);

@@ -1,37 +1,23 @@
 #include "text.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
+#include "byte_scan.h"
 #include "platform/paths.h"
 
 namespace trel {
-
-bool is_trim_char(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-char lower_ascii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
 
 void lower_in_place(char *text) {
     for (; *text; ++text) *text = lower_ascii(*text);
 }
 
-namespace {
-
-// Moves `begin` and `end` inwards past the trim characters at both ends.
 void trim_extent(const char *&begin, const char *&end) {
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
 }
-
-}  // namespace
 
 void trim_in_place(char *text) {
     const char *begin = text, *end = text + std::strlen(text);
@@ -47,10 +33,6 @@ void clean_text(char *text) {
     trim_in_place(text);
 }
 
-bool starts_with(const char *text, const char *prefix) {
-    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
 // ---------------------------------------------------------------------------
 // Loading
 
@@ -64,24 +46,27 @@ bool read_whole(const char *path, FileBuffer &file) {
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long size = std::ftell(f);
         if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            file.bytes.reset(new char[size > 0 ? size_t(size) : 1]);
+            const size_t needed = size_t(size) + kScanPadding;
+            if (file.capacity < needed) {
+                file.bytes.reset();
+                file.capacity = 0;
+                file.bytes.reset(new char[needed]);
+                file.capacity = needed;
+            }
+            std::memset(file.bytes.get() + size, 0, kScanPadding);
             file.size = size_t(size);
             // One read for the whole file.
             ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
         }
     }
     std::fclose(f);
-    if (!ok) {
-        file.bytes.reset();
-        file.size = 0;
-    }
+    if (!ok) file.size = 0;
     return ok;
 }
 
 }  // namespace
 
 bool load_file(const char *path, FileBuffer &file) {
-    file.bytes.reset();
     file.size = 0;
     file.pos = 0;
     if (!path) return false;
@@ -98,47 +83,53 @@ bool load_file(const char *path, FileBuffer &file) {
 // ---------------------------------------------------------------------------
 // Lines and tokens
 
-int next_line(FileBuffer &file, LineText &text) {
-    if (file.at_end()) {  // also an empty file, whose buffer may be null
-        text.line[0] = 0;
-        return 0;
+namespace {
+
+// The text of every position a line does not fill. Nothing writes to it:
+// line_key writes only into token 0, which every split fills.
+char kEmpty[1] = {0};
+
+}  // namespace
+
+LineText::LineText() : line(kEmpty), count(0), has_nul(false) {
+    for (int k = 0; k < kTokenCount; ++k) {
+        tokens[k] = kEmpty;
+        token_len[k] = 0;
     }
-    const char *p = file.bytes.get() + file.pos;
-    const char *const end = file.bytes.get() + file.size;
-    const void *lf = std::memchr(p, '\n', size_t(end - p));
-    const char *const stop = lf ? static_cast<const char *>(lf) : end;
-    file.pos = size_t(stop - file.bytes.get()) + (lf ? 1 : 0);
-    // Carriage returns are dropped wherever they stand; characters after the
-    // 255th kept one are dropped too (a longer line is cut to 255). Most lines
-    // hold no carriage return and are copied whole.
-    int n = 0;
-    if (!std::memchr(p, '\r', size_t(stop - p))) {
-        n = int(std::min<ptrdiff_t>(stop - p, kLineSize - 1));
-        std::memcpy(text.line, p, size_t(n));
-    } else {
-        for (; p < stop && n < kLineSize - 1; ++p)
-            if (*p != '\r') text.line[n++] = *p;
-    }
-    text.line[n] = 0;
-    return n;
 }
 
-LineClass classify_line(const LineText &text) {
-    switch (text.line[0]) {
-        case 0:
-            return LineClass::ignored;
-        case ';':
-            return LineClass::comment;
-        case '[':
-            return LineClass::header;
-        default:
-            return LineClass::key;
+int next_line(FileBuffer &file, LineText &text) {
+    if (file.at_end()) {  // also an empty file, whose buffer may be null
+        text.line = kEmpty;
+        return 0;
     }
+    char *const p = file.bytes.get() + file.pos;
+    char *const end = file.bytes.get() + file.size;
+    const char *const readable = end + kScanPadding;
+    char *stop = const_cast<char *>(find_stop<LineStop>(p, end, readable));
+    // Carriage returns are dropped wherever they stand; characters after the
+    // 255th kept one are dropped too (a longer line is cut to 255). Most lines
+    // hold no carriage return and stay where they are.
+    size_t n = size_t(stop - p);
+    if (stop < end && *stop == '\r') {
+        void *lf = std::memchr(stop, '\n', size_t(end - stop));
+        stop = lf ? static_cast<char *>(lf) : end;
+        char *out = p;
+        for (const char *in = p; in < stop; ++in)
+            if (*in != '\r') *out++ = *in;
+        n = size_t(out - p);
+    }
+    file.pos = size_t(stop - file.bytes.get()) + (stop < end ? 1 : 0);
+    if (n > kLineSize - 1) n = kLineSize - 1;
+    p[n] = 0;  // where the line feed, a dropped character or the extra byte stood
+    text.line = p;
+    return int(n);
 }
 
 namespace {
 
-enum CharClass : unsigned char { kText, kSeparator, kComment, kOpen };
+// What a character is to the token split: ordinary text (0) or not.
+enum CharClass : unsigned char { kText, kSeparator, kComment, kOpen, kNul };
 
 struct CharClasses {
     CharClass of[256];
@@ -149,73 +140,110 @@ struct CharClasses {
         of[static_cast<unsigned char>(')')] = kSeparator;
         of[static_cast<unsigned char>(';')] = kComment;
         of[static_cast<unsigned char>('(')] = kOpen;
+        of[0] = kNul;
     }
 };
 
 const CharClasses kClasses;
 
+// lower_ascii as a table, for the key of every line.
+struct LowerTable {
+    char of[256];
+    LowerTable() {
+        for (int c = 0; c < 256; ++c) of[c] = lower_ascii(static_cast<char>(c));
+    }
+};
+
+const LowerTable kLower;
+
 }  // namespace
 
 void split_tokens(LineText &text, int n) {
-    for (int k = 0; k < text.touched; ++k) {
-        text.token_len[k] = 0;
-        text.tokens[k][0] = 0;
-    }
+    // Each token is the run of the line from `token` to the character being
+    // read; the separator that closes it becomes its NUL. A "(" inside a
+    // token is taken out by moving the token's text before it one place on.
+    char *p = text.line;
+    char *const end = p + n;
+    char *token = p;
     int k = 0;
-    int len = 0;  // of token k, stored on closing
-    char *token = text.tokens[0];
     bool separated = true;
-    auto close_token = [&] {
-        token[len] = 0;
-        text.token_len[k] = len;
-    };
-    for (int i = 0; i < n; ++i) {
-        const char c = text.line[i];
-        const CharClass cls = kClasses.of[static_cast<unsigned char>(c)];
-        if (cls == kText) {
-            if (len < kTokenSize - 1) token[len++] = c;
+    text.has_nul = false;
+    for (;;) {
+        // Tokens are short: a byte at a time beats sixteen here.
+        while (p < end && kClasses.of[static_cast<unsigned char>(*p)] == kText) {
+            ++p;
             separated = false;
-        } else if (cls == kSeparator) {
+        }
+        if (p == end) break;
+        const CharClass cls = kClasses.of[static_cast<unsigned char>(*p)];
+        if (cls == kSeparator) {
             if (!separated) {
-                close_token();
+                text.tokens[k] = token;
+                text.token_len[k] = int32_t(p - token);
+                *p = 0;
                 if (++k == kTokenCount) break;  // cannot happen with 255 characters
-                token = text.tokens[k];
-                len = 0;
             }
             separated = true;
+            token = ++p;
         } else if (cls == kComment) {
             break;
-        } else {  // "(" is not stored
+        } else if (cls == kOpen) {  // "(" is not stored
+            // Usually only the blank after "=" stands before it.
+            for (char *c = p; c > token; --c) c[0] = c[-1];
+            ++token;
+            ++p;
+            separated = false;
+        } else {  // a NUL is kept like text, and ends the text of its token
+            text.has_nul = true;
+            ++p;
             separated = false;
         }
     }
     // The token being built when the line ends stays as token k.
-    if (k < kTokenCount) close_token();
-    // Positions up to k may hold text now; all beyond are still empty.
-    text.touched = k < kTokenCount ? k + 1 : kTokenCount;
+    if (k < kTokenCount) {
+        text.tokens[k] = token;
+        text.token_len[k] = int32_t(p - token);
+        *p = 0;
+    }
+    text.count = k < kTokenCount ? k + 1 : kTokenCount;
 }
 
 const char *line_key(LineText &text) {
-    // Lower-cased, then trimmed: one pass over the known length.
-    const char *begin = text.tokens[0], *end = begin + text.token_len[0];
-    trim_extent(begin, end);
-    char *out = text.key;
-    while (begin < end) *out++ = lower_ascii(*begin++);
-    *out = 0;
-    return text.key;
+    // Lower-cased, then trimmed: one pass over the known length, in place.
+    char *begin = text.tokens[0];
+    char *end = begin + text.token_len[0];
+    while (begin < end && is_trim_char(*begin)) ++begin;
+    while (end > begin && is_trim_char(end[-1])) --end;
+    for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
+    *end = 0;
+    text.tokens[0] = begin;
+    text.token_len[0] = int32_t(end - begin);
+    return begin;
 }
 
 const char *value_text(const LineText &text, int i) {
-    if (i < 0 || i >= kTokenCount) return "";
+    if (i < 0 || i >= text.count) return "";
     return text.tokens[i];
 }
 
+namespace {
+
+// The characters of value i as a text: up to its first NUL, if any.
+size_t text_length(const LineText &text, int i) {
+    const size_t n = size_t(text.token_len[i]);
+    return text.has_nul ? strnlen(text.tokens[i], n) : n;
+}
+
+}  // namespace
+
 double value_number(const LineText &text, int i) {
-    return text_to_float(value_text(text, i));
+    if (i < 0 || i >= text.count) return 0.0;
+    return text_to_float(text.tokens[i], text_length(text, i));
 }
 
 int32_t value_int(const LineText &text, int i) {
-    return text_to_int(value_text(text, i));
+    if (i < 0 || i >= text.count) return 0;
+    return text_to_int(text.tokens[i], text_length(text, i));
 }
 
 kx_vector value_vector(const LineText &text) {
@@ -225,7 +253,7 @@ kx_vector value_vector(const LineText &text) {
 int value_list(const LineText &text, int32_t out[kListMax]) {
     int count = 0;
     for (int i = 1; i <= kListMax; ++i)
-        if (text.token_len[i] != 0) ++count;
+        if (token_length(text, i) != 0) ++count;
     for (int j = 0; j < count; ++j) out[j] = value_int(text, j + 1);
     return count;
 }
@@ -235,14 +263,12 @@ int value_list(const LineText &text, int32_t out[kListMax]) {
 
 namespace {
 
-// The trimmed extent of `text`; false when it is 256 characters or longer
-// (such a text converts to 0).
-bool trimmed_extent(const char *text, const char *&begin, const char *&end) {
-    if (!text) return false;
-    size_t n = strnlen(text, kTokenSize);
-    if (n >= kTokenSize) return false;
+// The trimmed extent of `length` characters; false when they are 256 or
+// more (such a text converts to 0).
+bool trimmed_extent(const char *text, size_t length, const char *&begin, const char *&end) {
+    if (!text || length >= kTokenSize) return false;
     begin = text;
-    end = text + n;
+    end = text + length;
     trim_extent(begin, end);
     return true;
 }
@@ -255,58 +281,154 @@ int digit_value(char c) {
 }
 
 bool is_digit(char c) {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// The common case without from_chars: at most 15 significant digits and a
-// power of ten up to 1e22 are both exact doubles, so one multiplication or
-// division rounds correctly.
-#if FLT_EVAL_METHOD == 0
-bool exact_small_decimal(const char *int_begin, const char *int_end, const char *frac_begin,
-                         const char *frac_end, const char *exp_begin, const char *exp_end,
-                         double &value) {
-    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    uint64_t mantissa = 0;
-    int digits = 0;
-    auto take = [&](const char *b, const char *e) {
-        for (; b < e; ++b) {
-            if (digits == 0 && *b == '0') continue;  // leading zeros are not significant
-            if (++digits > 15) return false;
-            mantissa = mantissa * 10 + uint64_t(*b - '0');
-        }
-        return true;
-    };
-    if (!take(int_begin, int_end) || !take(frac_begin, frac_end)) return false;
-    long exponent = -long(frac_end - frac_begin);
-    if (exp_begin) {
-        const char *p = exp_begin;
-        bool negative = *p == '-';
-        if (*p == '-' || *p == '+') ++p;
+// A decimal number as the grammar accepted it: its digits as one integer
+// (exact while there are at most 19 of them, leading zeros included), the
+// power of ten that scales them, and the parts of the text for the exact
+// conversion of every other number.
+struct Decimal {
+    uint64_t digits = 0;
+    int count = 0;      // digits before and after the point
+    long exponent = 0;  // value = digits * 10^exponent
+    const char *int_begin, *int_end, *frac_begin, *frac_end, *exp_begin, *exp_end;
+};
+
+constexpr int kMaxDigits = 19;         // any 19 decimal digits fit 64 bits
+constexpr long kExponentCap = 100000;  // far beyond any double; keeps the sum in range
+
+const char *take_digits(const char *p, const char *end, uint64_t &digits) {
+    for (; p < end && is_digit(*p); ++p) digits = digits * 10 + uint64_t(*p - '0');
+    return p;
+}
+
+// The grammar: digits, optionally "." and digits (at least one digit in
+// all), optionally "e" or "E", a sign and digits; nothing else. False for
+// any other text.
+bool parse_decimal(const char *p, const char *end, Decimal &d) {
+    d.int_begin = p;
+    p = d.int_end = take_digits(p, end, d.digits);
+    d.frac_begin = d.frac_end = p;
+    if (p < end && *p == '.') {
+        d.frac_begin = ++p;
+        p = d.frac_end = take_digits(p, end, d.digits);
+    }
+    d.count = int(d.int_end - d.int_begin) + int(d.frac_end - d.frac_begin);
+    if (d.count == 0) return false;
+    d.exponent = -long(d.frac_end - d.frac_begin);
+    d.exp_begin = d.exp_end = nullptr;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        d.exp_begin = ++p;
+        bool negative = false;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        const char *first = p;
         long e = 0;
-        for (; p < exp_end; ++p) {
-            e = e * 10 + (*p - '0');
-            if (e > 1000) return false;
-        }
-        exponent += negative ? -e : e;
+        for (; p < end && is_digit(*p); ++p)
+            if (e < kExponentCap) e = e * 10 + (*p - '0');
+        if (p == first) return false;
+        d.exp_end = p;
+        d.exponent += negative ? -e : e;
     }
-    if (mantissa == 0) {
-        value = 0.0;
-        return true;
+    return p == end;
+}
+
+// Where double arithmetic rounds once, digits below 2^53 and a power of ten
+// up to 1e22, both exact doubles, give the nearest double with one
+// multiplication or division. The x87 unit of 32-bit x86 rounds to 64 bits
+// first, and rounding that again to a double may land one unit in the last
+// place off: there the unit is set to round to double precision for the
+// operation, and the operands and result pass through memory.
+#if (defined(__i386__) || defined(_M_IX86)) && FLT_EVAL_METHOD != 0
+class DoubleRounding {
+  public:
+    DoubleRounding() {
+        __asm__ __volatile__("fnstcw %0" : "=m"(saved_) : : "memory");
+        unsigned short cw = static_cast<unsigned short>((saved_ & ~0x300) | 0x200);
+        __asm__ __volatile__("fldcw %0" : : "m"(cw) : "memory");
     }
-    if (exponent < -22 || exponent > 22) return false;
-    value =
-        exponent < 0 ? double(mantissa) / kPowers[-exponent] : double(mantissa) * kPowers[exponent];
+    ~DoubleRounding() { __asm__ __volatile__("fldcw %0" : : "m"(saved_) : "memory"); }
+
+  private:
+    unsigned short saved_;
+};
+using ExactDouble = volatile double;
+#else
+struct DoubleRounding {
+    DoubleRounding() {}  // nothing to set: double arithmetic rounds once
+};
+using ExactDouble = double;
+#endif
+
+const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// digits * 10^exponent, for digits below 2^53 and an exponent of -22 to 22.
+inline double scaled(uint64_t digits, long exponent) {
+    DoubleRounding rounding;
+    ExactDouble d = double(int64_t(digits));  // exact: below 2^53
+    ExactDouble result = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
+    return result;
+}
+
+bool exact_small_decimal(const Decimal &d, double &value) {
+    if (d.count > kMaxDigits || d.digits > (uint64_t(1) << 53) || d.exponent < -22 ||
+        d.exponent > 22)
+        return false;
+    value = scaled(d.digits, d.exponent);
     return true;
 }
-#endif
+
+// The common number: up to 15 digits, with or without a point, and no
+// exponent. False for every other text, which takes the whole grammar.
+inline bool plain_decimal(const char *p, const char *end, double &value) {
+    uint64_t digits = 0;
+    const char *q = take_digits(p, end, digits);
+    int count = int(q - p);
+    int fraction = 0;
+    if (q < end && *q == '.') {
+        const char *first = ++q;
+        q = take_digits(q, end, digits);
+        fraction = int(q - first);
+        count += fraction;
+    }
+    if (q != end || count == 0 || count > 15) return false;
+    value = scaled(digits, -fraction);
+    return true;
+}
+
+// Every other decimal: the standard library's exact conversion, on the
+// digits in a normalised form ("I.FeX") that does not depend on any locale.
+double exact_decimal(const Decimal &d) {
+    char normal[kTokenSize + 8];
+    size_t n = 0;
+    auto put = [&](const char *b, const char *e) {
+        std::memcpy(normal + n, b, size_t(e - b));
+        n += size_t(e - b);
+    };
+    if (d.int_begin == d.int_end) normal[n++] = '0';
+    put(d.int_begin, d.int_end);
+    if (d.frac_begin != d.frac_end) {
+        normal[n++] = '.';
+        put(d.frac_begin, d.frac_end);
+    }
+    if (d.exp_begin) {
+        normal[n++] = 'e';
+        put(d.exp_begin, d.exp_end);
+    }
+    double value = 0.0;
+    auto result = std::from_chars(normal, normal + n, value, std::chars_format::general);
+    // Out of the range of a double (such as 1e400): read as no number, so that
+    // no infinity reaches the vessel.
+    if (result.ec != std::errc() || result.ptr != normal + n) return 0.0;
+    return value;
+}
 
 }  // namespace
 
-int32_t text_to_int(const char *text) {
+int32_t text_to_int(const char *text, size_t length) {
     const char *p, *end;
-    if (!trimmed_extent(text, p, end)) return 0;
+    if (!trimmed_extent(text, length, p, end)) return 0;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     int base = 10;
@@ -339,66 +461,26 @@ int32_t text_to_int(const char *text) {
     return static_cast<int32_t>(bits);
 }
 
-double text_to_float(const char *text) {
+double text_to_float(const char *text, size_t length) {
     const char *p, *end;
-    if (!trimmed_extent(text, p, end)) return 0.0;
+    if (!trimmed_extent(text, length, p, end)) return 0.0;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-
-    // The grammar is checked here; the digits are handed to from_chars in a
-    // normalised form ("I.FeX"), which does not depend on any locale.
-    const char *int_begin = p;
-    while (p < end && is_digit(*p)) ++p;
-    const char *int_end = p;
-    const char *frac_begin = p, *frac_end = p;
-    if (p < end && *p == '.') {
-        frac_begin = ++p;
-        while (p < end && is_digit(*p)) ++p;
-        frac_end = p;
-    }
-    if (int_begin == int_end && frac_begin == frac_end) return 0.0;
-    const char *exp_begin = nullptr, *exp_end = nullptr;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        exp_begin = ++p;
-        if (p < end && (*p == '+' || *p == '-')) ++p;
-        const char *digits = p;
-        while (p < end && is_digit(*p)) ++p;
-        if (p == digits) return 0.0;
-        exp_end = p;
-    }
-    if (p != end) return 0.0;
-
-        // The shortcut is exact only where double arithmetic rounds once: with x87
-        // extended precision (32-bit x86 without SSE) the quotient would be
-        // rounded twice and may come out one unit in the last place off.
-#if FLT_EVAL_METHOD == 0
-    double fast;
-    if (exact_small_decimal(int_begin, int_end, frac_begin, frac_end, exp_begin, exp_end, fast))
-        return negative ? -fast : fast;
-#endif
-
-    char normal[kTokenSize + 8];
-    size_t n = 0;
-    auto put = [&](const char *b, const char *e) {
-        std::memcpy(normal + n, b, size_t(e - b));
-        n += size_t(e - b);
-    };
-    if (int_begin == int_end) normal[n++] = '0';
-    put(int_begin, int_end);
-    if (frac_begin != frac_end) {
-        normal[n++] = '.';
-        put(frac_begin, frac_end);
-    }
-    if (exp_begin) {
-        normal[n++] = 'e';
-        put(exp_begin, exp_end);
-    }
     double value = 0.0;
-    auto result = std::from_chars(normal, normal + n, value, std::chars_format::general);
-    // Out of the range of a double (such as 1e400): read as no number, so that
-    // no infinity reaches the vessel.
-    if (result.ec != std::errc() || result.ptr != normal + n) return 0.0;
+    if (!plain_decimal(p, end, value)) {
+        Decimal d;
+        if (!parse_decimal(p, end, d)) return 0.0;
+        if (!exact_small_decimal(d, value)) value = exact_decimal(d);
+    }
     return negative ? -value : value;
+}
+
+int32_t text_to_int(const char *text) {
+    return text ? text_to_int(text, strnlen(text, kTokenSize)) : 0;
+}
+
+double text_to_float(const char *text) {
+    return text ? text_to_float(text, strnlen(text, kTokenSize)) : 0.0;
 }
 
 }  // namespace trel

@@ -18,43 +18,67 @@ constexpr int kTokenSize = 256;  // 255 characters and the NUL
 constexpr int kTokenCount = 1000;
 constexpr int kListMax = 50;  // numbers a list value takes from one line
 
-// The whole file: one block of exactly the file's size.
+// The whole file: one block of the file's size and a few bytes more, so
+// that the last line, too, can be ended by a NUL where it stands, and the
+// scans may read whole groups of bytes (byte_scan.h).
+// The block is kept for the next file that fits it.
 struct FileBuffer {
     std::unique_ptr<char[]> bytes;  // not zero-filled: the read fills it
+    size_t capacity = 0;            // bytes of the block
     size_t size = 0;
     size_t pos = 0;
     bool at_end() const { return pos >= size; }
 };
 
-// The text part of the parse state, reused for every line.
+// The text part of the parse state. Lines and tokens are cut in place: the
+// line is a part of the file buffer, ended by a NUL where its line feed
+// stood, and each token is a part of the line, ended by a NUL where the
+// separator after it stood. A position the line does not fill (from
+// `count` on) is an empty text of length 0, whatever an earlier line left.
 struct LineText {
-    char line[kLineSize];
-    char tokens[kTokenCount][kTokenSize];
+    LineText();
+    char *line;
+    char *tokens[kTokenCount];
     int32_t token_len[kTokenCount];
-    // Token positions the previous split touched: only these need clearing,
-    // every position beyond is still empty (same result as clearing all).
-    int touched;
-    char key[kTokenSize];
+    int count;     // positions the current line fills
+    bool has_nul;  // the line holds a NUL, which ends the text of its token
 };
 
-enum class LineClass { ignored, comment, header, key };
+// The number of characters in token i; 0 for a position the line does not fill.
+inline int32_t token_length(const LineText &text, int i) {
+    return i >= 0 && i < text.count ? text.token_len[i] : 0;
+}
 
-// Loads the file named by `path` with one read. False (and an empty buffer)
+enum class LineClass { ignored, comment, header, key };
+struct LineText;
+
+// Loads the file named by `path` with one read. False (and a size of 0)
 // when there is no such file, it is a directory, or it cannot be read.
 bool load_file(const char *path, FileBuffer &file);
 
-// Fills `text.line` with the next line and returns its character count.
+// Points `text.line` at the next line and returns its character count.
 // A line feed ends a line, carriage returns are dropped; characters after
 // the 255th of a line are dropped too, so a longer line is cut to 255.
 int next_line(FileBuffer &file, LineText &text);
 
-LineClass classify_line(const LineText &text);
+inline LineClass classify_line(const LineText &text) {
+    switch (text.line[0]) {
+        case 0:
+            return LineClass::ignored;
+        case ';':
+            return LineClass::comment;
+        case '[':
+            return LineClass::header;
+        default:
+            return LineClass::key;
+    }
+}
 
 // Cuts the first `n` characters of the line into tokens: "=", "," and ")"
 // separate, "(" is dropped, ";" ends the line; blanks stay in the tokens.
 void split_tokens(LineText &text, int n);
 
-// Token 0, lower-cased, then trimmed (also left in text.key).
+// Token 0, lower-cased, then trimmed (in place: token 0 becomes the key).
 const char *line_key(LineText &text);
 
 // Value i (i >= 1) unchanged; empty text for a position the line does not fill.
@@ -68,18 +92,32 @@ kx_vector value_vector(const LineText &text);  // values 1, 2, 3
 // entry j is value j + 1 as an integer. Returns the entry count.
 int value_list(const LineText &text, int32_t out[kListMax]);
 
+// Text of `length` characters (or up to its NUL) to a number; text that is
+// no number, or of 256 characters or more, gives 0.
+int32_t text_to_int(const char *text, size_t length);
+double text_to_float(const char *text, size_t length);
 int32_t text_to_int(const char *text);
 double text_to_float(const char *text);
 
 // Helpers on plain texts.
-bool is_trim_char(char c);  // code 32 or less
-char lower_ascii(char c);
+inline bool is_trim_char(char c) {  // code 32 or less
+    return static_cast<unsigned char>(c) <= 32;
+}
+inline char lower_ascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 void lower_in_place(char *text);
+// Moves `begin` and `end` inwards past the trim characters at both ends.
+void trim_extent(const char *&begin, const char *&end);
 // Trims `text` in place (characters of code 32 or less at both ends).
 void trim_in_place(char *text);
 // Quotes become blanks, then codes below 33 are removed at both ends.
 void clean_text(char *text);
-bool starts_with(const char *text, const char *prefix);
+inline bool starts_with(const char *text, const char *prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (*text != *prefix) return false;
+    return true;
+}
 // Equal texts; the first character is compared inline, since most keys of a
 // table differ there.
 inline bool same_text(const char *a, const char *b) {

@@ -1,46 +1,101 @@
 // The working copy: the reader's one instance of the definition data, filled
-// by one parse at a time and copied out by the export. The section parsers
-// write general fields directly and add elements only through the append
-// operations below; each returns the zero-based index of the new element and
-// raises the matching count in `general`.
+// by one parse at a time. The section parsers write general fields directly
+// and add elements only through the append operations below; each returns
+// the zero-based index of the new element and raises the matching count in
+// `general`.
+//
+// The elements are written straight into the blocks the caller receives:
+// the parse begins by taking one region sized for what the file can hold
+// (an upper bound from its section headers), and the element arrays live in
+// it. The nested elements of sequences and cockpits are collected in file
+// order: group lists are written as the blocks they become, components too
+// when each sequence's components follow each other (they are moved into
+// place after the parse otherwise), display entries are placed after it.
 #ifndef TREL_WORKING_COPY_H
 #define TREL_WORKING_COPY_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "kx_var.h"
+#include "blocks.h"
+#include "kx_arrays.h"
 
 namespace trel {
 
-// A sequence element with its nested group lists and components. The
-// element's own pointer fields stay null here; the export builds the blocks.
-struct Sequence {
-    kxhdll_animinfo info;
-    std::vector<std::vector<int32_t>> group_lists;
-    std::vector<kxhdll_animcomp> comps;
+// One element array. Its length is the count field in `general`; it holds
+// room for `capacity` elements and grows into a block of its own when a
+// file holds more than its region was sized for.
+template <typename T>
+struct Array {
+    T *first = nullptr;
+    int32_t capacity = 0;
+    bool own = false;  // a block of its own rather than a part of the region
+    T &operator[](size_t i) { return first[i]; }
+    const T &operator[](size_t i) const { return first[i]; }
 };
 
-struct Cockpit {
-    kxhdll_vcinfo info;
-    std::vector<kxhdll_vcmfd> mfds;
+// Room for the elements of one parse, by array, and for the nested ones.
+struct Capacity {
+#define TREL_CAPACITY(array, record, count) int32_t array = 0;
+    KX_RECORD_ARRAYS(TREL_CAPACITY)
+#undef TREL_CAPACITY
+    int32_t components = 0;  // and as many group lists
+    int32_t mfds = 0;
+};
+
+// Elements in the order they were appended, in a block of their own that
+// grows as needed; it can be handed to the caller as it stands.
+template <typename T>
+struct Pool {
+    T *first = nullptr;
+    size_t size = 0;
+    size_t capacity = 0;
+
+    void reserve(size_t n) {
+        if (n <= capacity) return;
+        first = static_cast<T *>(reallocate(first, n * sizeof(T)));
+        capacity = n;
+    }
+    T *append(size_t n) {
+        if (size + n > capacity) reserve(capacity * 2 > size + n ? capacity * 2 : size + n + 16);
+        T *added = first + size;
+        size += n;
+        return added;
+    }
+    // The block now belongs to the caller's blocks.
+    void hand_over() {
+        if (first) keep_until_unload(first);
+        *this = Pool{};
+    }
+    void release_block() {
+        release(first);
+        *this = Pool{};
+    }
+};
+
+struct PendingGroupList {
+    int32_t sequence;
+    size_t first;  // into WorkingCopy::list_words: n, then the n numbers
+};
+struct PendingMfd {
+    int32_t cockpit;
+    kxhdll_vcmfd mfd;
 };
 
 struct WorkingCopy {
+    ~WorkingCopy();  // at unload: what was not handed out goes back
     kxhdll_general general;
-    std::vector<kxhdll_propinfo> prop;
-    std::vector<kxhdll_thinfo> th;
-    std::vector<kxhdll_exhinfo> exh;
-    std::vector<kxhdll_mshinfo> msh;
-    std::vector<Sequence> anim;
-    std::vector<Cockpit> vc;
-    std::vector<kxhdll_tdinfo> td;
-    std::vector<kxhdll_beacinfo> beac;
-    std::vector<kxhdll_dockinfo> dock;
-    std::vector<kxhdll_crewinfo> crew;
-    std::vector<kxhdll_airinfo> air;
-    std::vector<kxhdll_attachinfo> attach;
-    std::vector<kxhdll_arminfo> arm;
+#define TREL_ARRAY(array, record, count) Array<record> array;
+    KX_RECORD_ARRAYS(TREL_ARRAY)
+#undef TREL_ARRAY
+    Pool<kxhdll_animcomp> comps;
+    std::vector<int32_t> comp_sequence;  // the owner of each of `comps`
+    Pool<int32_t> list_words;            // every group list as its block holds it
+    std::vector<PendingGroupList> group_lists;
+    std::vector<PendingMfd> mfds;
+    // The allocations of this parse that are not handed out yet.
+    std::vector<void *> allocations;
 };
 
 // The module-level working copy (one parse at a time, no lock).
@@ -49,9 +104,13 @@ WorkingCopy &working();
 // Copies `text` (null counts as empty) into a field of `size` bytes: at most
 // size - 1 characters, always NUL-terminated; a longer text is cut to fit.
 void copy_text(char *field, size_t size, const char *text);
+void copy_text(char *field, size_t size, const char *text, size_t length);
 
-void reset_definition();
-void begin_definition(const char *vessel_name);
+void reset_definition(const Capacity &room = Capacity{});
+void begin_definition(const char *vessel_name, const Capacity &room = Capacity{});
+
+// Component `index` of `sequence` as appended so far.
+kxhdll_animcomp &component(int32_t sequence, int32_t index);
 
 int32_t append_propellant(double max_mass);
 int32_t append_thruster(kx_vector pos, kx_vector dir, int32_t prop_index, const int32_t *groups,

@@ -80,11 +80,37 @@ long allocations_to_parse(const std::string &path) {
 TEST(Load, AllocationsDoNotGrowWithTheLines) {
     std::string few = write_file("few_lines.cfg", lines(10));
     std::string many = write_file("many_lines.cfg", lines(10000));
-    allocations_to_parse(few);  // the working copy's arrays reach their size
+    allocations_to_parse(many);  // the reader's own blocks reach their size
     const long for_few = allocations_to_parse(few);
     EXPECT_GT(for_few, 0);  // the parse state and the file buffer at least
     EXPECT_EQ(allocations_to_parse(many), for_few);
     EXPECT_EQ(parse_text(lines(3)).g.size, 2.0);
+}
+
+// Sections of every kind that makes nested blocks: a sequence with a
+// component, a cockpit with two displays, a dock and an attachment point.
+std::string sections(int count) {
+    std::string text = "[CONFIG]\nmeshname = Hull\n";
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        text += "[ANIM_SEQ_" + n + "]\nduration = 2\n[ANIM_COMP_" + n + "]\nseq = " + n +
+                "\ngroups = 1, 2, 3\n[VC]\nmfd_left = 1\nmfd_right = 2\n[DOCK_" + n +
+                "]\npos = 1, 2, 3\n[PARENT_ATTACH_" + n + "]\nid = X\n";
+    }
+    return text;
+}
+
+TEST(Load, AllocationsDoNotGrowWithTheSections) {
+    std::string few = write_file("few_sections.cfg", sections(3));
+    std::string many = write_file("many_sections.cfg", sections(3000));
+    allocations_to_parse(many);  // the reader's own blocks reach their size
+    const long for_few = allocations_to_parse(few);
+    EXPECT_EQ(allocations_to_parse(many), for_few);
+    auto p = parse_path(many.c_str());
+    EXPECT_EQ(p.g.anim_count, 3000);
+    EXPECT_EQ(p.d.anim[2999].comp_count, 1);
+    EXPECT_EQ(p.g.vc_count, 3000);
+    EXPECT_EQ(p.g.attach_count, 3000);
 }
 
 }  // namespace

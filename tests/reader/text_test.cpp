@@ -130,11 +130,14 @@ TEST(TextToFloat, ShortDecimalsAreTheNearestDouble) {
 
 // --------------------------------------------------------------------------
 
+// Lines are split where they stand, so each one is split in a copy.
 struct Tokens {
     std::unique_ptr<LineText> text{new LineText()};
-    void split(const char *line) {
-        int n = int(std::strlen(line));
-        std::memcpy(text->line, line, size_t(n) + 1);
+    char line[kLineSize];
+    void split(const char *from) {
+        int n = int(std::strlen(from));
+        std::memcpy(line, from, size_t(n) + 1);
+        text->line = line;
         split_tokens(*text, n);
     }
     std::vector<std::string> values(int count) const {
@@ -185,22 +188,22 @@ TEST(SplitTokens, ValuesOfAnEarlierLongerLineAreNeverRead) {
     EXPECT_STREQ(value_text(*t.text, 1), " 7");
     for (int i = 2; i <= 12; ++i) {
         EXPECT_STREQ(value_text(*t.text, i), "") << i;
-        EXPECT_EQ(t.text->token_len[i], 0) << i;
+        EXPECT_EQ(token_length(*t.text, i), 0) << i;
     }
     // A shorter token at a position that held a longer one.
     t.split("k = abcdef");
     t.split("k = x");
     EXPECT_STREQ(value_text(*t.text, 1), " x");
-    EXPECT_EQ(t.text->token_len[1], 2);
+    EXPECT_EQ(token_length(*t.text, 1), 2);
 }
 
 TEST(SplitTokens, LengthsCountStoredCharacters) {
     Tokens t;
     t.split("pos = (1, 22)");
-    EXPECT_EQ(t.text->token_len[0], 4);  // "pos "
-    EXPECT_EQ(t.text->token_len[1], 2);  // " 1"; the "(" is not stored
-    EXPECT_EQ(t.text->token_len[2], 3);
-    EXPECT_EQ(t.text->token_len[3], 0);
+    EXPECT_EQ(token_length(*t.text, 0), 4);  // "pos "
+    EXPECT_EQ(token_length(*t.text, 1), 2);  // " 1"; the "(" is not stored
+    EXPECT_EQ(token_length(*t.text, 2), 3);
+    EXPECT_EQ(token_length(*t.text, 3), 0);
 }
 
 TEST(ValueList, CountsFilledPositionsUpToFifty) {
@@ -288,10 +291,11 @@ TEST(ClassifyLine, FirstCharacterDecides) {
         {"size = 1", LineClass::key},
     };
     for (const auto &c : cases) {
-        LineText *text = new LineText();
-        std::strcpy(text->line, c.first);
+        std::unique_ptr<LineText> text(new LineText());
+        char line[kLineSize];
+        std::strcpy(line, c.first);
+        text->line = line;
         EXPECT_EQ(classify_line(*text), c.second) << c.first;
-        delete text;
     }
 }
 

@@ -38,18 +38,18 @@ TEST(AppendNested, IndexesWithinTheirElement) {
     EXPECT_EQ(append_group_list(s, nullptr, 0), 1);
     EXPECT_EQ(append_component(s, 0, 1, -1, {}, {}, 0.1, 0, 1, 0), 0);
     EXPECT_EQ(append_component(s, 0, 1, -1, {}, {}, 0.1, 0, 1, 0), 1);
-    const Sequence &seq = working().anim[0];
-    EXPECT_EQ(seq.info.group_list_count, 2);
-    EXPECT_EQ(seq.info.comp_count, 2);
-    EXPECT_EQ(+seq.comps[1].id, 1);  // its position until the commit sets the id
-    EXPECT_EQ(+seq.comps[0].angle, 0.1f);
-    EXPECT_EQ(seq.info.state, -2);
-    EXPECT_EQ(seq.info.position, 0.25);
+    const kxhdll_animinfo &seq = working().anim[0];
+    EXPECT_EQ(seq.group_list_count, 2);
+    EXPECT_EQ(seq.comp_count, 2);
+    EXPECT_EQ(+component(s, 1).id, 1);  // its position until the commit sets the id
+    EXPECT_EQ(+component(s, 0).angle, 0.1f);
+    EXPECT_EQ(seq.state, -2);
+    EXPECT_EQ(seq.position, 0.25);
 
     int32_t c = append_cockpit({}, {}, {}, {}, {}, -1, -1, -1, -1, 0, -1, {}, 0);
     EXPECT_EQ(append_cockpit_mfd(c, 0, 0, 3), 0);
     EXPECT_EQ(append_cockpit_mfd(c, 1, 0, 4), 1);
-    EXPECT_EQ(working().vc[0].info.mfd_count, 2);
+    EXPECT_EQ(working().vc[0].mfd_count, 2);
 }
 
 TEST(AppendText, TextsAreCutToTheirField) {

@@ -1,0 +1,106 @@
+#include "blocks.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace trel {
+namespace {
+
+// Every allocation behind a block the library handed out. Its destructor
+// runs when the library is unloaded (or the process ends).
+class Kept {
+  public:
+    ~Kept() {
+        for (void *allocation : allocations_) std::free(allocation);
+    }
+    void add(void *allocation) { allocations_.push_back(allocation); }
+    size_t size() const { return allocations_.size(); }
+
+  private:
+    std::vector<void *> allocations_;
+};
+
+Kept &kept() {
+    static Kept list;
+    return list;
+}
+
+}  // namespace
+
+void *allocate(size_t bytes) {
+    void *allocation = std::malloc(bytes ? bytes : 1);
+    if (!allocation) throw std::bad_alloc();
+    return allocation;
+}
+
+void *reallocate(void *allocation, size_t bytes) {
+    void *moved = std::realloc(allocation, bytes ? bytes : 1);
+    if (!moved) throw std::bad_alloc();
+    return moved;
+}
+
+void release(void *allocation) {
+    std::free(allocation);
+}
+
+void keep_until_unload(void *allocation) {
+    kept().add(allocation);
+}
+
+size_t kept_allocations() {
+    return kept().size();
+}
+
+namespace {
+
+// The pages of a large region are all fresh: taking them in one go costs
+// far less than faulting them in one by one as the parse writes them.
+char *region_allocation(size_t total, std::vector<void *> &owned) {
+    char *allocation = static_cast<char *>(allocate(total));
+    owned.push_back(allocation);
+#if defined(__linux__)
+    constexpr size_t kPage = 4096;
+    constexpr int kPopulateWrite = 23;  // MADV_POPULATE_WRITE (Linux 5.14); older ones refuse it
+    if (total >= 64 * kPage) {
+        char *start = reinterpret_cast<char *>(
+            (reinterpret_cast<uintptr_t>(allocation) + kPage - 1) & ~uintptr_t(kPage - 1));
+        char *end = reinterpret_cast<char *>(reinterpret_cast<uintptr_t>(allocation + total) &
+                                             ~uintptr_t(kPage - 1));
+        if (end > start) ::madvise(start, size_t(end - start), kPopulateWrite);
+    }
+#endif
+    return allocation;
+}
+
+}  // namespace
+
+void Region::open(size_t total, std::vector<void *> &owned) {
+    owned_ = &owned;
+    next_ = nullptr;
+    left_ = 0;
+    if (kExactBlocks || total == 0) return;
+    owned.reserve(owned.size() + 1);  // so that listing it cannot fail
+    next_ = region_allocation(total, owned);
+    left_ = total;
+}
+
+void *Region::take(size_t bytes) {
+    const size_t size = footprint(bytes);
+    if (size > left_) {
+        owned_->reserve(owned_->size() + 1);
+        void *block = allocate(bytes);
+        owned_->push_back(block);
+        return block;
+    }
+    void *block = next_;
+    next_ += size;
+    left_ -= size;
+    return block;
+}
+
+}  // namespace trel

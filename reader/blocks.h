@@ -1,0 +1,63 @@
+// The memory behind the blocks the reader hands out. The caller never frees
+// a block and may use it for as long as the library is loaded; the library
+// keeps every allocation it handed out and releases them all when it is
+// unloaded, so that the memory of a long run comes back.
+#ifndef TREL_BLOCKS_H
+#define TREL_BLOCKS_H
+
+#include <cstddef>
+#include <vector>
+
+// Address sanitizer builds give every block an allocation of its own, so
+// that a read past a block's end is caught; otherwise the blocks of a call
+// share one region. gcc says so by a macro, clang by its feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define TREL_EXACT_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TREL_EXACT_BLOCKS 1
+#endif
+#endif
+#ifndef TREL_EXACT_BLOCKS
+#define TREL_EXACT_BLOCKS 0
+#endif
+
+namespace trel {
+
+constexpr bool kExactBlocks = TREL_EXACT_BLOCKS != 0;
+
+// Plain allocations; running out of memory throws std::bad_alloc.
+void *allocate(size_t bytes);
+void *reallocate(void *allocation, size_t bytes);
+void release(void *allocation);
+
+// `allocation` backs blocks the caller now holds: it is released when the
+// library is unloaded, and not before.
+void keep_until_unload(void *allocation);
+// Allocations kept so far (for the tests).
+size_t kept_allocations();
+
+// The bytes a block of `bytes` takes in a region: blocks start on 16-byte
+// boundaries, and an empty block still has an address of its own.
+inline size_t footprint(size_t bytes) {
+    return (bytes + 15) / 16 * 16 + (bytes ? 0 : 16);
+}
+
+// Blocks carved from one allocation of a known total. A block asked for
+// beyond the total (a fault of the sizing) becomes an allocation of its own
+// rather than fail; so does every block in exact-block builds. Every
+// allocation is listed in `owned`.
+class Region {
+  public:
+    void open(size_t total, std::vector<void *> &owned);
+    void *take(size_t bytes);
+
+  private:
+    char *next_ = nullptr;
+    size_t left_ = 0;
+    std::vector<void *> *owned_ = nullptr;
+};
+
+}  // namespace trel
+
+#endif  // TREL_BLOCKS_H
