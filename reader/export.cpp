@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "blocks.h"
+#include "observer.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -156,22 +157,27 @@ void assemble_result(kxhdll_general &general, kxhdll_data &data) {
 
 // No exception leaves the library: the caller is built separately and has
 // no error channel. A file that cannot be read gives the start values.
-extern "C" TREL_EXPORT void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data,
-                                                const char *path, const char *vessel_name) {
-    if (!general || !data) return;
+void trel::read_definition_observed(kxhdll_general &general, kxhdll_data &data, const char *path,
+                                    const char *vessel_name, ParseObserver *observer) {
     try {
         const std::string path_copy = path ? path : "";
         const std::string name_copy = vessel_name ? vessel_name : "";
-        trel::read_definition(path_copy.c_str(), name_copy.c_str());
-        trel::assemble_result(*general, *data);
+        trel::read_definition(path_copy.c_str(), name_copy.c_str(), observer);
+        trel::assemble_result(general, data);
     } catch (...) {
         try {
             trel::begin_definition(vessel_name);
-            trel::assemble_result(*general, *data);
+            trel::assemble_result(general, data);
         } catch (...) {
-            trel::deliver_nothing(*general, *data);
+            trel::deliver_nothing(general, data);
         }
     }
+}
+
+extern "C" TREL_EXPORT void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data,
+                                                const char *path, const char *vessel_name) {
+    if (!general || !data) return;
+    trel::read_definition_observed(*general, *data, path, vessel_name, nullptr);
 }
 
 // The export has the type the vessel module binds it as.

@@ -4,7 +4,9 @@
 #ifndef TREL_KEY_INDEX_H
 #define TREL_KEY_INDEX_H
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace trel {
 
@@ -61,6 +63,12 @@ class KeyIndex {
     const Row *rows_;
     int16_t slots_[kSlots];
 };
+
+// Appends the key texts of a table, each after `prefix`, for tools.
+template <typename Row, size_t N, typename Names>
+void add_key_names(const Row (&rows)[N], Names &out, const char *prefix = "") {
+    for (const Row &row : rows) out.push_back(std::string(prefix) + row.key);
+}
 
 }  // namespace trel
 
