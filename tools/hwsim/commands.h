@@ -11,6 +11,8 @@ int inspect_main(int argc, char **argv);
 extern const char *const kInspectUsage;
 int run_main(int argc, char **argv);
 extern const char *const kRunUsage;
+int lint_main(int argc, char **argv);
+extern const char *const kLintUsage;
 
 // The folder that holds the running executable (empty when unknown).
 std::string executable_dir();

@@ -1,7 +1,6 @@
 // hwsim inspect: loads the definition reader as the vessel module does
 // ("modules\trel.dll" through LoadLibraryA and GetProcAddress), reads one
 // definition file and prints every delivered record, as a listing or JSON.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -9,9 +8,9 @@
 #include <vector>
 
 #include "commands.h"
+#include "definition_file.h"
 #include "kx_var.h"
 #include "platform/loader.h"
-#include "platform/paths.h"
 #include "platform/win.h"
 
 namespace hwsim {
@@ -316,41 +315,13 @@ bool parse_options(int argc, char **argv, Options &o) {
     return true;
 }
 
-std::string base_name(const std::string &path) {
-    size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
 // The reader itself is silent about files, so the command says first what
 // is wrong with the file.
 bool check_file(const std::string &file) {
-    const char *path = file.c_str();
-    // The same choice as the reader's: "/Config/x.ini" is "Config/x.ini" when
-    // that is a file (on Windows always).
-#ifdef _WIN32
-    if (path[0] == '/') ++path;
-#else
-    if (path[0] == '/' && hw::is_file(path + 1)) ++path;
-#endif
-    if (!hw::path_exists(path)) {
-        report(kCommand, "cannot find definition file '" + file + "'");
-        return false;
-    }
-    if (hw::is_directory(path)) {
-        report(kCommand, "'" + file + "' is a directory, not a definition file");
-        return false;
-    }
-    errno = 0;
-    std::FILE *f = hw::open_for_reading(path);
-    if (!f) {
-        report(kCommand, "cannot read definition file '" + file +
-                             "': " + (errno ? std::strerror(errno) : "cannot open"));
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    std::string why;
+    if (definition_readable(file, why)) return true;
+    report(kCommand, why);
+    return false;
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ const Subcommand kSubcommands[] = {
      &kInspectUsage},
     {"run", run_main, "run a scenario headless, with a key script, and save the result",
      &kRunUsage},
+    {"lint", lint_main, "check definition files: what the reader drops or bends, with file:line",
+     &kLintUsage},
 };
 
 void print_help(std::FILE *out) {

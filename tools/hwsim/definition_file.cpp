@@ -1,0 +1,73 @@
+#include "definition_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/paths.h"
+
+namespace hwsim {
+namespace {
+
+// The same choice as the reader's: "/Config/x.ini" is "Config/x.ini" when
+// that is a file (on Windows always).
+const char *reader_path(const std::string &file) {
+    const char *path = file.c_str();
+#ifdef _WIN32
+    if (path[0] == '/') ++path;
+#else
+    if (path[0] == '/' && hw::is_file(path + 1)) ++path;
+#endif
+    return path;
+}
+
+}  // namespace
+
+bool definition_readable(const std::string &file, std::string &why) {
+    const char *path = reader_path(file);
+    if (!hw::path_exists(path)) {
+        why = "cannot find definition file '" + file + "'";
+        return false;
+    }
+    if (hw::is_directory(path)) {
+        why = "'" + file + "' is a directory, not a definition file";
+        return false;
+    }
+    errno = 0;
+    std::FILE *f = hw::open_for_reading(path);
+    if (!f) {
+        why = "cannot read definition file '" + file +
+              "': " + (errno ? std::strerror(errno) : "cannot open");
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+std::string base_name(const std::string &path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+bool read_lines(const std::string &file, std::vector<std::string> &lines) {
+    std::FILE *f = hw::open_for_reading(reader_path(file));
+    if (!f) return false;
+    std::string text;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+    lines.clear();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace hwsim

@@ -1,0 +1,201 @@
+#include "lint_records.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "hwhost/mesh.h"
+
+namespace hwsim {
+namespace {
+
+bool is_zero(double x, double y, double z) {
+    return x == 0.0 && y == 0.0 && z == 0.0;
+}
+
+std::string text_of(const char *field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+
+const ComponentSource *source_of(const DefinitionWatch &w, int seq, int index) {
+    for (const ComponentSource &c : w.components)
+        if (c.seq == seq && c.index == index) return &c;
+    return nullptr;
+}
+
+// A mesh as lint knows it: read or not, and why not.
+struct MeshInfo {
+    std::string name;
+    int line = 0;
+    std::string section;
+    bool read = false;
+    hwhost::MeshData data;
+};
+
+std::string group_name(const MeshInfo &mesh, int group) {
+    const std::string &label = mesh.data.groups[size_t(group)].label;
+    return label.empty() ? std::to_string(group)
+                         : std::to_string(group) + " (" + quoted(label) + ")";
+}
+
+// One group number used at `line`: beyond the mesh, or shifted by a group
+// the mesh drops before it.
+void check_group(const MeshInfo &mesh, int group, int line, const std::string &section,
+                 const std::string &user, Findings &findings) {
+    if (!mesh.read || group < 0) return;
+    const int count = int(mesh.data.groups.size());
+    if (group >= count) {
+        std::string last;
+        if (count > 0) last = "; the last is " + group_name(mesh, count - 1);
+        findings.error(line, section,
+                       user + " uses group " + std::to_string(group) + ", but mesh " +
+                           quoted(mesh.name) + " has " + std::to_string(count) + " groups (0 to " +
+                           std::to_string(count - 1) + ")" + last);
+        return;
+    }
+    for (const hwhost::DroppedGroup &dropped : mesh.data.dropped) {
+        if (dropped.file_number > group) continue;
+        findings.warn(line, section,
+                      user + " uses group " + group_name(mesh, group) + " of mesh " +
+                          quoted(mesh.name) + "; the mesh drops its empty group " +
+                          std::to_string(dropped.file_number) +
+                          (dropped.label.empty() ? "" : " (" + quoted(dropped.label) + ")") +
+                          ", which shifts the numbers after it");
+        return;
+    }
+}
+
+}  // namespace
+
+void check_components(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
+                      Findings &findings) {
+    int32_t total = 0;
+    for (int32_t s = 0; s < g.anim_count; ++s) total += d.anim[s].comp_count;
+    for (int32_t s = 0; s < g.anim_count; ++s) {
+        const kxhdll_animinfo &a = d.anim[s];
+        for (int32_t i = 0; i < a.comp_count; ++i) {
+            const kxhdll_animcomp &c = a.comps[i];
+            const ComponentSource *src = source_of(w, s, i);
+            const int line = src ? src->line : 0;
+            const std::string section = src ? src->section : "";
+            const int32_t id = c.id, parent = c.parent, type = c.type;
+            const kx_vector t = c.transform;
+            if (type == 0 && is_zero(t.x, t.y, t.z))
+                findings.warn(line, section,
+                              "rotation axis (0, 0, 0): the component turns nothing (give "
+                              "rot_axis)");
+            if (type == 2 && is_zero(t.x, t.y, t.z))
+                findings.warn(line, section,
+                              "a scale without \"scale\": the factors (0, 0, 0) collapse its "
+                              "groups to a point");
+            if (g.anim_hierarchy && (id < 0 || id >= total))
+                findings.warn(line, section,
+                              "component id " + std::to_string(id) +
+                                  " is never added: the hierarchy adds ids 0 to " +
+                                  std::to_string(total - 1) +
+                                  " (number the components from 0 without gaps)");
+            for (int32_t j = 0; j < i; ++j) {
+                if (a.comps[j].id != id) continue;
+                findings.warn(line, section,
+                              "a second component with id " + std::to_string(id) + " in sequence " +
+                                  std::to_string(s) + ": the hierarchy adds only the first");
+                break;
+            }
+            if (parent == -1 || !g.anim_hierarchy) continue;
+            bool exists = false;
+            for (int32_t s2 = 0; s2 < g.anim_count; ++s2)
+                for (int32_t j = 0; j < d.anim[s2].comp_count; ++j)
+                    exists = exists || d.anim[s2].comps[j].id == parent;
+            if (!exists || parent < 0 || parent >= total)
+                findings.warn(line, section,
+                              "parent " + std::to_string(parent) +
+                                  " names no component: the component has no parent");
+            else if (parent >= id)
+                findings.warn(line, section,
+                              "parent " + std::to_string(parent) +
+                                  " is not below the component's own id " + std::to_string(id) +
+                                  ": it is added later, so it is never found");
+        }
+    }
+}
+
+void check_arm(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
+               Findings &findings) {
+    if (g.arm_count == 0) return;
+    const kxhdll_arminfo &j = d.arm[0];
+    const kx_vector tips[3] = {j.tip1, j.tip2, j.tip3};
+    for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+            if (tips[a].x != tips[b].x || tips[a].y != tips[b].y || tips[a].z != tips[b].z)
+                continue;
+            const KeyUse *use = size_t(b) < w.tips.size() ? &w.tips[size_t(b)] : nullptr;
+            findings.warn(use ? use->line : 0, use ? use->section : "",
+                          "tip points " + std::to_string(a + 1) + " and " + std::to_string(b + 1) +
+                              " coincide: the grapple's direction is undefined");
+        }
+    }
+}
+
+void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
+                  Findings &findings) {
+    std::vector<MeshInfo> meshes(size_t(g.msh_count));
+    for (int32_t i = 0; i < g.msh_count; ++i) {
+        MeshInfo &m = meshes[size_t(i)];
+        m.name = text_of(d.msh[i].meshname, sizeof d.msh[i].meshname);
+        for (const KeyUse &use : w.mesh_names) {
+            std::string cleaned = use.value;
+            for (char &c : cleaned)
+                if (c == '"') c = ' ';
+            if (cleaned.find(m.name) != std::string::npos) {
+                m.line = use.line;
+                m.section = use.section;
+            }
+        }
+        if (m.name.empty()) {
+            findings.warn(m.line, m.section, "the mesh has no name: nothing is drawn");
+            continue;
+        }
+        const std::string path = "Meshes\\" + m.name + ".msh";
+        hwhost::MeshError err;
+        m.read = hwhost::read_mesh(path, m.data, &err);
+        if (m.read) continue;
+        if (err.line == 0)
+            findings.error(m.line, m.section,
+                           "mesh " + quoted(m.name) + " not found: no " + path +
+                               " under the simulator root (the current folder)");
+        else
+            findings.error(m.line, m.section,
+                           "mesh " + quoted(m.name) + " is malformed: " + err.text());
+    }
+    for (int32_t s = 0; s < g.anim_count; ++s) {
+        const kxhdll_animinfo &a = d.anim[s];
+        for (int32_t i = 0; i < a.comp_count; ++i) {
+            const kxhdll_animcomp &c = a.comps[i];
+            const int32_t mesh = c.mesh, list = c.group_list;
+            if (mesh < 0 || mesh >= g.msh_count || list < 0 || list >= a.group_list_count) continue;
+            const ComponentSource *src = source_of(w, s, i);
+            const int32_t *groups = reinterpret_cast<const int32_t *>(a.group_lists[list]);
+            for (int32_t k = 1; k <= groups[0]; ++k)
+                check_group(meshes[size_t(mesh)], groups[k], src ? src->line : 0,
+                            src ? src->section : "", "the component", findings);
+        }
+    }
+    for (int32_t v = 0; v < g.vc_count; ++v) {
+        const kxhdll_vcinfo &vc = d.vc[v];
+        auto line_of = [&](const char *key) {
+            auto it = w.last_use.find(std::string("vc.") + key);
+            return it == w.last_use.end() ? 0 : it->second.line;
+        };
+        if (vc.hud_mesh >= 0 && vc.hud_mesh < g.msh_count)
+            check_group(meshes[size_t(vc.hud_mesh)], vc.hud_group, line_of("hud"), "[VC]",
+                        "the HUD", findings);
+        for (int32_t m = 0; m < vc.mfd_count; ++m) {
+            const kxhdll_vcmfd &mfd = vc.mfds[m];
+            if (mfd.mesh < 0 || mfd.mesh >= g.msh_count) continue;
+            check_group(meshes[size_t(mfd.mesh)], mfd.group,
+                        line_of(mfd.mfd_id == 0 ? "mfd_left" : "mfd_right"), "[VC]",
+                        mfd.mfd_id == 0 ? "the left MFD" : "the right MFD", findings);
+        }
+    }
+}
+
+}  // namespace hwsim
