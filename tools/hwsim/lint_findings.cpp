@@ -64,6 +64,13 @@ std::string quoted(const std::string &text) {
     return "\"" + text + "\"";
 }
 
+std::string trimmed_text(const std::string &text) {
+    size_t b = 0, e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
+    return text.substr(b, e - b);
+}
+
 std::string number_text(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.10g", value);

@@ -48,6 +48,8 @@ std::string did_you_mean(const std::string &suggestion, const char *open = "\"",
                          const char *close = "\"");
 
 std::string quoted(const std::string &text);
+// Without the characters of code 32 or less at both ends, as the reader trims.
+std::string trimmed_text(const std::string &text);
 // A number as an author writes it: "12000", "0.25", "1e+20".
 std::string number_text(double value);
 

@@ -188,15 +188,20 @@ const char *form_name(ValueForm form) {
     return "";
 }
 
+std::string kind_label(int kind) {
+    const std::string name = trel::section_kind_name(kind);
+    std::string label = "[";
+    for (char c : name) label += char(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return label + (trel::section_kind_is_prefix(kind) && name.back() == '_' ? "n]" : "]");
+}
+
 std::string reference_key_lists() {
     std::string out;
     std::string done;  // families already listed, "|"-separated
     for (int kind = 0; kind < trel::section_kind_count(); ++kind) {
         const std::string name = trel::section_kind_name(kind);
         const std::string family = kind_family(name);
-        std::string header = "[";
-        for (char c : name) header += char(c >= 'a' && c <= 'z' ? c - 32 : c);
-        header += trel::section_kind_is_prefix(kind) && name.back() == '_' ? "n]" : "]";
+        const std::string header = kind_label(kind);
         if (done.find("|" + family + "|") != std::string::npos) {
             out += "### " + header + "\n\nThe keys of the section above.\n\n";
             continue;

@@ -40,6 +40,10 @@ const KeyInfo *key_info_rows(size_t &count);
 
 const char *form_name(ValueForm form);
 
+// "[CONFIG]", "[DOCK_n]": a row of the reader's section kind table as an
+// author writes its header.
+std::string kind_label(int kind);
+
 // The key lists of the author's reference, as Markdown, generated from the
 // reader's tables and the rows above.
 std::string reference_key_lists();

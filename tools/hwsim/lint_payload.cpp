@@ -11,10 +11,7 @@ namespace hwsim {
 namespace {
 
 std::string lowered_trimmed(const std::string &text) {
-    size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
-    std::string out = text.substr(b, e - b);
+    std::string out = trimmed_text(text);
     for (char &c : out)
         if (c >= 'A' && c <= 'Z') c = char(c + 32);
     return out;
@@ -69,7 +66,7 @@ std::vector<std::string> pieces(const std::string &text) {
 }
 
 bool is_whole_number(const std::string &text) {
-    const std::string t = lowered_trimmed(text);
+    const std::string t = trimmed_text(text);
     size_t i = (t.size() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
     if (i == t.size()) return false;
     for (; i < t.size(); ++i)

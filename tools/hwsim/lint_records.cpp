@@ -144,14 +144,21 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
         for (const KeyUse &use : w.mesh_names) {
             std::string cleaned = use.value;
             for (char &c : cleaned)
-                if (c == '"') c = ' ';
-            if (cleaned.find(m.name) != std::string::npos) {
+                if (c == '"' || c == '\'') c = ' ';
+            if (trimmed_text(cleaned) == m.name && !m.name.empty()) {
                 m.line = use.line;
                 m.section = use.section;
             }
         }
         if (m.name.empty()) {
-            findings.warn(m.line, m.section, "the mesh has no name: nothing is drawn");
+            auto vc = w.header_lines.find("vc");
+            if (d.msh[i].visibility == 4 && vc != w.header_lines.end())
+                findings.warn(vc->second, "[VC]",
+                              "[VC] has no meshname: it adds a cockpit mesh without a name (give "
+                              "the main mesh's name to use the main mesh)");
+            else
+                findings.warn(0, "",
+                              "mesh " + std::to_string(i) + " has no name: nothing is drawn");
             continue;
         }
         const std::string path = "Meshes\\" + m.name + ".msh";

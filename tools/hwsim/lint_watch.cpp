@@ -19,10 +19,6 @@ std::string trimmed(const char *begin, const char *end) {
     return std::string(begin, end);
 }
 
-std::string trimmed(const std::string &text) {
-    return trimmed(text.data(), text.data() + text.size());
-}
-
 std::string upper(const std::string &text) {
     std::string out = text;
     for (char &c : out)
@@ -110,42 +106,39 @@ void DefinitionWatch::on_line(const char *text, int length) {
     const std::string raw = size_t(line_) <= raw_.size() ? raw_[size_t(line_) - 1] : text_;
     std::string stored = raw;
     stored.erase(std::remove(stored.begin(), stored.end(), '\r'), stored.end());
-    const std::string inside = trimmed(stored);
+    const std::string inside = trimmed_text(stored);
     if (line_ == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        findings_.warn(line_, label(),
+        findings_.warn(line_, "",
                        inside.size() > 3 && inside[3] == '['
                            ? "a byte order mark before \"[\": the line is read as a key line, "
                              "so this section does not begin (save the file without a BOM)"
                            : "a byte order mark at the start of the file is read as text");
     } else if (!stored.empty() && trel::is_trim_char(stored[0]) && !inside.empty() &&
                inside[0] == '[') {
-        findings_.warn(line_, label(),
+        findings_.warn(line_, "",
                        "blanks before \"[\": the line is read as a key line, so section " + inside +
                            " does not begin");
     }
     if (stored.size() > kLongestLine)
-        findings_.warn(line_, label(),
+        findings_.warn(line_, "",
                        "line of " + std::to_string(stored.size()) +
                            " characters: the reader keeps only the first 255");
 }
 
 void DefinitionWatch::check_header_line() {
-    const std::string line = trimmed(text_);
+    const std::string line = trimmed_text(text_);
     const size_t close = line.find(']');
-    const std::string name = label_of(section_.name);
-    const std::string kind =
-        section_.kind < 0
-            ? "which is no section kind"
-            : "a section of kind " + label_of(trel::section_kind_name(section_.kind)) + "";
+    const std::string kind = section_.kind < 0 ? "which is no section kind"
+                                               : "a section of kind " + kind_label(section_.kind);
     if (close == std::string::npos) {
         const bool cut =
             size_t(line_) <= raw_.size() && raw_[size_t(line_) - 1].size() > kLongestLine;
         findings_.warn(
-            line_, name,
+            line_, "",
             std::string(cut ? "header line cut at 255 characters" : "header without \"]\"") +
                 ": the name is read as " + quoted(section_.name) + ", " + kind);
     } else if (close + 1 < line.size()) {
-        findings_.warn(line_, name,
+        findings_.warn(line_, "",
                        "text after \"]\": the name is read as " + quoted(section_.name) + ", " +
                            kind + " (put comments on a line of their own)");
     }
@@ -175,17 +168,17 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
                        "unknown section kind " + label() + ": its keys are ignored" +
                            did_you_mean(upper(best), "[", "]"));
     }
-    auto first = section_lines_.find(section_.name);
+    auto first = header_lines.find(section_.name);
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
-    if (kind >= 0 && first != section_lines_.end() && section_.family != "anim_comp_") {
+    if (kind >= 0 && first != header_lines.end() && section_.family != "anim_comp_") {
         const bool adds = section_.family == "aerodynamics" || section_.family == "robotic_arm";
         findings_.warn(line_, label(),
                        label() + " given again (first at line " + std::to_string(first->second) +
                            (adds ? "): its keys write into the same elements"
                                  : "): this makes a second element of its kind"));
     } else {
-        section_lines_[section_.name] = line_;
+        header_lines[section_.name] = line_;
     }
     if (section_.family == "anim_seq_")
         sequence_lines_.emplace(trel::text_to_int(section_name + 9), line_);
@@ -223,7 +216,6 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, b
         }
     }
     if (section_.family == "robotic_arm" && key == "grap_attach") {
-        grap_attach_line = line_;
         const int g = trel::text_to_int(use.value.c_str());
         if (g >= parent_points_)
             findings_.warn(
@@ -264,10 +256,14 @@ void DefinitionWatch::check_value(const std::string &key, const trel::LineText &
                                (expected > 1 ? "s" : "") + ", the line gives " +
                                std::to_string(values.size()) + ": the missing ones read 0");
         } else if (comma) {
-            findings_.warn(line_, label(),
-                           where + ": a decimal comma? The values split at \",\" into " +
-                               std::to_string(values.size()) + " numbers and only the first " +
-                               std::to_string(expected) + " are read; the decimal point is \".\"");
+            std::string joined;
+            for (size_t i = 0; i < values.size(); ++i) joined += (i ? "," : "") + values[i];
+            findings_.warn(
+                line_, label(),
+                where + ": a decimal comma? " + quoted(joined) + " splits at \",\" into " +
+                    std::to_string(values.size()) + " values, of which the first " +
+                    (expected == 1 ? std::string("is") : std::to_string(expected) + " are") +
+                    " read; the decimal point is \".\"");
         } else if (values.size() > expected) {
             findings_.warn(line_, label(),
                            where + " takes " + std::to_string(expected) + " value" +

@@ -44,10 +44,10 @@ class DefinitionWatch : public trel::ParseObserver {
 
     std::vector<ComponentSource> components;
     std::vector<int> joint_lines;
-    std::map<std::string, KeyUse> last_use;  // "family.key" -> its last line
-    std::vector<KeyUse> mesh_names;          // meshname lines
-    std::vector<KeyUse> tips;                // tip_N lines, by N - 1
-    int grap_attach_line = 0;
+    std::map<std::string, KeyUse> last_use;   // "family.key" -> its last line
+    std::vector<KeyUse> mesh_names;           // meshname lines
+    std::vector<KeyUse> tips;                 // tip_N lines, by N - 1
+    std::map<std::string, int> header_lines;  // section name -> its first header line
 
   private:
     struct Section {
