@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "hwsim_run.h"
 #include "reader_test_util.h"
 
 namespace {
@@ -18,31 +19,9 @@ namespace {
 using trel_test::scratch_dir;
 using trel_test::write_file;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-std::string slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs `program` with `args` in folder `cwd`.
-Outcome run(const std::string &args, const std::string &cwd = EXAMPLES,
-            const std::string &program = HWSIM) {
-    const std::string out = scratch_dir() + "/out.txt", err = scratch_dir() + "/err.txt";
-    std::string command =
-        "cd '" + cwd + "' && '" + program + "' " + args + " >'" + out + "' 2>'" + err + "'";
-    int status = std::system(command.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-}
+using trel_test::Outcome;
+using trel_test::run;
+using trel_test::slurp;
 
 TEST(HwsimInspect, ListsTheSample) {
     Outcome r = run("inspect Config/Vessels/Tug.cfg --name Tug");

@@ -151,14 +151,17 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
             }
         }
         if (m.name.empty()) {
-            auto vc = w.header_lines.find("vc");
-            if (d.msh[i].visibility == 4 && vc != w.header_lines.end())
-                findings.warn(vc->second, "[VC]",
+            const bool cockpit = d.msh[i].visibility == 4;
+            auto header = w.header_lines.find(cockpit ? "vc" : "config");
+            const int line = header == w.header_lines.end() ? 0 : header->second;
+            if (cockpit)
+                findings.warn(line, "[VC]",
                               "[VC] has no meshname: it adds a cockpit mesh without a name (give "
                               "the main mesh's name to use the main mesh)");
             else
-                findings.warn(0, "",
-                              "mesh " + std::to_string(i) + " has no name: nothing is drawn");
+                findings.warn(line, "[CONFIG]",
+                              "[CONFIG] has no meshname: the main mesh has no name and draws "
+                              "nothing");
             continue;
         }
         const std::string path = "Meshes\\" + m.name + ".msh";
