@@ -30,6 +30,7 @@ class Findings {
     // By line; findings of one line keep their order.
     std::vector<Finding> sorted() const;
     bool has(Severity severity) const;
+    size_t size() const { return list_.size(); }
 
   private:
     std::vector<Finding> list_;

@@ -1,7 +1,11 @@
 #include "lint_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <set>
 
 #include "hwhost/mesh.h"
 
@@ -16,23 +20,33 @@ std::string text_of(const char *field, size_t size) {
     return std::string(field, strnlen(field, size));
 }
 
-const ComponentSource *source_of(const DefinitionWatch &w, int seq, int index) {
-    for (const ComponentSource &c : w.components)
-        if (c.seq == seq && c.index == index) return &c;
-    return nullptr;
-}
+// Where each delivered component began, by sequence and index.
+class Sources {
+  public:
+    explicit Sources(const DefinitionWatch &w) {
+        for (const ComponentSource &c : w.components) by_place_[{c.seq, c.index}] = &c;
+    }
+    const ComponentSource *find(int seq, int index) const {
+        auto it = by_place_.find({seq, index});
+        return it == by_place_.end() ? nullptr : it->second;
+    }
 
-// A mesh as lint knows it: read or not, and why not.
+  private:
+    std::map<std::pair<int, int>, const ComponentSource *> by_place_;
+};
+
+using hwhost::MeshData;
+
+// A mesh as lint knows it: its data when it was read.
 struct MeshInfo {
     std::string name;
     int line = 0;
     std::string section;
-    bool read = false;
-    hwhost::MeshData data;
+    std::shared_ptr<const MeshData> data;  // null: not read
 };
 
 std::string group_name(const MeshInfo &mesh, int group) {
-    const std::string &label = mesh.data.groups[size_t(group)].label;
+    const std::string &label = mesh.data->groups[size_t(group)].label;
     return label.empty() ? std::to_string(group)
                          : std::to_string(group) + " (" + quoted(label) + ")";
 }
@@ -41,8 +55,8 @@ std::string group_name(const MeshInfo &mesh, int group) {
 // the mesh drops before it.
 void check_group(const MeshInfo &mesh, int group, int line, const std::string &section,
                  const std::string &user, Findings &findings) {
-    if (!mesh.read || group < 0) return;
-    const int count = int(mesh.data.groups.size());
+    if (!mesh.data || group < 0) return;
+    const int count = int(mesh.data->groups.size());
     if (group >= count) {
         std::string last;
         if (count > 0) last = "; the last is " + group_name(mesh, count - 1);
@@ -52,7 +66,7 @@ void check_group(const MeshInfo &mesh, int group, int line, const std::string &s
                            std::to_string(count - 1) + ")" + last);
         return;
     }
-    for (const hwhost::DroppedGroup &dropped : mesh.data.dropped) {
+    for (const hwhost::DroppedGroup &dropped : mesh.data->dropped) {
         if (dropped.file_number > group) continue;
         findings.warn(line, section,
                       user + " uses group " + group_name(mesh, group) + " of mesh " +
@@ -68,13 +82,18 @@ void check_group(const MeshInfo &mesh, int group, int line, const std::string &s
 
 void check_components(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
                       Findings &findings) {
+    const Sources sources(w);
     int32_t total = 0;
-    for (int32_t s = 0; s < g.anim_count; ++s) total += d.anim[s].comp_count;
+    std::set<int32_t> ids;
+    for (int32_t s = 0; s < g.anim_count; ++s) {
+        total += d.anim[s].comp_count;
+        for (int32_t i = 0; i < d.anim[s].comp_count; ++i) ids.insert(d.anim[s].comps[i].id);
+    }
     for (int32_t s = 0; s < g.anim_count; ++s) {
         const kxhdll_animinfo &a = d.anim[s];
         for (int32_t i = 0; i < a.comp_count; ++i) {
             const kxhdll_animcomp &c = a.comps[i];
-            const ComponentSource *src = source_of(w, s, i);
+            const ComponentSource *src = sources.find(s, i);
             const int line = src ? src->line : 0;
             const std::string section = src ? src->section : "";
             const int32_t id = c.id, parent = c.parent, type = c.type;
@@ -101,10 +120,7 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
                 break;
             }
             if (parent == -1 || !g.anim_hierarchy) continue;
-            bool exists = false;
-            for (int32_t s2 = 0; s2 < g.anim_count; ++s2)
-                for (int32_t j = 0; j < d.anim[s2].comp_count; ++j)
-                    exists = exists || d.anim[s2].comps[j].id == parent;
+            const bool exists = ids.count(parent) > 0;
             if (!exists || parent < 0 || parent >= total)
                 findings.warn(line, section,
                               "parent " + std::to_string(parent) +
@@ -137,18 +153,29 @@ void check_arm(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWa
 
 void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
                   Findings &findings) {
+    // The meshname lines by the name they give, in file order: mesh i takes
+    // the next line of its name.
+    std::map<std::string, std::vector<const KeyUse *>> uses;
+    for (const KeyUse &use : w.mesh_names) {
+        std::string cleaned = use.value;
+        for (char &c : cleaned)
+            if (c == '"') c = ' ';
+        uses[trimmed_text(cleaned)].push_back(&use);
+    }
+    std::map<std::string, size_t> taken;  // name -> lines used
+    std::map<std::string, std::shared_ptr<const MeshData>>
+        read;  // name -> the mesh, null: not read
     std::vector<MeshInfo> meshes(size_t(g.msh_count));
     for (int32_t i = 0; i < g.msh_count; ++i) {
         MeshInfo &m = meshes[size_t(i)];
         m.name = text_of(d.msh[i].meshname, sizeof d.msh[i].meshname);
-        for (const KeyUse &use : w.mesh_names) {
-            std::string cleaned = use.value;
-            for (char &c : cleaned)
-                if (c == '"' || c == '\'') c = ' ';
-            if (trimmed_text(cleaned) == m.name && !m.name.empty()) {
-                m.line = use.line;
-                m.section = use.section;
-            }
+        auto lines = uses.find(m.name);
+        if (lines != uses.end() && !m.name.empty()) {
+            size_t &k = taken[m.name];
+            const KeyUse *use = lines->second[std::min(k, lines->second.size() - 1)];
+            ++k;
+            m.line = use->line;
+            m.section = use->section;
         }
         if (m.name.empty()) {
             const bool cockpit = d.msh[i].visibility == 4;
@@ -164,25 +191,34 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
                               "nothing");
             continue;
         }
+        auto known = read.find(m.name);
+        if (known != read.end()) {  // said once, at the first line naming it
+            m.data = known->second;
+            continue;
+        }
         const std::string path = "Meshes\\" + m.name + ".msh";
         hwhost::MeshError err;
-        m.read = hwhost::read_mesh(path, m.data, &err);
-        if (m.read) continue;
-        if (err.line == 0)
+        auto data = std::make_shared<MeshData>();
+        if (hwhost::read_mesh(path, *data, &err)) {
+            m.data = data;
+        } else if (err.line == 0) {
             findings.error(m.line, m.section,
                            "mesh " + quoted(m.name) + " not found: no " + path +
                                " under the simulator root (the current folder)");
-        else
+        } else {
             findings.error(m.line, m.section,
                            "mesh " + quoted(m.name) + " is malformed: " + err.text());
+        }
+        read[m.name] = m.data;
     }
+    const Sources sources(w);
     for (int32_t s = 0; s < g.anim_count; ++s) {
         const kxhdll_animinfo &a = d.anim[s];
         for (int32_t i = 0; i < a.comp_count; ++i) {
             const kxhdll_animcomp &c = a.comps[i];
             const int32_t mesh = c.mesh, list = c.group_list;
             if (mesh < 0 || mesh >= g.msh_count || list < 0 || list >= a.group_list_count) continue;
-            const ComponentSource *src = source_of(w, s, i);
+            const ComponentSource *src = sources.find(s, i);
             const int32_t *groups = reinterpret_cast<const int32_t *>(a.group_lists[list]);
             for (int32_t k = 1; k <= groups[0]; ++k)
                 check_group(meshes[size_t(mesh)], groups[k], src ? src->line : 0,

@@ -153,10 +153,9 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     seq_given_ = false;
     seq_value_ = 0;
     type_text_ = "rotation";
-    const size_t problems_before = findings_.sorted().size();
+    const size_t problems_before = findings_.size();
     check_header_line();
-    if (kind < 0 && findings_.sorted().size() == problems_before &&
-        !read_by_module(section_.name)) {
+    if (kind < 0 && findings_.size() == problems_before && !read_by_module(section_.name)) {
         std::string stem = section_.name;
         while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
         std::vector<std::string> names;
