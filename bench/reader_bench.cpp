@@ -9,7 +9,7 @@
 // against the file's size, as the first call of a freshly loaded reader.
 //
 //   reader_bench [ROUNDS]        the comparison and the figures of one call
-//   reader_bench --once NAME [N] one call (or N) of trel, inih or split, for
+//   reader_bench --once NAME [N] one call (or N) of trel, inih, split or lint, for
 //                                counting instructions (bench/reader_instructions)
 #include <ini.h>
 #include <malloc.h>
@@ -312,6 +312,8 @@ int main(int argc, char **argv) {
                 g_sink = run_inih(d);
             else if (name == "split")
                 g_sink = run_split(d);
+            else if (name == "lint")
+                g_sink = run_lint(d);
             else
                 return 2;
         }

@@ -39,9 +39,9 @@ class ParseObserver {
     // A header: the lower-cased section name and the row of its kind in the
     // section kind table, -1 for none.
     virtual void on_header(const char *section_name, int kind) = 0;
-    // A key line of a known section kind, split into tokens; `known` false
-    // when no key of the kind matched.
-    virtual void on_key(const char *key, const LineText &text, bool known) = 0;
+    // A key line of a known section kind, split into tokens; `row` is the
+    // key's place in section_kind_keys of the kind, -1 when none matched.
+    virtual void on_key(const char *key, const LineText &text, int row) = 0;
     virtual void on_note(Note note, int32_t value) = 0;
 };
 

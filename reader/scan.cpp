@@ -8,7 +8,7 @@
 namespace trel {
 namespace {
 
-using KeyHandler = bool (*)(parse_info_rec &, const char *key);  // false: no such key
+using KeyHandler = int (*)(parse_info_rec &, const char *key);  // the key's row, -1 none
 using Step = void (*)(parse_info_rec &);
 using Room = void (*)(Capacity &);
 
@@ -141,8 +141,8 @@ void handle_key_line(parse_info_rec &state, int n) {
     if (!kind) return;
     split_tokens(state.text, n);
     const char *key = line_key(state.text);
-    const bool known = kind->on_key(state, key);
-    if (state.observer) state.observer->on_key(key, state.text, known);
+    const int row = kind->on_key(state, key);
+    if (state.observer) state.observer->on_key(key, state.text, row);
 }
 
 }  // namespace

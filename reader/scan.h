@@ -19,25 +19,27 @@ void begin_section(parse_info_rec &state);
 void commit_section(parse_info_rec &state);
 
 // Key handlers and commit steps of the section kinds (one file per kind).
-bool config_key(parse_info_rec &state, const char *key);
+// A key handler answers the row of the key in its kind's key names (the
+// *_key_names lists below), -1 when no key matched.
+int config_key(parse_info_rec &state, const char *key);
 void config_commit(parse_info_rec &state);
-bool vc_key(parse_info_rec &state, const char *key);
+int vc_key(parse_info_rec &state, const char *key);
 void vc_commit(parse_info_rec &state);
-bool aero_key(parse_info_rec &state, const char *key);
-bool exhaust_key(parse_info_rec &state, const char *key);
+int aero_key(parse_info_rec &state, const char *key);
+int exhaust_key(parse_info_rec &state, const char *key);
 void main_exhaust_commit(parse_info_rec &state);
 void retro_exhaust_commit(parse_info_rec &state);
 void hover_exhaust_commit(parse_info_rec &state);
 void attitude_exhaust_commit(parse_info_rec &state);
-bool dock_key(parse_info_rec &state, const char *key);
+int dock_key(parse_info_rec &state, const char *key);
 void dock_header(parse_info_rec &state);
-bool arm_key(parse_info_rec &state, const char *key);
-bool sequence_key(parse_info_rec &state, const char *key);
+int arm_key(parse_info_rec &state, const char *key);
+int sequence_key(parse_info_rec &state, const char *key);
 void sequence_commit(parse_info_rec &state);
-bool attachment_key(parse_info_rec &state, const char *key);
+int attachment_key(parse_info_rec &state, const char *key);
 void child_attachment_header(parse_info_rec &state);
 void parent_attachment_header(parse_info_rec &state);
-bool component_key(parse_info_rec &state, const char *key);
+int component_key(parse_info_rec &state, const char *key);
 void component_commit(parse_info_rec &state);
 
 // The key texts of each section kind, for tools ("N" stands for a digit).

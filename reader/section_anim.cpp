@@ -123,11 +123,11 @@ const KeyRow<SectionValues> kComponentKeys[] = {
 const KeyIndex kSequenceIndex(kSequenceKeys);
 const KeyIndex kComponentIndex(kComponentKeys);
 
-template <typename Index>
-bool dispatch(const Index &index, parse_info_rec &state, const char *key) {
+template <typename Index, typename Row, size_t N>
+int dispatch(const Index &index, const Row (&rows)[N], parse_info_rec &state, const char *key) {
     const auto *entry = index.find(key);
     if (entry) entry->handle(state.section, state.text);
-    return entry != nullptr;
+    return entry ? int(entry - rows) : -1;
 }
 
 // The number after the section name's prefix ("anim_seq_", "anim_comp_").
@@ -137,16 +137,18 @@ int32_t section_number(const parse_info_rec &state, size_t prefix_length) {
 
 }  // namespace
 
-bool sequence_key(parse_info_rec &state, const char *key) {
-    return dispatch(kSequenceIndex, state, key);
+int sequence_key(parse_info_rec &state, const char *key) {
+    return dispatch(kSequenceIndex, kSequenceKeys, state, key);
 }
 
-bool component_key(parse_info_rec &state, const char *key) {
+int component_key(parse_info_rec &state, const char *key) {
     if (starts_with(key, "tip_")) {
         tip_key(state, key);
-        return key[4] >= '1' && key[4] <= '3' && key[5] == 0;
+        // The row after the table's (component_key_names).
+        const bool tip = key[4] >= '1' && key[4] <= '3' && key[5] == 0;
+        return tip ? int(sizeof kComponentKeys / sizeof kComponentKeys[0]) : -1;
     }
-    return dispatch(kComponentIndex, state, key);
+    return dispatch(kComponentIndex, kComponentKeys, state, key);
 }
 
 void sequence_key_names(KeyNames &out) {

@@ -93,10 +93,10 @@ const KeyIndex kConfigIndex(kConfigKeys);
 
 }  // namespace
 
-bool config_key(parse_info_rec &state, const char *key) {
+int config_key(parse_info_rec &state, const char *key) {
     const auto *entry = kConfigIndex.find(key);
     if (entry) entry->handle(state, state.text);
-    return entry != nullptr;
+    return entry ? int(entry - kConfigKeys) : -1;
 }
 
 void config_key_names(KeyNames &out) {

@@ -75,7 +75,7 @@ const KeyRow<kxhdll_arminfo> kJointKeys[] = {
 // "joint_" + one character d + ending. d is that single character converted
 // as an integer (so a letter or blank is joint 0); the joints up to d are
 // created whatever the ending.
-bool joint_key(parse_info_rec &state, const char *key) {
+int joint_key(parse_info_rec &state, const char *key) {
     const char digit[2] = {key[6], 0};
     int32_t d = text_to_int(digit);
     const int32_t joints_before = state.parse.highest_joint;
@@ -85,10 +85,10 @@ bool joint_key(parse_info_rec &state, const char *key) {
     for (const KeyRow<kxhdll_arminfo> &entry : kJointKeys) {
         if (std::strcmp(ending, entry.key) == 0) {
             entry.handle(j, state.text);
-            return true;
+            return int(&entry - kJointKeys);
         }
     }
-    return false;
+    return -1;
 }
 
 // g counts only the points that hold children (toparent 0), in array order,
@@ -125,31 +125,33 @@ void parent_attachment_header(parse_info_rec &state) {
     add_attachment(state, 0);
 }
 
-bool dock_key(parse_info_rec &state, const char *key) {
+int dock_key(parse_info_rec &state, const char *key) {
     const auto *entry = kDockIndex.find(key);
     kxhdll_dockinfo *dock = current_dock(state);
     if (dock && entry) entry->handle(*dock, state.text);
-    return entry != nullptr;
+    return entry ? int(entry - kDockKeys) : -1;
 }
 
-bool attachment_key(parse_info_rec &state, const char *key) {
+int attachment_key(parse_info_rec &state, const char *key) {
     const auto *entry = kAttachIndex.find(key);
     kxhdll_attachinfo *point = current_attachment(state);
     if (point && entry) entry->handle(*point, state.text);
-    return entry != nullptr;
+    return entry ? int(entry - kAttachKeys) : -1;
 }
 
-bool arm_key(parse_info_rec &state, const char *key) {
+int arm_key(parse_info_rec &state, const char *key) {
     if (starts_with(key, "joint_")) return joint_key(state, key);
     const auto *entry = kGrappleIndex.find(key);
-    if (!entry) return false;
+    if (!entry) return -1;
+    // Rows after the joint keys' (arm_key_names).
+    const int row = int(sizeof kJointKeys / sizeof kJointKeys[0] + size_t(entry - kGrappleKeys));
     // The grapple keys act only once the arm has a joint.
     if (working().general.arm_count == 0) {
         note(state, Note::arm_key_before_joint);
-        return true;
+        return row;
     }
     entry->handle(working().arm[0], state.text);
-    return true;
+    return row;
 }
 
 void dock_key_names(KeyNames &out) {

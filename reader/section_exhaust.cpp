@@ -126,10 +126,10 @@ void create_thrusters(parse_info_rec &state) {
     }
 }
 
-bool exhaust_key(parse_info_rec &state, const char *key) {
+int exhaust_key(parse_info_rec &state, const char *key) {
     const auto *entry = kExhaustIndex.find(key);
     if (entry) entry->handle(state.section, state.text);
-    return entry != nullptr;
+    return entry ? int(entry - kExhaustKeys) : -1;
 }
 
 void exhaust_key_names(KeyNames &out) {

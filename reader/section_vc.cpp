@@ -32,10 +32,10 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 
 }  // namespace
 
-bool vc_key(parse_info_rec &state, const char *key) {
+int vc_key(parse_info_rec &state, const char *key) {
     const auto *entry = kVcIndex.find(key);
     if (entry) entry->handle(state, state.text);
-    return entry != nullptr;
+    return entry ? int(entry - kVcKeys) : -1;
 }
 
 void vc_key_names(KeyNames &out) {

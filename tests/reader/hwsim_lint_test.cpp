@@ -22,7 +22,7 @@ Outcome lint(const std::string &args) {
 
 struct Case {
     const char *name;
-    const char *text;
+    std::string text;
     int line;
     const char *severity;
     const char *says;  // a part of the finding's text
@@ -62,6 +62,14 @@ const Case kCases[] = {
     {"key given twice", "[CONFIG]\nsize = 1\nsize = 2\n", 3, "warning",
      "given again in [CONFIG] (first at line 2): the last one wins"},
     {"whole number out of range", "[VC]\nhud = 99999999999\n", 2, "warning", "out of range"},
+    {"line beyond 255 characters",
+     "[CONFIG]\nmeshname = Lint\\Box ; " + std::string(280, 'x') + "\n", 2, "warning",
+     "line of 302 characters: the reader keeps only the first 255"},
+    {"header cut at 255 characters", "[ANIM_SEQ_0" + std::string(260, '0') + "]\n", 1, "warning",
+     "header line of 272 characters"},
+    {"joint keys of two joints are no repeat",
+     "[ROBOTIC_ARM]\njoint_0_seq = 0\njoint_1_seq = 0\njoint_1_seq = 1\n", 4, "warning",
+     "key \"joint_1_seq\" given again in [ROBOTIC_ARM] (first at line 3)"},
     {"axis letter", ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nrot_axis = w\n", 8, "warning",
      "\"w\" is not x, y or z"},
     // What the reader drops.

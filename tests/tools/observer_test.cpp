@@ -22,7 +22,7 @@ struct Tally : trel::ParseObserver {
     int lines = 0, headers = 0, keys = 0, notes = 0;
     void on_line(const char *, int) override { ++lines; }
     void on_header(const char *, int) override { ++headers; }
-    void on_key(const char *, const trel::LineText &, bool) override { ++keys; }
+    void on_key(const char *, const trel::LineText &, int) override { ++keys; }
     void on_note(trel::Note, int32_t) override { ++notes; }
 };
 

@@ -51,22 +51,21 @@ std::string base_name(const std::string &path) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-bool read_lines(const std::string &file, std::vector<std::string> &lines) {
+bool FileLines::read(const std::string &file) {
     std::FILE *f = hw::open_for_reading(reader_path(file));
     if (!f) return false;
-    std::string text;
+    text_.clear();
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text_.append(buffer, n);
     std::fclose(f);
-    lines.clear();
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
+    starts_.clear();
+    for (size_t start = 0; start < text_.size();) {
+        starts_.push_back(start);
+        const size_t lf = text_.find('\n', start);
+        start = lf == std::string::npos ? text_.size() : lf + 1;
     }
+    starts_.push_back(text_.size());
     return true;
 }
 

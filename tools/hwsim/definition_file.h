@@ -4,6 +4,7 @@
 #define HWSIM_DEFINITION_FILE_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hwsim {
@@ -14,9 +15,24 @@ bool definition_readable(const std::string &file, std::string &why);
 // "Config/Vessels/Tug.cfg" -> "Tug": the vessel name the tools hand the reader.
 std::string base_name(const std::string &path);
 
-// The file's lines as stored, line feeds removed (carriage returns kept).
-// False when it cannot be read.
-bool read_lines(const std::string &file, std::vector<std::string> &lines);
+// The file's lines as stored, line feeds removed (carriage returns kept),
+// held in one block.
+class FileLines {
+  public:
+    // False when the file cannot be read.
+    bool read(const std::string &file);
+    size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    // Line i, counted from 0.
+    std::string_view operator[](size_t i) const {
+        size_t begin = starts_[i], end = starts_[i + 1];
+        if (end > begin && text_[end - 1] == '\n') --end;
+        return std::string_view(text_).substr(begin, end - begin);
+    }
+
+  private:
+    std::string text_;
+    std::vector<size_t> starts_;  // where each line begins, and the end
+};
 
 }  // namespace hwsim
 

@@ -13,13 +13,8 @@ namespace hwsim {
 
 void lint_file(const std::string &file, bool with_balance, FileResult &r) {
     r.file = file;
-    std::vector<std::string> raw;
     if (!definition_readable(file, r.unreadable)) return;
-    if (!read_lines(file, raw)) {
-        r.unreadable = "cannot read definition file '" + file + "'";
-        return;
-    }
-    DefinitionWatch watch(raw, r.findings);
+    DefinitionWatch watch(r.findings);
     kxhdll_general general;
     kxhdll_data data;
     std::memset(&general, 0, sizeof general);
@@ -29,8 +24,18 @@ void lint_file(const std::string &file, bool with_balance, FileResult &r) {
     check_components(general, data, watch, r.findings);
     check_arm(general, data, watch, r.findings);
     check_meshes(general, data, watch, r.findings);
-    check_payloads(file, raw, r.findings);
-    check_crew(file, raw, r.findings);
+    // The file's own lines, only when a check needs what the reader's parse
+    // does not show.
+    if (watch.needs_raw_lines()) {
+        FileLines raw;
+        if (!raw.read(file)) {
+            r.unreadable = "cannot read definition file '" + file + "'";
+            return;
+        }
+        watch.check_cut_lines(raw);
+        check_payloads(file, raw, r.findings);
+        check_crew(file, raw, r.findings);
+    }
     if (with_balance) {
         r.balance = balance_of(general, data);
         r.balanced = true;

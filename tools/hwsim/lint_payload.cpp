@@ -17,18 +17,37 @@ std::string lowered_trimmed(const std::string &text) {
     return out;
 }
 
-// The line of header [name] (lower-case), 0 none.
-int header_line(const std::vector<std::string> &raw, const std::string &name) {
-    for (size_t i = 0; i < raw.size(); ++i)
-        if (lowered_trimmed(raw[i]) == "[" + name + "]") return int(i) + 1;
+// The headers of the sections the module reads, [PAYLOAD_n] and [UMMU], by
+// their lower-cased trimmed text ("[payload_0]") and line. Other lines are
+// passed over with a glance at their first characters.
+std::vector<std::pair<std::string, int>> module_headers(const FileLines &raw) {
+    std::vector<std::pair<std::string, int>> out;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const std::string_view line = raw[i];
+        size_t b = 0;
+        while (b < line.size() && static_cast<unsigned char>(line[b]) <= 32) ++b;
+        if (b + 1 >= line.size() || line[b] != '[') continue;
+        const char c = char(line[b + 1] | 0x20);  // lower-case for letters
+        if (c != 'p' && c != 'u') continue;
+        const std::string text = lowered_trimmed(std::string(line));
+        if (text.compare(0, 9, "[payload_") == 0 || text == "[ummu]")
+            out.push_back({text, int(i) + 1});
+    }
+    return out;
+}
+
+// The line of header `text` ("[payload_0]"), 0 none.
+int header_line(const std::vector<std::pair<std::string, int>> &headers, const std::string &text) {
+    for (const auto &h : headers)
+        if (h.first == text) return h.second;
     return 0;
 }
 
 // The line of `key` (lower-case) in the section that begins at `header`.
-int key_line(const std::vector<std::string> &raw, int header, const std::string &key) {
+int key_line(const FileLines &raw, int header, const std::string &key) {
     if (header == 0) return 0;
     for (size_t i = size_t(header); i < raw.size(); ++i) {
-        const std::string line = lowered_trimmed(raw[i]);
+        const std::string line = lowered_trimmed(std::string(raw[i]));
         if (!line.empty() && line[0] == '[') break;
         const size_t eq = line.find('=');
         if (eq != std::string::npos && lowered_trimmed(line.substr(0, eq)) == key)
@@ -80,14 +99,18 @@ bool mesh_file_exists(const std::string &name) {
     return hw::is_file(("Meshes\\" + name + ".msh").c_str());
 }
 
-void check_payloads(const std::string &path, const std::vector<std::string> &raw,
-                    Findings &findings) {
+void check_payloads(const std::string &path, const FileLines &raw, Findings &findings) {
+    // Without a [PAYLOAD_n] header every answer is the default: no payload.
+    const auto headers = module_headers(raw);
+    bool any = false;
+    for (const auto &h : headers) any = any || h.first != "[ummu]";
+    if (!any) return;
     const Profile file(path);
     int n = 0;
     for (;; ++n) {
         const std::string section = "PAYLOAD_" + std::to_string(n);
         const std::string label = "[" + section + "]";
-        const int header = header_line(raw, "payload_" + std::to_string(n));
+        const int header = header_line(headers, "[payload_" + std::to_string(n) + "]");
         const std::string meshes = file.value(section.c_str(), "MESHNAME", nullptr);
         if (meshes.empty()) {
             if (header)
@@ -116,19 +139,19 @@ void check_payloads(const std::string &path, const std::vector<std::string> &raw
                               ".cfg): the released payload cannot be created");
     }
     // Sections after the end of the list are never read.
-    for (size_t i = 0; i < raw.size(); ++i) {
-        const std::string line = lowered_trimmed(raw[i]);
+    for (const auto &h : headers) {
+        const std::string &line = h.first;
         if (line.compare(0, 9, "[payload_") != 0 || line.back() != ']') continue;
         const std::string number = line.substr(9, line.size() - 10);
         if (!is_whole_number(number) || std::atoi(number.c_str()) <= n) continue;
-        findings.warn(int(i) + 1, "[PAYLOAD_" + number + "]",
+        findings.warn(h.second, "[PAYLOAD_" + number + "]",
                       "[PAYLOAD_" + number + "] is never read: the payload list ends at [PAYLOAD_" +
                           std::to_string(n) + "] (numbers run 0, 1, 2 ... and a gap ends them)");
     }
 }
 
-void check_crew(const std::string &path, const std::vector<std::string> &raw, Findings &findings) {
-    const int header = header_line(raw, "ummu");
+void check_crew(const std::string &path, const FileLines &raw, Findings &findings) {
+    const int header = header_line(module_headers(raw), "[ummu]");
     if (!header) return;
     const Profile file(path);
     const std::string seats = file.value("UMMU", "MAXSEATS", nullptr);

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "definition_file.h"
 #include "lint_findings.h"
 
 namespace hwsim {
 
-void check_payloads(const std::string &path, const std::vector<std::string> &raw_lines,
-                    Findings &findings);
-void check_crew(const std::string &path, const std::vector<std::string> &raw_lines,
-                Findings &findings);
+void check_payloads(const std::string &path, const FileLines &raw_lines, Findings &findings);
+void check_crew(const std::string &path, const FileLines &raw_lines, Findings &findings);
 
 // Whether Meshes\NAME.msh can be found under the simulator root.
 bool mesh_file_exists(const std::string &name);

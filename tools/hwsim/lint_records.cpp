@@ -179,8 +179,7 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
         }
         if (m.name.empty()) {
             const bool cockpit = d.msh[i].visibility == 4;
-            auto header = w.header_lines.find(cockpit ? "vc" : "config");
-            const int line = header == w.header_lines.end() ? 0 : header->second;
+            const int line = cockpit ? w.vc_line : w.config_line;
             if (cockpit)
                 findings.warn(line, "[VC]",
                               "[VC] has no meshname: it adds a cockpit mesh without a name (give "

@@ -14,11 +14,6 @@ namespace {
 
 constexpr size_t kLongestLine = 255;  // characters the reader keeps of a line
 
-std::string trimmed(const char *begin, const char *end) {
-    trel::trim_extent(begin, end);
-    return std::string(begin, end);
-}
-
 std::string upper(const std::string &text) {
     std::string out = text;
     for (char &c : out)
@@ -50,16 +45,19 @@ bool fits_int32(const std::string &text) {
     return errno == 0 && v >= INT32_MIN && v <= INT32_MAX;
 }
 
-// The values of a key line (positions 1 on), trimmed; empty ones at the end
-// (after a ")") are no values.
-std::vector<std::string> values_of(const trel::LineText &text) {
-    std::vector<std::string> values;
-    for (int i = 1; i < text.count; ++i) {
-        const char *t = trel::value_text(text, i);
-        values.push_back(trimmed(t, t + trel::token_length(text, i)));
+// The values of a key line (positions 1 on), trimmed, into `values` (whose
+// texts keep their room from line to line); empty ones at the end (after a
+// ")") are no values.
+void values_of(const trel::LineText &text, std::vector<std::string> &values) {
+    size_t n = 0;
+    for (int i = 1; i < text.count; ++i, ++n) {
+        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
+        trel::trim_extent(b, e);
+        if (values.size() <= n) values.emplace_back();
+        values[n].assign(b, e);
     }
-    while (!values.empty() && values.back().empty()) values.pop_back();
-    return values;
+    while (n > 0 && values[n - 1].empty()) --n;
+    values.resize(n);
 }
 
 // The sections the vessel module reads itself (lint_payload.cpp checks them).
@@ -69,6 +67,16 @@ bool read_by_module(const std::string &name) {
     for (size_t i = 8; i < name.size(); ++i)
         if (name[i] < '0' || name[i] > '9') return false;
     return true;
+}
+
+const std::string kNoValue;
+
+// FNV-1a, 64 bits: two different section names of one file share a hash
+// with a chance far below one in a billion.
+uint64_t text_hash(const std::string &text) {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
 }
 
 const char *const kComponentTypes[] = {"rotation", "rotate", "translation", "translate", "scale"};
@@ -93,8 +101,16 @@ std::string with_digit(const std::string &pattern, const std::string &key) {
 
 }  // namespace
 
-DefinitionWatch::DefinitionWatch(const std::vector<std::string> &raw_lines, Findings &findings)
-    : raw_(raw_lines), findings_(findings) {}
+const std::string DefinitionWatch::kNone;
+
+DefinitionWatch::DefinitionWatch(Findings &findings) : findings_(findings) {
+    for (int k = 0; k < trel::section_kind_count(); ++k) {
+        families_.push_back(kind_family(trel::section_kind_name(k)));
+        infos_.emplace_back();
+        for (const std::string &key : trel::section_kind_keys(k))
+            infos_.back().push_back(find_key_info(families_.back(), key));
+    }
+}
 
 std::string DefinitionWatch::label_of(const std::string &name) {
     return name.empty() ? std::string() : "[" + upper(name) + "]";
@@ -103,40 +119,52 @@ std::string DefinitionWatch::label_of(const std::string &name) {
 void DefinitionWatch::on_line(const char *text, int length) {
     ++line_;
     text_.assign(text, size_t(length));
-    const std::string raw = size_t(line_) <= raw_.size() ? raw_[size_t(line_) - 1] : text_;
-    std::string stored = raw;
-    stored.erase(std::remove(stored.begin(), stored.end(), '\r'), stored.end());
-    const std::string inside = trimmed_text(stored);
-    if (line_ == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    // The reader keeps the bytes of a byte order mark and the blanks before
+    // a "[": the line is a key line then.
+    if (line_ == 1 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        const std::string inside = trimmed_text(text_.substr(3));
         findings_.warn(line_, "",
-                       inside.size() > 3 && inside[3] == '['
+                       !inside.empty() && inside[0] == '['
                            ? "a byte order mark before \"[\": the line is read as a key line, "
                              "so this section does not begin (save the file without a BOM)"
                            : "a byte order mark at the start of the file is read as text");
-    } else if (!stored.empty() && trel::is_trim_char(stored[0]) && !inside.empty() &&
-               inside[0] == '[') {
-        findings_.warn(line_, "",
-                       "blanks before \"[\": the line is read as a key line, so section " + inside +
-                           " does not begin");
+    } else if (!text_.empty() && trel::is_trim_char(text_[0])) {
+        const std::string inside = trimmed_text(text_);
+        if (!inside.empty() && inside[0] == '[')
+            findings_.warn(line_, "",
+                           "blanks before \"[\": the line is read as a key line, so section " +
+                               inside + " does not begin");
     }
-    if (stored.size() > kLongestLine)
-        findings_.warn(line_, "",
-                       "line of " + std::to_string(stored.size()) +
+    // Perhaps cut: the file's own line tells (check_cut_lines).
+    if (size_t(length) == kLongestLine) full_lines_.push_back({line_, text_[0] == '['});
+}
+
+void DefinitionWatch::check_cut_lines(const FileLines &raw) {
+    for (const auto &full : full_lines_) {
+        if (size_t(full.first) > raw.size()) continue;
+        const std::string_view line = raw[size_t(full.first) - 1];
+        size_t stored = line.size();  // without carriage returns
+        for (char c : line) stored -= c == '\r';
+        if (stored <= kLongestLine) continue;
+        findings_.warn(full.first, "",
+                       std::string(full.second ? "header line" : "line") + " of " +
+                           std::to_string(stored) +
                            " characters: the reader keeps only the first 255");
+    }
 }
 
 void DefinitionWatch::check_header_line() {
-    const std::string line = trimmed_text(text_);
+    const char *begin = text_.data(), *end = begin + text_.size();
+    trel::trim_extent(begin, end);
+    const std::string_view line(begin, size_t(end - begin));
     const size_t close = line.find(']');
+    if (close != std::string_view::npos && close + 1 == line.size()) return;  // as it should be
     const std::string kind = section_.kind < 0 ? "which is no section kind"
                                                : "a section of kind " + kind_label(section_.kind);
     if (close == std::string::npos) {
-        const bool cut =
-            size_t(line_) <= raw_.size() && raw_[size_t(line_) - 1].size() > kLongestLine;
         findings_.warn(
             line_, "",
-            std::string(cut ? "header line cut at 255 characters" : "header without \"]\"") +
-                ": the name is read as " + quoted(section_.name) + ", " + kind);
+            "header without \"]\": the name is read as " + quoted(section_.name) + ", " + kind);
     } else if (close + 1 < line.size()) {
         findings_.warn(line_, "",
                        "text after \"]\": the name is read as " + quoted(section_.name) + ", " +
@@ -145,17 +173,24 @@ void DefinitionWatch::check_header_line() {
 }
 
 void DefinitionWatch::on_header(const char *section_name, int kind) {
-    section_ = Section();
     section_.line = line_;
     section_.name = section_name;
     section_.kind = kind;
-    section_.family = kind < 0 ? "" : kind_family(trel::section_kind_name(kind));
+    section_.family = kind < 0 ? &kNone : &families_[size_t(kind)];
+    const std::string &family = *section_.family;
+    section_.vc = family == "vc";
+    section_.component = family == "anim_comp_";
+    section_.sequence = family == "anim_seq_";
+    section_.arm = family == "robotic_arm";
+    section_.keys.clear();
     seq_given_ = false;
     seq_value_ = 0;
     type_text_ = "rotation";
     const size_t problems_before = findings_.size();
     check_header_line();
-    if (kind < 0 && findings_.size() == problems_before && !read_by_module(section_.name)) {
+    const bool module = kind < 0 && read_by_module(section_.name);
+    if (module) module_sections.push_back(line_);
+    if (kind < 0 && findings_.size() == problems_before && !module) {
         std::string stem = section_.name;
         while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
         std::vector<std::string> names;
@@ -167,27 +202,50 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
                        "unknown section kind " + label() + ": its keys are ignored" +
                            did_you_mean(upper(best), "[", "]"));
     }
-    auto first = header_lines.find(section_.name);
+    if (family == "config" && !config_line) config_line = line_;
+    if (section_.vc && !vc_line) vc_line = line_;
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
-    if (kind >= 0 && first != header_lines.end() && section_.family != "anim_comp_") {
-        const bool adds = section_.family == "aerodynamics" || section_.family == "robotic_arm";
-        findings_.warn(line_, label(),
-                       label() + " given again (first at line " + std::to_string(first->second) +
-                           (adds ? "): its keys write into the same elements"
-                                 : "): this makes a second element of its kind"));
-    } else {
-        header_lines[section_.name] = line_;
+    if (kind >= 0 && !section_.component) {
+        headers_.push_back({text_hash(section_.name), line_, kind});
+        header_names_.push_back(section_.name);
     }
-    if (section_.family == "anim_seq_")
-        sequence_lines_.emplace(trel::text_to_int(section_name + 9), line_);
-    if (section_.family == "attach" && section_.name.compare(0, 7, "parent_") == 0)
-        ++parent_points_;
+    if (section_.sequence) sequence_lines_.emplace(trel::text_to_int(section_name + 9), line_);
+    if (family == "attach" && section_.name.compare(0, 7, "parent_") == 0) ++parent_points_;
 }
 
-void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, bool known) {
+// Sections given twice, found at the end: a sort of name hashes costs far
+// less than a lookup at every header of a large file.
+void DefinitionWatch::check_repeated_sections() {
+    std::vector<size_t> order(headers_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return headers_[a].hash != headers_[b].hash ? headers_[a].hash < headers_[b].hash
+                                                    : headers_[a].line < headers_[b].line;
+    });
+    for (size_t k = 1; k < order.size(); ++k) {
+        const Header &first = headers_[order[k - 1]];
+        const Header &again = headers_[order[k]];
+        if (first.hash != again.hash || header_names_[order[k - 1]] != header_names_[order[k]])
+            continue;
+        size_t f = k - 1;  // the first of its run
+        while (f > 0 && headers_[order[f - 1]].hash == again.hash &&
+               header_names_[order[f - 1]] == header_names_[order[k]])
+            --f;
+        const std::string label = label_of(header_names_[order[k]]);
+        const std::string &family = families_[size_t(again.kind)];
+        const bool adds = family == "aerodynamics" || family == "robotic_arm";
+        findings_.warn(again.line, label,
+                       label + " given again (first at line " +
+                           std::to_string(headers_[order[f]].line) +
+                           (adds ? "): its keys write into the same elements"
+                                 : "): this makes a second element of its kind"));
+    }
+}
+
+void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, int row) {
     const std::string key = key_text;
-    if (!known) {
+    if (row < 0) {
         std::vector<std::string> keys;
         for (const std::string &k : trel::section_kind_keys(section_.kind))
             keys.push_back(with_digit(k, key));
@@ -196,40 +254,54 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, b
                            did_you_mean(closest(key, keys)));
         return;
     }
-    auto first = section_.keys.emplace(key, line_);
-    if (!first.second)
+    // The key's identity in its section: its row, and for the keys with a
+    // digit in their name (joint_N_seq, tip_N) the digit too.
+    int identity = row;
+    if (section_.arm && key.compare(0, 6, "joint_") == 0) identity += 1000 * key[6];
+    if (section_.component && key.compare(0, 4, "tip_") == 0) identity += 1000 * key[4];
+    bool again = false;
+    for (const auto &k : section_.keys) {
+        if (k.first != identity) continue;
         findings_.warn(line_, label(),
                        "key " + quoted(key) + " given again in " + label() + " (first at line " +
-                           std::to_string(first.first->second) + "): the last one wins");
-    check_value(key, text);
-    const std::vector<std::string> values = values_of(text);
-    const KeyUse use{line_, label(), values.empty() ? std::string() : values[0]};
-    last_use[section_.family + "." + key] = use;
-    if (key == "meshname") mesh_names.push_back(use);
-    if (section_.family == "anim_comp_") {
-        if (key == "seq") seq_given_ = true;
-        if (key.compare(0, 4, "tip_") == 0) {
+                           std::to_string(k.second) + "): the last one wins");
+        again = true;
+        break;
+    }
+    if (!again) section_.keys.push_back({identity, line_});
+    values_of(text, values_);
+    check_value(key, infos_[size_t(section_.kind)][size_t(row)]);
+    const std::string &first = values_.empty() ? kNoValue : values_[0];
+    // Kept for the checks on the delivered records.
+    const bool vc_key = section_.vc;
+    const bool component = section_.component;
+    const bool tip = component && key.compare(0, 4, "tip_") == 0;
+    if (vc_key || key == "meshname" || tip) {
+        const KeyUse use{line_, label(), first};
+        if (vc_key) last_use["vc." + key] = use;
+        if (key == "meshname") mesh_names.push_back(use);
+        if (tip) {
             const size_t n = size_t(key[4] - '1');
             if (tips.size() <= n) tips.resize(n + 1, KeyUse{0, "", ""});
             tips[n] = use;
         }
     }
-    if (section_.family == "robotic_arm" && key == "grap_attach") {
-        const int g = trel::text_to_int(use.value.c_str());
+    if (component && key == "seq") seq_given_ = true;
+    if (section_.arm && key == "grap_attach") {
+        const int g = trel::text_to_int(first.c_str());
         if (g >= parent_points_)
             findings_.warn(
                 line_, label(),
-                "grap_attach = " + use.value + " counts parent points from 0, and " +
+                "grap_attach = " + first + " counts parent points from 0, and " +
                     std::to_string(parent_points_) +
                     " [PARENT_ATTACH_n] come before this line: the arm grapples nothing");
     }
 }
 
-void DefinitionWatch::check_value(const std::string &key, const trel::LineText &text) {
-    const KeyInfo *info = find_key_info(section_.family, key);
+void DefinitionWatch::check_value(const std::string &key, const KeyInfo *info) {
     if (!info) return;
-    const std::vector<std::string> values = values_of(text);
-    const std::string where = "\"" + key + "\"";
+    const std::vector<std::string> &values = values_;
+    const auto where = [&key] { return quoted(key); };  // only for a finding
     size_t expected = 0;
     switch (info->form) {
         case ValueForm::number:
@@ -251,7 +323,7 @@ void DefinitionWatch::check_value(const std::string &key, const trel::LineText &
         for (size_t i = 0; comma && i < values.size(); ++i) comma = is_number(values[i], true);
         if (values.size() < expected) {
             findings_.warn(line_, label(),
-                           where + " takes " + std::to_string(expected) + " value" +
+                           where() + " takes " + std::to_string(expected) + " value" +
                                (expected > 1 ? "s" : "") + ", the line gives " +
                                std::to_string(values.size()) + ": the missing ones read 0");
         } else if (comma) {
@@ -259,13 +331,13 @@ void DefinitionWatch::check_value(const std::string &key, const trel::LineText &
             for (size_t i = 0; i < values.size(); ++i) joined += (i ? "," : "") + values[i];
             findings_.warn(
                 line_, label(),
-                where + ": a decimal comma? " + quoted(joined) + " splits at \",\" into " +
+                where() + ": a decimal comma? " + quoted(joined) + " splits at \",\" into " +
                     std::to_string(values.size()) + " values, of which the first " +
                     (expected == 1 ? std::string("is") : std::to_string(expected) + " are") +
                     " read; the decimal point is \".\"");
         } else if (values.size() > expected) {
             findings_.warn(line_, label(),
-                           where + " takes " + std::to_string(expected) + " value" +
+                           where() + " takes " + std::to_string(expected) + " value" +
                                (expected > 1 ? "s" : "") + ", the line gives " +
                                std::to_string(values.size()) + ": the rest is ignored");
         }
@@ -279,20 +351,22 @@ void DefinitionWatch::check_value(const std::string &key, const trel::LineText &
                 const std::string reads = whole ? std::to_string(trel::text_to_int(v.c_str()))
                                                 : number_text(trel::text_to_float(v.c_str()));
                 findings_.warn(line_, label(),
-                               where + ": " + quoted(v) + " is not a " +
+                               where() + ": " + quoted(v) + " is not a " +
                                    (whole ? "whole number" : "number") + "; it reads as " + reads);
             } else if (whole && !fits_int32(v)) {
-                findings_.warn(line_, label(), where + ": " + v + " is out of range");
+                findings_.warn(line_, label(), where() + ": " + v + " is out of range");
             }
         }
     }
     if (info->form == ValueForm::list && values.size() > size_t(trel::kListMax))
-        findings_.warn(line_, label(), where + ": only the first 50 numbers are read");
-    const std::string first = values.empty() ? std::string() : values[0];
-    std::string lowered = first;
-    trel::lower_in_place(&lowered[0]);
+        findings_.warn(line_, label(), where() + ": only the first 50 numbers are read");
+    const std::string &first = values.empty() ? kNoValue : values[0];
+    lowered_.assign(first);
+    trel::lower_in_place(&lowered_[0]);
+    const std::string &lowered = lowered_;
     if (info->form == ValueForm::axis && lowered != "x" && lowered != "y" && lowered != "z")
-        findings_.warn(line_, label(), where + ": " + quoted(first) + " is not x, y or z: ignored");
+        findings_.warn(line_, label(),
+                       where() + ": " + quoted(first) + " is not x, y or z: ignored");
     if (info->form == ValueForm::key && !first.empty()) {
         bool found = false;
         for (int i = 0; i < trel::key_code_count(); ++i)
@@ -305,11 +379,10 @@ void DefinitionWatch::check_value(const std::string &key, const trel::LineText &
                                key_table_text());
     }
     if (info->form == ValueForm::type) type_text_ = lowered;
-    if (section_.family == "anim_seq_" && key == "duration" && is_number(first, false) &&
+    if (section_.sequence && key == "duration" && is_number(first, false) &&
         std::strtod(first.c_str(), nullptr) < 1.0)
         findings_.warn(line_, label(), "duration " + first + " s is below 1 s: it counts as 1 s");
-    if (section_.family == "anim_comp_" && key == "seq")
-        seq_value_ = trel::text_to_int(first.c_str());
+    if (section_.component && key == "seq") seq_value_ = trel::text_to_int(first.c_str());
 }
 
 void DefinitionWatch::on_note(trel::Note note, int32_t value) {
@@ -370,6 +443,7 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
 }
 
 void DefinitionWatch::finish() {
+    check_repeated_sections();
     for (const auto &entry : homeless_) {
         const int seq = entry.first;
         const ComponentSource &c = entry.second;

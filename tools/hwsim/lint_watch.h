@@ -5,14 +5,18 @@
 #ifndef HWSIM_LINT_WATCH_H
 #define HWSIM_LINT_WATCH_H
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "definition_file.h"
 #include "lint_findings.h"
 #include "observer.h"
 
 namespace hwsim {
+
+struct KeyInfo;
 
 // Where a delivered element came from.
 struct ComponentSource {
@@ -31,49 +35,66 @@ struct KeyUse {
 
 class DefinitionWatch : public trel::ParseObserver {
   public:
-    // `raw_lines`: the file's lines as stored (line feeds removed), for what
-    // the reader's cut lines no longer show.
-    DefinitionWatch(const std::vector<std::string> &raw_lines, Findings &findings);
+    explicit DefinitionWatch(Findings &findings);
 
     void on_line(const char *text, int length) override;
     void on_header(const char *section_name, int kind) override;
-    void on_key(const char *key, const trel::LineText &text, bool known) override;
+    void on_key(const char *key, const trel::LineText &text, int row) override;
     void on_note(trel::Note note, int32_t value) override;
     // After the parse: what only the whole file shows.
     void finish();
+    // Whether the checks need the file's lines as stored: for lines the
+    // reader may have cut, and the sections the module reads itself.
+    bool needs_raw_lines() const { return !full_lines_.empty() || !module_sections.empty(); }
+    void check_cut_lines(const FileLines &raw);
 
     std::vector<ComponentSource> components;
     std::vector<int> joint_lines;
-    std::map<std::string, KeyUse> last_use;   // "family.key" -> its last line
-    std::vector<KeyUse> mesh_names;           // meshname lines
-    std::vector<KeyUse> tips;                 // tip_N lines, by N - 1
-    std::map<std::string, int> header_lines;  // section name -> its first header line
+    std::map<std::string, KeyUse> last_use;  // "vc.key" -> its last line
+    std::vector<KeyUse> mesh_names;          // meshname lines
+    std::vector<KeyUse> tips;                // tip_N lines, by N - 1
+    int config_line = 0, vc_line = 0;        // first [CONFIG] and [VC] headers
+    std::vector<int> module_sections;        // [PAYLOAD_n] and [UMMU] header lines
 
   private:
     struct Section {
         int line = 0;
         std::string name;  // lower-cased, as the reader holds it
         int kind = -1;
-        std::string family;
-        std::map<std::string, int> keys;  // key -> its first line
+        const std::string *family = &kNone;
+        bool vc = false, component = false, sequence = false, arm = false;
+        std::vector<std::pair<int, int>> keys;  // key identity (on_key), its first line
     };
-    void check_value(const std::string &key, const trel::LineText &text);
+    // A header of a section kind, for the sections given twice.
+    struct Header {
+        uint64_t hash;  // of the name
+        int line;
+        int kind;
+    };
+    static const std::string kNone;
+    void check_value(const std::string &key, const KeyInfo *info);
     void check_header_line();
+    void check_repeated_sections();
     std::string label() const { return label_of(section_.name); }
     static std::string label_of(const std::string &name);
 
-    const std::vector<std::string> &raw_;
     Findings &findings_;
     int line_ = 0;
     std::string text_;  // the current line as the reader cut it
     Section section_;
-    std::map<std::string, int> section_lines_;               // name -> first header line
+    std::vector<Header> headers_;
+    std::vector<std::string> header_names_;                  // by line order, with headers_
+    std::vector<std::pair<int, bool>> full_lines_;           // 255-character lines: line, a header
     std::map<int, int> sequence_lines_;                      // number -> header line, for sequences
     std::vector<std::pair<int, ComponentSource>> homeless_;  // seq, component
     std::map<int, int> dropped_sequences_;                   // number -> header line
     bool seq_given_ = false;
     int seq_value_ = 0;
     std::string type_text_ = "rotation";
+    std::vector<std::string> values_;                  // the current key line's values, trimmed
+    std::vector<std::vector<const KeyInfo *>> infos_;  // by section kind and key row
+    std::vector<std::string> families_;                // by section kind row
+    std::string lowered_;
     int parent_points_ = 0;
 };
 
