@@ -22,7 +22,7 @@ std::string upper(const std::string &text) {
 }
 
 // A decimal number as an author means one: sign, digits, point, exponent.
-bool is_number(const std::string &text, bool whole) {
+bool is_number(std::string_view text, bool whole) {
     size_t i = 0, digits = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
@@ -39,25 +39,23 @@ bool is_number(const std::string &text, bool whole) {
     return i == text.size();
 }
 
-bool fits_int32(const std::string &text) {
+bool fits_int32(std::string_view text) {
     errno = 0;
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    const long long v = std::strtoll(std::string(text).c_str(), nullptr, 10);
     return errno == 0 && v >= INT32_MIN && v <= INT32_MAX;
 }
 
 // The values of a key line (positions 1 on), trimmed, into `values` (whose
 // texts keep their room from line to line); empty ones at the end (after a
 // ")") are no values.
-void values_of(const trel::LineText &text, std::vector<std::string> &values) {
-    size_t n = 0;
-    for (int i = 1; i < text.count; ++i, ++n) {
+void values_of(const trel::LineText &text, std::vector<std::string_view> &values) {
+    values.clear();
+    for (int i = 1; i < text.count; ++i) {
         const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
         trel::trim_extent(b, e);
-        if (values.size() <= n) values.emplace_back();
-        values[n].assign(b, e);
+        values.emplace_back(b, size_t(e - b));
     }
-    while (n > 0 && values[n - 1].empty()) --n;
-    values.resize(n);
+    while (!values.empty() && values.back().empty()) values.pop_back();
 }
 
 // The sections the vessel module reads itself (lint_payload.cpp checks them).
@@ -68,8 +66,6 @@ bool read_by_module(const std::string &name) {
         if (name[i] < '0' || name[i] > '9') return false;
     return true;
 }
-
-const std::string kNoValue;
 
 // FNV-1a, 64 bits: two different section names of one file share a hash
 // with a chance far below one in a billion.
@@ -118,18 +114,18 @@ std::string DefinitionWatch::label_of(const std::string &name) {
 
 void DefinitionWatch::on_line(const char *text, int length) {
     ++line_;
-    text_.assign(text, size_t(length));
+    text_ = std::string_view(text, size_t(length));
     // The reader keeps the bytes of a byte order mark and the blanks before
     // a "[": the line is a key line then.
     if (line_ == 1 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        const std::string inside = trimmed_text(text_.substr(3));
+        const std::string inside = trimmed_text(std::string(text_.substr(3)));
         findings_.warn(line_, "",
                        !inside.empty() && inside[0] == '['
                            ? "a byte order mark before \"[\": the line is read as a key line, "
                              "so this section does not begin (save the file without a BOM)"
                            : "a byte order mark at the start of the file is read as text");
     } else if (!text_.empty() && trel::is_trim_char(text_[0])) {
-        const std::string inside = trimmed_text(text_);
+        const std::string inside = trimmed_text(std::string(text_));
         if (!inside.empty() && inside[0] == '[')
             findings_.warn(line_, "",
                            "blanks before \"[\": the line is read as a key line, so section " +
@@ -271,13 +267,13 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     if (!again) section_.keys.push_back({identity, line_});
     values_of(text, values_);
     check_value(key, infos_[size_t(section_.kind)][size_t(row)]);
-    const std::string &first = values_.empty() ? kNoValue : values_[0];
+    const std::string_view first = values_.empty() ? std::string_view() : values_[0];
     // Kept for the checks on the delivered records.
     const bool vc_key = section_.vc;
     const bool component = section_.component;
     const bool tip = component && key.compare(0, 4, "tip_") == 0;
     if (vc_key || key == "meshname" || tip) {
-        const KeyUse use{line_, label(), first};
+        const KeyUse use{line_, label(), std::string(first)};
         if (vc_key) last_use["vc." + key] = use;
         if (key == "meshname") mesh_names.push_back(use);
         if (tip) {
@@ -288,11 +284,11 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     }
     if (component && key == "seq") seq_given_ = true;
     if (section_.arm && key == "grap_attach") {
-        const int g = trel::text_to_int(first.c_str());
+        const int g = trel::text_to_int(first.data(), first.size());
         if (g >= parent_points_)
             findings_.warn(
                 line_, label(),
-                "grap_attach = " + first + " counts parent points from 0, and " +
+                "grap_attach = " + std::string(first) + " counts parent points from 0, and " +
                     std::to_string(parent_points_) +
                     " [PARENT_ATTACH_n] come before this line: the arm grapples nothing");
     }
@@ -300,7 +296,7 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
 
 void DefinitionWatch::check_value(const std::string &key, const KeyInfo *info) {
     if (!info) return;
-    const std::vector<std::string> &values = values_;
+    const std::vector<std::string_view> &values = values_;
     const auto where = [&key] { return quoted(key); };  // only for a finding
     size_t expected = 0;
     switch (info->form) {
@@ -328,7 +324,8 @@ void DefinitionWatch::check_value(const std::string &key, const KeyInfo *info) {
                                std::to_string(values.size()) + ": the missing ones read 0");
         } else if (comma) {
             std::string joined;
-            for (size_t i = 0; i < values.size(); ++i) joined += (i ? "," : "") + values[i];
+            for (size_t i = 0; i < values.size(); ++i)
+                joined.append(i ? "," : "").append(values[i]);
             findings_.warn(
                 line_, label(),
                 where() + ": a decimal comma? " + quoted(joined) + " splits at \",\" into " +
@@ -346,43 +343,51 @@ void DefinitionWatch::check_value(const std::string &key, const KeyInfo *info) {
         info->form == ValueForm::range) {
         const size_t used = expected ? std::min(expected, values.size()) : values.size();
         for (size_t i = 0; i < used; ++i) {
-            const std::string &v = values[i];
+            const std::string_view v = values[i];
             if (!is_number(v, whole)) {
-                const std::string reads = whole ? std::to_string(trel::text_to_int(v.c_str()))
-                                                : number_text(trel::text_to_float(v.c_str()));
+                const std::string reads =
+                    whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
+                          : number_text(trel::text_to_float(v.data(), v.size()));
                 findings_.warn(line_, label(),
-                               where() + ": " + quoted(v) + " is not a " +
+                               where() + ": " + quoted(std::string(v)) + " is not a " +
                                    (whole ? "whole number" : "number") + "; it reads as " + reads);
             } else if (whole && !fits_int32(v)) {
-                findings_.warn(line_, label(), where() + ": " + v + " is out of range");
+                findings_.warn(line_, label(),
+                               where() + ": " + std::string(v) + " is out of range");
             }
         }
     }
     if (info->form == ValueForm::list && values.size() > size_t(trel::kListMax))
         findings_.warn(line_, label(), where() + ": only the first 50 numbers are read");
-    const std::string &first = values.empty() ? kNoValue : values[0];
-    lowered_.assign(first);
-    trel::lower_in_place(&lowered_[0]);
+    const std::string_view first = values.empty() ? std::string_view() : values[0];
+    const bool lettered = info->form == ValueForm::axis || info->form == ValueForm::key ||
+                          info->form == ValueForm::type;
+    if (lettered) {
+        lowered_.assign(first);
+        trel::lower_in_place(&lowered_[0]);
+    }
     const std::string &lowered = lowered_;
     if (info->form == ValueForm::axis && lowered != "x" && lowered != "y" && lowered != "z")
         findings_.warn(line_, label(),
-                       where() + ": " + quoted(first) + " is not x, y or z: ignored");
+                       where() + ": " + quoted(std::string(first)) + " is not x, y or z: ignored");
     if (info->form == ValueForm::key && !first.empty()) {
         bool found = false;
         for (int i = 0; i < trel::key_code_count(); ++i)
             found = found || lowered == trel::key_code_text(i);
         if (!found)
             findings_.warn(line_, label(),
-                           "key " + quoted(first) +
+                           "key " + quoted(std::string(first)) +
                                " is not in the key table: the sequence gets no key; keys that "
                                "work: " +
                                key_table_text());
     }
     if (info->form == ValueForm::type) type_text_ = lowered;
     if (section_.sequence && key == "duration" && is_number(first, false) &&
-        std::strtod(first.c_str(), nullptr) < 1.0)
-        findings_.warn(line_, label(), "duration " + first + " s is below 1 s: it counts as 1 s");
-    if (section_.component && key == "seq") seq_value_ = trel::text_to_int(first.c_str());
+        std::strtod(std::string(first).c_str(), nullptr) < 1.0)
+        findings_.warn(line_, label(),
+                       "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");
+    if (section_.component && key == "seq")
+        seq_value_ = trel::text_to_int(first.data(), first.size());
 }
 
 void DefinitionWatch::on_note(trel::Note note, int32_t value) {

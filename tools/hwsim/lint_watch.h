@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "definition_file.h"
@@ -80,7 +81,7 @@ class DefinitionWatch : public trel::ParseObserver {
 
     Findings &findings_;
     int line_ = 0;
-    std::string text_;  // the current line as the reader cut it
+    std::string_view text_;  // the current line as the reader cut it, in its buffer
     Section section_;
     std::vector<Header> headers_;
     std::vector<std::string> header_names_;                  // by line order, with headers_
@@ -91,7 +92,7 @@ class DefinitionWatch : public trel::ParseObserver {
     bool seq_given_ = false;
     int seq_value_ = 0;
     std::string type_text_ = "rotation";
-    std::vector<std::string> values_;                  // the current key line's values, trimmed
+    std::vector<std::string_view> values_;             // the current key line's values, trimmed
     std::vector<std::vector<const KeyInfo *>> infos_;  // by section kind and key row
     std::vector<std::string> families_;                // by section kind row
     std::string lowered_;
