@@ -11,18 +11,53 @@
 namespace trel {
 namespace {
 
-// Every allocation behind a block the library handed out. Its destructor
-// runs when the library is unloaded (or the process ends).
+// Every allocation behind a block the library handed out, in chunks of
+// room that are taken before a call hands anything out, so that listing an
+// allocation never fails. Its destructor runs when the library is unloaded
+// (or the process ends).
 class Kept {
   public:
     ~Kept() {
-        for (void *allocation : allocations_) std::free(allocation);
+        while (Chunk *c = head_) {
+            for (size_t i = 0; i < c->used; ++i) std::free(c->items[i]);
+            head_ = c->next;
+            std::free(c);
+        }
     }
-    void add(void *allocation) { allocations_.push_back(allocation); }
-    size_t size() const { return allocations_.size(); }
+    void reserve(size_t more) {
+        size_t room = head_ ? kItems - head_->used : 0;
+        for (Chunk *c = spare_; c; c = c->next) room += kItems;
+        while (room < more) {
+            auto *c = static_cast<Chunk *>(std::malloc(sizeof(Chunk)));
+            if (!c) throw std::bad_alloc();
+            c->used = 0;
+            c->next = spare_;
+            spare_ = c;
+            room += kItems;
+        }
+    }
+    void add(void *allocation) {
+        if (!head_ || head_->used == kItems) {
+            Chunk *c = spare_;  // reserved beforehand
+            spare_ = c->next;
+            c->next = head_;
+            head_ = c;
+        }
+        head_->items[head_->used++] = allocation;
+        ++size_;
+    }
+    size_t size() const { return size_; }
 
   private:
-    std::vector<void *> allocations_;
+    static constexpr size_t kItems = 254;
+    struct Chunk {
+        Chunk *next;
+        size_t used;
+        void *items[kItems];
+    };
+    Chunk *head_ = nullptr;
+    Chunk *spare_ = nullptr;
+    size_t size_ = 0;
 };
 
 Kept &kept() {
@@ -46,6 +81,10 @@ void *reallocate(void *allocation, size_t bytes) {
 
 void release(void *allocation) {
     std::free(allocation);
+}
+
+void reserve_kept(size_t more) {
+    kept().reserve(more);
 }
 
 void keep_until_unload(void *allocation) {

@@ -31,6 +31,9 @@ void *allocate(size_t bytes);
 void *reallocate(void *allocation, size_t bytes);
 void release(void *allocation);
 
+// Room to list `more` allocations; may throw, and must come before they are
+// handed out, since listing them cannot fail.
+void reserve_kept(size_t more);
 // `allocation` backs blocks the caller now holds: it is released when the
 // library is unloaded, and not before.
 void keep_until_unload(void *allocation);

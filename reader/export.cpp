@@ -1,22 +1,13 @@
-// make_vessel, the library's one export, and the result assembly.
+// The result assembly.
 #include "export.h"
 
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "blocks.h"
 #include "observer.h"
 #include "scan.h"
 #include "working_copy.h"
-
-#if defined(_MSC_VER)
-#define TREL_EXPORT  // exported by its plain name through cmake/sdk/trel.def
-#elif defined(_WIN32)
-#define TREL_EXPORT __declspec(dllexport)
-#else
-#define TREL_EXPORT __attribute__((visibility("default")))
-#endif
 
 namespace trel {
 namespace {
@@ -116,8 +107,8 @@ T *hand_over(Array<T> &array, int32_t count, Region &region) {
     return block;
 }
 
-// Last resort when memory runs out: the general record as it stands, with
-// no elements, so that the caller reads nothing through the pointers.
+}  // namespace
+
 void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
     std::memcpy(&general, &working().general, sizeof general);
 #define TREL_CLEAR_COUNT(array, record, count) general.count = 0;
@@ -129,13 +120,14 @@ void deliver_nothing(kxhdll_general &general, kxhdll_data &data) {
 #undef TREL_CLEAR_POINTER
 }
 
-}  // namespace
-
 void assemble_result(kxhdll_general &general, kxhdll_data &data) {
     WorkingCopy &w = working();
     const bool comps_in_place = components_in_place(w);
     Region region;
     region.open(nested_bytes(w, comps_in_place), w.allocations);
+    // Handed over below without a chance to fail: an array of its own each,
+    // the component and group list blocks.
+    reserve_kept(13 + 2);
     place_nested(w, region, comps_in_place);
     kxhdll_data out;
 #define TREL_HAND_OVER(array, record, count) \
@@ -144,6 +136,7 @@ void assemble_result(kxhdll_general &general, kxhdll_data &data) {
 #undef TREL_HAND_OVER
     // Everything behind the blocks is the caller's from here on, released
     // only when the library is unloaded.
+    reserve_kept(w.allocations.size());
     for (void *allocation : w.allocations) keep_until_unload(allocation);
     w.allocations.clear();
     std::memcpy(&general, &w.general, sizeof general);
@@ -173,13 +166,3 @@ void trel::read_definition_observed(kxhdll_general &general, kxhdll_data &data, 
         }
     }
 }
-
-extern "C" TREL_EXPORT void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data,
-                                                const char *path, const char *vessel_name) {
-    if (!general || !data) return;
-    trel::read_definition_observed(*general, *data, path, vessel_name, nullptr);
-}
-
-// The export has the type the vessel module binds it as.
-static_assert(std::is_same<decltype(&make_vessel), make_vessel_fn>::value,
-              "make_vessel must have the type make_vessel_fn");

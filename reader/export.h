@@ -13,6 +13,10 @@ namespace trel {
 // holds the blocks until the library is unloaded, which releases them.
 void assemble_result(kxhdll_general &general, kxhdll_data &data);
 
+// Last resort when memory runs out: the general record as it stands, with
+// no elements, so that the caller reads nothing through the pointers.
+void deliver_nothing(kxhdll_general &general, kxhdll_data &data);
+
 }  // namespace trel
 
 #endif  // TREL_EXPORT_H

@@ -12,6 +12,13 @@ namespace trel {
 
 struct LineText;
 
+// The hash of a key text (FNV-1a), one character at a time, so that the
+// line's key can be hashed as it is formed.
+constexpr uint32_t kHashStart = 2166136261u;
+inline uint32_t hash_step(uint32_t h, char c) {
+    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
 // The row of a key table whose keys write into a `Target`.
 template <typename Target>
 struct KeyRow {
@@ -34,8 +41,10 @@ class KeyIndex {
     }
 
     // Null when no row has this key.
-    const Row *find(const char *key) const {
-        for (size_t s = hash(key) & kMask; slots_[s] >= 0; s = (s + 1) & kMask) {
+    const Row *find(const char *key) const { return find(key, hash(key)); }
+    // The same, with the key's hash_key already at hand.
+    const Row *find(const char *key, uint32_t key_hash) const {
+        for (size_t s = key_hash & kMask; slots_[s] >= 0; s = (s + 1) & kMask) {
             const Row &row = rows_[slots_[s]];
             if (equal(row.key, key)) return &row;
         }
@@ -54,9 +63,9 @@ class KeyIndex {
         return false;
     }
 
-    static size_t hash(const char *text) {
-        uint32_t h = 2166136261u;  // FNV-1a
-        for (; *text; ++text) h = (h ^ static_cast<unsigned char>(*text)) * 16777619u;
+    static uint32_t hash(const char *text) {
+        uint32_t h = kHashStart;
+        for (; *text; ++text) h = hash_step(h, *text);
         return h;
     }
 

@@ -97,8 +97,10 @@ Capacity plan_room(const FileBuffer &file) {
         const char *before = p;
         while (before > start && before[-1] == '\r') --before;
         if (before != start && before[-1] != '\n') continue;
+        if (p + 1 == end) break;
+        const char first = lower_ascii(p[1]);
         for (const SectionKind &kind : kSectionKinds) {
-            if (begins_with_lowered(p + 1, end, kind.name)) {
+            if (kind.name[0] == first && begins_with_lowered(p + 1, end, kind.name)) {
                 if (kind.room) kind.room(room);
                 break;
             }
@@ -195,6 +197,7 @@ bool read_definition(const char *path, const char *vessel_name, ParseObserver *o
             case LineClass::comment:
                 break;
             case LineClass::header:
+                end_line(state->text, n);
                 begin_section(*state);
                 break;
             case LineClass::key:

@@ -108,7 +108,7 @@ void aero_key_names(KeyNames &out) {
 }
 
 int aero_key(parse_info_rec &state, const char *key) {
-    const AeroKey *entry = kAeroIndex.find(key);
+    const AeroKey *entry = kAeroIndex.find(key, state.text.key_hash);
     if (!entry) return -1;
     // Slot 2 first: when such a key comes first the left aileron precedes
     // the right one in the array.

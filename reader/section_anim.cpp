@@ -125,7 +125,7 @@ const KeyIndex kComponentIndex(kComponentKeys);
 
 template <typename Index, typename Row, size_t N>
 int dispatch(const Index &index, const Row (&rows)[N], parse_info_rec &state, const char *key) {
-    const auto *entry = index.find(key);
+    const auto *entry = index.find(key, state.text.key_hash);
     if (entry) entry->handle(state.section, state.text);
     return entry ? int(entry - rows) : -1;
 }

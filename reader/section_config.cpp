@@ -94,7 +94,7 @@ const KeyIndex kConfigIndex(kConfigKeys);
 }  // namespace
 
 int config_key(parse_info_rec &state, const char *key) {
-    const auto *entry = kConfigIndex.find(key);
+    const auto *entry = kConfigIndex.find(key, state.text.key_hash);
     if (entry) entry->handle(state, state.text);
     return entry ? int(entry - kConfigKeys) : -1;
 }

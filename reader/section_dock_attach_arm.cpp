@@ -23,7 +23,10 @@ kxhdll_attachinfo *current_attachment(const parse_info_rec &state) {
 // Value 1, cleaned (quotes to blanks, trimmed), into a text field.
 void set_clean_text(char *field, size_t size, const LineText &text) {
     char value[kTokenSize];
-    copy_text(value, sizeof value, value_text(text, 1));
+    const char *raw = value_text(text, 1);
+    const size_t n = strnlen(raw, sizeof value - 1);
+    std::memcpy(value, raw, n);
+    value[n] = 0;
     clean_text(value);
     copy_text(field, size, value);
 }
@@ -126,14 +129,14 @@ void parent_attachment_header(parse_info_rec &state) {
 }
 
 int dock_key(parse_info_rec &state, const char *key) {
-    const auto *entry = kDockIndex.find(key);
+    const auto *entry = kDockIndex.find(key, state.text.key_hash);
     kxhdll_dockinfo *dock = current_dock(state);
     if (dock && entry) entry->handle(*dock, state.text);
     return entry ? int(entry - kDockKeys) : -1;
 }
 
 int attachment_key(parse_info_rec &state, const char *key) {
-    const auto *entry = kAttachIndex.find(key);
+    const auto *entry = kAttachIndex.find(key, state.text.key_hash);
     kxhdll_attachinfo *point = current_attachment(state);
     if (point && entry) entry->handle(*point, state.text);
     return entry ? int(entry - kAttachKeys) : -1;
@@ -141,7 +144,7 @@ int attachment_key(parse_info_rec &state, const char *key) {
 
 int arm_key(parse_info_rec &state, const char *key) {
     if (starts_with(key, "joint_")) return joint_key(state, key);
-    const auto *entry = kGrappleIndex.find(key);
+    const auto *entry = kGrappleIndex.find(key, state.text.key_hash);
     if (!entry) return -1;
     // Rows after the joint keys' (arm_key_names).
     const int row = int(sizeof kJointKeys / sizeof kJointKeys[0] + size_t(entry - kGrappleKeys));

@@ -127,7 +127,7 @@ void create_thrusters(parse_info_rec &state) {
 }
 
 int exhaust_key(parse_info_rec &state, const char *key) {
-    const auto *entry = kExhaustIndex.find(key);
+    const auto *entry = kExhaustIndex.find(key, state.text.key_hash);
     if (entry) entry->handle(state.section, state.text);
     return entry ? int(entry - kExhaustKeys) : -1;
 }

@@ -33,7 +33,7 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 }  // namespace
 
 int vc_key(parse_info_rec &state, const char *key) {
-    const auto *entry = kVcIndex.find(key);
+    const auto *entry = kVcIndex.find(key, state.text.key_hash);
     if (entry) entry->handle(state, state.text);
     return entry ? int(entry - kVcKeys) : -1;
 }

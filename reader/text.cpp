@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "byte_scan.h"
+#include "key_index.h"
 #include "platform/paths.h"
 
 namespace trel {
@@ -91,11 +92,16 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText() : line(kEmpty), count(0), has_nul(false) {
+LineText::LineText()
+    : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash(kHashStart) {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
     }
+}
+
+void end_line(LineText &text, int n) {
+    if (n) text.line[n] = 0;  // where the line feed, a dropped character or the extra byte stood
 }
 
 int next_line(FileBuffer &file, LineText &text) {
@@ -120,9 +126,12 @@ int next_line(FileBuffer &file, LineText &text) {
         n = size_t(out - p);
     }
     file.pos = size_t(stop - file.bytes.get()) + (stop < end ? 1 : 0);
+    text.readable = readable;
     if (n > kLineSize - 1) n = kLineSize - 1;
-    p[n] = 0;  // where the line feed, a dropped character or the extra byte stood
-    text.line = p;
+    // The line is ended by end_line when it is read as a text: writing its
+    // NUL now, just before the split reads the same bytes sixteen at a
+    // time, would stall the processor on every line.
+    text.line = n ? p : kEmpty;
     return int(n);
 }
 
@@ -158,54 +167,106 @@ const LowerTable kLower;
 
 }  // namespace
 
+namespace {
+
+// One token split: the tokens are the runs of the line between the bytes
+// that stop them, taken in order.
+class Splitter {
+  public:
+    Splitter(LineText &text, char *line) : text_(text), token_(line) { text.has_nul = false; }
+
+    // The bytes from the last stop up to `stop` are text; `stop` is one of
+    // "=", ",", ")", ";", "(" or NUL. False once the rest of the line is
+    // ignored (a ";", or all token positions filled).
+    bool stop_at(char *stop) {
+        if (stop != after_) separated_ = false;
+        after_ = stop + 1;
+        switch (kClasses.of[static_cast<unsigned char>(*stop)]) {
+            case kSeparator:
+                if (!separated_) {
+                    close(stop);
+                    if (k_ == kTokenCount) {  // cannot happen with 255 characters
+                        text_.count = k_;
+                        return false;
+                    }
+                }
+                separated_ = true;
+                token_ = stop + 1;
+                return true;
+            case kComment:
+                finish(stop);
+                return false;
+            case kOpen:  // "(" is not stored: the token's text before it moves on
+                // Usually only the blank after "=" stands before it.
+                for (char *c = stop; c > token_; --c) c[0] = c[-1];
+                ++token_;
+                separated_ = false;
+                return true;
+            default:  // a NUL is kept like text, and ends the text of its token
+                text_.has_nul = true;
+                separated_ = false;
+                return true;
+        }
+    }
+
+    // The line ends at `end`: the token being built stays as token k.
+    void finish(char *end) {
+        if (k_ < kTokenCount) close(end);
+        text_.count = k_;
+    }
+
+  private:
+    void close(char *at) {
+        text_.tokens[k_] = token_;
+        text_.token_len[k_] = int32_t(at - token_);
+        *at = 0;
+        ++k_;
+    }
+
+    LineText &text_;
+    char *token_;
+    char *after_ = token_;  // the byte after the last stop
+    int k_ = 0;
+    bool separated_ = true;
+};
+
+#if defined(__SSE2__)
+// Bit i set: byte i of the sixteen at `p` stops a token.
+inline unsigned token_stops(const char *p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i a =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('=')), _mm_cmpeq_epi8(v, _mm_set1_epi8(',')));
+    const __m128i b =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(')')), _mm_cmpeq_epi8(v, _mm_set1_epi8(';')));
+    const __m128i c =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('(')), _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)));
+}
+#endif
+
+}  // namespace
+
 void split_tokens(LineText &text, int n) {
-    // Each token is the run of the line from `token` to the character being
-    // read; the separator that closes it becomes its NUL. A "(" inside a
-    // token is taken out by moving the token's text before it one place on.
-    char *p = text.line;
-    char *const end = p + n;
-    char *token = p;
-    int k = 0;
-    bool separated = true;
-    text.has_nul = false;
-    for (;;) {
-        // Tokens are short: a byte at a time beats sixteen here.
-        while (p < end && kClasses.of[static_cast<unsigned char>(*p)] == kText) {
-            ++p;
-            separated = false;
+    char *const line = text.line;
+    char *const end = line + n;
+    Splitter split(text, line);
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the memory after the line may be read:
+    // the stops of each group found at once, then taken in order.
+    if (text.readable && line + (size_t(n) + 15) / 16 * 16 <= text.readable) {
+        for (int base = 0; base < n; base += 16) {
+            unsigned stops = token_stops(line + base);
+            if (n - base < 16) stops &= (1u << (n - base)) - 1;
+            for (; stops; stops &= stops - 1)
+                if (!split.stop_at(line + base + __builtin_ctz(stops))) return;
         }
-        if (p == end) break;
-        const CharClass cls = kClasses.of[static_cast<unsigned char>(*p)];
-        if (cls == kSeparator) {
-            if (!separated) {
-                text.tokens[k] = token;
-                text.token_len[k] = int32_t(p - token);
-                *p = 0;
-                if (++k == kTokenCount) break;  // cannot happen with 255 characters
-            }
-            separated = true;
-            token = ++p;
-        } else if (cls == kComment) {
-            break;
-        } else if (cls == kOpen) {  // "(" is not stored
-            // Usually only the blank after "=" stands before it.
-            for (char *c = p; c > token; --c) c[0] = c[-1];
-            ++token;
-            ++p;
-            separated = false;
-        } else {  // a NUL is kept like text, and ends the text of its token
-            text.has_nul = true;
-            ++p;
-            separated = false;
-        }
+        split.finish(end);
+        return;
     }
-    // The token being built when the line ends stays as token k.
-    if (k < kTokenCount) {
-        text.tokens[k] = token;
-        text.token_len[k] = int32_t(p - token);
-        *p = 0;
-    }
-    text.count = k < kTokenCount ? k + 1 : kTokenCount;
+#endif
+    for (char *p = line; p < end; ++p)
+        if (kClasses.of[static_cast<unsigned char>(*p)] != kText && !split.stop_at(p)) return;
+    split.finish(end);
 }
 
 const char *line_key(LineText &text) {
@@ -214,7 +275,14 @@ const char *line_key(LineText &text) {
     char *end = begin + text.token_len[0];
     while (begin < end && is_trim_char(*begin)) ++begin;
     while (end > begin && is_trim_char(end[-1])) --end;
-    for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
+    uint32_t hash = kHashStart;
+    bool ended = false;  // by a NUL inside the key: the text is up to it
+    for (char *c = begin; c < end; ++c) {
+        *c = kLower.of[static_cast<unsigned char>(*c)];
+        ended = ended || *c == 0;
+        if (!ended) hash = hash_step(hash, *c);
+    }
+    text.key_hash = hash;
     *end = 0;
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
@@ -426,11 +494,14 @@ double exact_decimal(const Decimal &d) {
 
 }  // namespace
 
-int32_t text_to_int(const char *text, size_t length) {
-    const char *p, *end;
-    if (!trimmed_extent(text, length, p, end)) return 0;
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+namespace {
+
+// Every integer but the plain decimal ones: the bases and the range checks.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+int32_t
+any_integer(const char *p, const char *end, bool negative) {
     int base = 10;
     if (p < end && (*p == '$' || *p == 'x' || *p == 'X')) {
         base = 16;
@@ -461,17 +532,48 @@ int32_t text_to_int(const char *text, size_t length) {
     return static_cast<int32_t>(bits);
 }
 
+}  // namespace
+
+int32_t text_to_int(const char *text, size_t length) {
+    const char *p, *end;
+    if (!trimmed_extent(text, length, p, end)) return 0;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    // The common integer: up to nine decimal digits, always within range.
+    if (end - p > 0 && end - p <= 9) {
+        uint32_t value = 0;
+        const char *q = p;
+        for (; q < end && is_digit(*q); ++q) value = value * 10 + uint32_t(*q - '0');
+        if (q == end) return negative ? -int32_t(value) : int32_t(value);
+    }
+    return any_integer(p, end, negative);
+}
+
+namespace {
+
+// Every number but the plain ones: the whole grammar, then the conversion.
+// Apart, so that the common case does not set up its room.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+double
+any_decimal(const char *p, const char *end) {
+    Decimal d;
+    if (!parse_decimal(p, end, d)) return 0.0;
+    double value = 0.0;
+    if (!exact_small_decimal(d, value)) value = exact_decimal(d);
+    return value;
+}
+
+}  // namespace
+
 double text_to_float(const char *text, size_t length) {
     const char *p, *end;
     if (!trimmed_extent(text, length, p, end)) return 0.0;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     double value = 0.0;
-    if (!plain_decimal(p, end, value)) {
-        Decimal d;
-        if (!parse_decimal(p, end, d)) return 0.0;
-        if (!exact_small_decimal(d, value)) value = exact_decimal(d);
-    }
+    if (!plain_decimal(p, end, value)) value = any_decimal(p, end);
     return negative ? -value : value;
 }
 

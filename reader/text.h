@@ -38,10 +38,12 @@ struct FileBuffer {
 struct LineText {
     LineText();
     char *line;
+    const char *readable;  // end of the memory after `line` that may be read (null: the line's)
     char *tokens[kTokenCount];
     int32_t token_len[kTokenCount];
-    int count;     // positions the current line fills
-    bool has_nul;  // the line holds a NUL, which ends the text of its token
+    int count;          // positions the current line fills
+    bool has_nul;       // the line holds a NUL, which ends the text of its token
+    uint32_t key_hash;  // of the key line_key formed (key_index.h)
 };
 
 // The number of characters in token i; 0 for a position the line does not fill.
@@ -56,10 +58,13 @@ struct LineText;
 // when there is no such file, it is a directory, or it cannot be read.
 bool load_file(const char *path, FileBuffer &file);
 
-// Points `text.line` at the next line and returns its character count.
+// Points `text.line` at the next line and returns its character count n.
 // A line feed ends a line, carriage returns are dropped; characters after
-// the 255th of a line are dropped too, so a longer line is cut to 255.
+// the 255th of a line are dropped too, so a longer line is cut to 255. The
+// line's first character is in place; the NUL after its n characters is
+// written by end_line (or by split_tokens, which ends every token).
 int next_line(FileBuffer &file, LineText &text);
+void end_line(LineText &text, int n);
 
 inline LineClass classify_line(const LineText &text) {
     switch (text.line[0]) {

@@ -45,6 +45,13 @@ T &append_zeroed(Array<T> &array, int32_t &count, int32_t *index) {
     return element;
 }
 
+// A text into a field of a new element, which is zero-filled already.
+void put_text(char *field, size_t size, const char *text) {
+    if (!text) return;
+    const size_t n = strnlen(text, size - 1);
+    std::memcpy(field, text, n);
+}
+
 template <typename T>
 void release_array(Array<T> &array) {
     if (array.own) release(array.first);
@@ -219,7 +226,7 @@ int32_t append_mesh(const char *meshname, int32_t visibility, kx_vector offset) 
     WorkingCopy &w = working();
     int32_t index;
     kxhdll_mshinfo &e = append_zeroed(w.msh, w.general.msh_count, &index);
-    copy_text(e.meshname, sizeof e.meshname, meshname);
+    put_text(e.meshname, sizeof e.meshname, meshname);
     e.visibility = visibility;
     e.offset = offset;
     return index;
@@ -349,8 +356,8 @@ int32_t append_attachment(int32_t toparent, int32_t loose, double range, kx_vect
     e.pos = pos;
     e.dir = dir;
     e.rot = rot;
-    copy_text(e.name, sizeof e.name, name);
-    copy_text(e.id, sizeof e.id, id);
+    put_text(e.name, sizeof e.name, name);
+    put_text(e.id, sizeof e.id, id);
     return index;
 }
 

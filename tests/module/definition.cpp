@@ -2,33 +2,36 @@
 
 #include <string.h>
 
+#include "export.h"
 #include "test_root.h"
+#include "working_copy.h"
+
+namespace {
+
+// The reader's working copy, started afresh for one element.
+trel::WorkingCopy &fresh() {
+    trel::begin_definition(nullptr);
+    return trel::working();
+}
+
+std::vector<int32_t> group_numbers(const kxhdll_thinfo &t) {
+    std::vector<int32_t> numbers;
+    for (int32_t g : t.groups)
+        if (g != KX_NO_GROUP) numbers.push_back(g);
+    return numbers;
+}
+
+}  // namespace
 
 Definition::Definition() {
-    memset(&general, 0, sizeof general);
-    strcpy(general.title, "The vessel");
-    strcpy(general.name, "vessel");
-    general.size = 1.0;
-    general.empty_mass = 1000.0;
-    general.pmi = {1, 1, 1};
-    general.gear_anim = -1;
-    general.friction_lng = 0.07;
-    general.friction_lat = 0.3;
-    general.cw_z_pos = general.cw_z_neg = 0.09;
-    general.cw_x = 2.0;
-    general.cw_y = 1.4;
-    general.pitch_moment_scale = 1e-5;
-    general.bank_moment_scale = 2e-5;
-    general.transponder = 1;
-    general.nav_radios = 4;
-    general.anim_hierarchy = 1;
-    memset(general.albedo, 255, sizeof general.albedo);
-    general.max_wheelbrake_force = 200000.0;
-    general.vis_limit = 0.00075;
-    general.spot_limit = 0.0015;
-    const kxhdll_tdinfo start = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
-    td = {start, start};
-    crew = {kxhdll_crewinfo{{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, 0}};
+    // What the reader delivers for a file it cannot read.
+    trel::begin_definition(nullptr);
+    kxhdll_data data;
+    trel::assemble_result(general, data);
+#define MODULE_TESTS_START(array, record, count) \
+    array.assign(data.array, data.array + general.count);
+    KX_RECORD_ARRAYS(MODULE_TESTS_START)
+#undef MODULE_TESTS_START
 }
 
 void Definition::Install() {
@@ -38,7 +41,7 @@ void Definition::Install() {
 }
 
 void Definition::Records(kxhdll_general &out, kxhdll_data &data) {
-    animInfo.clear();
+    anim.clear();
     for (Sequence &q : sequences) {
         q.listPointers.clear();
         for (std::vector<int32_t> &l : q.lists)
@@ -47,54 +50,37 @@ void Definition::Records(kxhdll_general &out, kxhdll_data &data) {
         q.info.comp_count = int32_t(q.comps.size());
         q.info.group_lists = q.listPointers.empty() ? nullptr : q.listPointers.data();
         q.info.comps = q.comps.empty() ? nullptr : q.comps.data();
-        animInfo.push_back(q.info);
+        anim.push_back(q.info);
     }
-    general.prop_count = int32_t(prop.size());
-    general.th_count = int32_t(th.size());
-    general.thgroup_count = 0;
-    for (const kxhdll_thinfo &t : th)
-        for (int g : t.groups)
-            if (g != KX_NO_GROUP && g + 1 > general.thgroup_count) general.thgroup_count = g + 1;
-    general.exh_count = int32_t(exh.size());
-    general.msh_count = int32_t(msh.size());
-    general.anim_count = int32_t(animInfo.size());
-    general.vc_count = int32_t(vc.size());
-    general.td_count = int32_t(td.size());
-    general.beac_count = 0;
-    general.dock_count = int32_t(dock.size());
-    general.crew_count = int32_t(crew.size());
-    general.air_count = int32_t(air.size());
-    general.attach_count = int32_t(attach.size());
-    general.arm_count = int32_t(arm.size());
+    animInfo = anim;
+#define MODULE_TESTS_COUNT(array, record, count) general.count = int32_t(array.size());
+    KX_RECORD_ARRAYS(MODULE_TESTS_COUNT)
+#undef MODULE_TESTS_COUNT
+    trel::WorkingCopy &w = fresh();
+    for (const kxhdll_thinfo &t : th) {
+        const std::vector<int32_t> numbers = group_numbers(t);
+        trel::append_thruster(t.pos, t.dir, t.prop_index, numbers.data(), int(numbers.size()),
+                              t.max_thrust, t.isp);
+    }
+    general.thgroup_count = w.general.thgroup_count;
     for (size_t i = 0; i < vc.size(); ++i) {
         vc[i].mfd_count = int32_t(mfds[i].size());
         vc[i].mfds = mfds[i].empty() ? nullptr : mfds[i].data();
     }
     memset(&data, 0, sizeof data);
-    data.prop = prop.data();
-    data.th = th.data();
-    data.exh = exh.data();
-    data.msh = msh.data();
-    data.vc = vc.data();
-    data.td = td.data();
-    data.dock = dock.data();
-    data.crew = crew.data();
-    data.air = air.data();
-    data.attach = attach.data();
-    data.arm = arm.data();
-    data.anim = animInfo.data();
+#define MODULE_TESTS_POINTER(array, record, count) data.array = array.data();
+    KX_RECORD_ARRAYS(MODULE_TESTS_POINTER)
+#undef MODULE_TESTS_POINTER
     out = general;
 }
 
 int Definition::AddSequence(int key, int repeat, int pause, double speed, double init_pos) {
+    trel::WorkingCopy &w = fresh();
+    trel::append_sequence(key, 0, speed, init_pos);
     Sequence q;
-    memset(&q.info, 0, sizeof q.info);
-    q.info.key = key;
+    q.info = w.anim[0];
     q.info.repeat = repeat;
     q.info.pause = pause;
-    q.info.speed = speed;
-    q.info.position = q.info.init_pos = init_pos;
-    q.info.state = -2;
     sequences.push_back(q);
     return int(sequences.size()) - 1;
 }
@@ -102,99 +88,65 @@ int Definition::AddSequence(int key, int repeat, int pause, double speed, double
 void Definition::AddComponent(int seq, int id, int type, int parent,
                               std::initializer_list<int> groups, kx_vector ref, kx_vector transform,
                               float angle, double from, double to) {
+    // The group list and the component as the reader makes them, in a
+    // sequence of their own; the component then names its own list.
+    const std::vector<int32_t> numbers(groups.begin(), groups.end());
+    trel::WorkingCopy &w = fresh();
+    trel::append_sequence(0, 0, 1.0, 0.0);
+    trel::append_group_list(0, numbers.data(), int(numbers.size()));
+    trel::append_component(0, type, 0, parent, ref, transform, angle, from, to, 0);
     Sequence &q = sequences[size_t(seq)];
-    std::vector<int32_t> list{int32_t(groups.size())};
-    list.insert(list.end(), groups.begin(), groups.end());
-    q.lists.push_back(list);
-    kxhdll_animcomp c;
-    memset(&c, 0, sizeof c);
+    const int32_t *list = w.list_words.first;
+    q.lists.emplace_back(list, list + list[0] + 1);
+    kxhdll_animcomp c = trel::component(0, 0);
     c.id = id;
-    c.type = type;
     c.group_list = int32_t(q.lists.size()) - 1;
-    c.parent = parent;
-    c.ref = ref;
-    c.transform = transform;
-    c.angle = angle;
-    c.range_from = from;
-    c.range_to = to;
     q.comps.push_back(c);
 }
 
 void Definition::AddThruster(kx_vector pos, kx_vector dir, int prop_index,
                              std::initializer_list<int> groups, double max_thrust, double isp) {
-    kxhdll_thinfo t;
-    memset(&t, 0, sizeof t);
-    t.pos = pos;
-    t.dir = dir;
-    t.max_thrust = max_thrust;
-    t.isp = isp;
-    t.p_ref = 101400.0;
-    t.prop_index = prop_index;
-    for (int &g : t.groups) g = KX_NO_GROUP;
-    int slot = 0;
-    for (int g : groups) t.groups[slot++] = g;
-    th.push_back(t);
+    const std::vector<int32_t> numbers(groups.begin(), groups.end());
+    trel::WorkingCopy &w = fresh();
+    trel::append_thruster(pos, dir, prop_index, numbers.data(), int(numbers.size()), max_thrust,
+                          isp);
+    th.push_back(w.th[0]);
 }
 
 void Definition::AddExhaust(int th_index, int form, double length, double width, kx_vector off,
                             kx_vector dir) {
-    kxhdll_exhinfo e;
-    memset(&e, 0, sizeof e);
-    e.th_index = th_index;
-    e.form = form;
-    e.length = length;
-    e.width = width;
-    e.off = off;
-    e.dir = dir;
-    exh.push_back(e);
+    trel::WorkingCopy &w = fresh();
+    trel::append_exhaust(th_index, off, dir, length, width);
+    exh.push_back(w.exh[0]);
+    exh.back().form = form;  // the reader always writes 1
 }
 
 void Definition::AddMesh(const char *name, int visibility, int no_load, kx_vector offset) {
-    kxhdll_mshinfo m;
-    memset(&m, 0, sizeof m);
-    strncpy(m.meshname, name, sizeof m.meshname - 1);
-    m.visibility = visibility;
-    m.no_load = no_load;
-    m.offset = offset;
-    msh.push_back(m);
+    trel::WorkingCopy &w = fresh();
+    trel::append_mesh(name, visibility, offset);
+    msh.push_back(w.msh[0]);
+    msh.back().no_load = no_load;  // the reader always writes 0
 }
 
-void Definition::AddSurface(int kind, int anim, int subtype, double factor, double area,
+void Definition::AddSurface(int kind, int sequence, int subtype, double factor, double area,
                             double aspect, kx_vector attack) {
-    kxhdll_airinfo a;
-    memset(&a, 0, sizeof a);
-    a.kind = kind;
-    a.anim = anim;
-    a.subtype = subtype;
-    a.factor = factor;
-    a.area = area;
-    a.aspect = aspect;
-    a.attack = attack;
-    air.push_back(a);
+    trel::WorkingCopy &w = fresh();
+    trel::append_surface(kind, sequence, subtype, 0, factor, area, aspect, attack);
+    air.push_back(w.air[0]);
 }
 
 void Definition::AddAttachment(int toparent, const char *id, kx_vector pos, kx_vector dir,
                                kx_vector rot, int loose) {
-    kxhdll_attachinfo a;
-    memset(&a, 0, sizeof a);
-    a.toparent = toparent;
-    a.loose = loose;
-    a.range = 1.0;
-    a.pos = pos;
-    a.dir = dir;
-    a.rot = rot;
-    strncpy(a.id, id, sizeof a.id - 1);
-    strncpy(a.name, id, sizeof a.name - 1);
-    attach.push_back(a);
+    trel::WorkingCopy &w = fresh();
+    trel::append_attachment(toparent, loose, 1.0, pos, dir, rot, id, id);
+    attach.push_back(w.attach[0]);
 }
 
 void Definition::AddJoint(int grap_seq, int grap_attach, kx_vector tip1, kx_vector tip2,
                           kx_vector tip3) {
-    kxhdll_arminfo j;
-    memset(&j, 0, sizeof j);
-    j.range_max = 1.0;
-    j.grap_seq = grap_seq;
-    j.grap_attach = grap_attach;
+    trel::WorkingCopy &w = fresh();
+    trel::append_joint(0.0, 1.0, 0, grap_seq, grap_attach);
+    kxhdll_arminfo j = w.arm[0];
     j.tip1 = tip1;
     j.tip2 = tip2;
     j.tip3 = tip3;
@@ -203,19 +155,10 @@ void Definition::AddJoint(int grap_seq, int grap_attach, kx_vector tip1, kx_vect
 
 void Definition::AddCockpit(kx_vector cam_offset, kx_vector cam_dir, int hud_mesh, int hud_group,
                             std::initializer_list<kxhdll_vcmfd> displays) {
-    kxhdll_vcinfo c;
-    memset(&c, 0, sizeof c);
-    c.cam_offset = cam_offset;
-    c.cam_dir = cam_dir;
-    c.shift_fwd = {0, 0, 0.1};
-    c.shift_left = {-0.2, 0, 0};
-    c.shift_right = {0.2, 0, 0};
-    c.neighbour_left = c.neighbour_right = c.neighbour_top = c.neighbour_bottom = -1;
-    c.hud_mesh = hud_mesh;
-    c.hud_group = hud_group;
-    c.hud_center = {0, 1, 2};
-    c.hud_size = 0.15;
-    vc.push_back(c);
+    trel::WorkingCopy &w = fresh();
+    trel::append_cockpit(cam_offset, cam_dir, {0, 0, 0.1}, {-0.2, 0, 0}, {0.2, 0, 0}, -1, -1, -1,
+                         -1, hud_mesh, hud_group, {0, 1, 2}, 0.15);
+    vc.push_back(w.vc[0]);
     mfds.emplace_back(displays);
     general.vc_defined = 1;
 }

@@ -1,30 +1,26 @@
-// Definition records made by hand, for cases the reader never produces from
-// text; Install hands them to the fake reader for the next vessel.
+// Definition records for the fake reader, built by the reader's own start
+// values and append operations (so that every element is what the reader
+// makes of it), then changed where a test needs a case the reader never
+// produces from text; Install hands them to the fake reader for the next
+// vessel.
 #ifndef MODULE_TESTS_DEFINITION_H
 #define MODULE_TESTS_DEFINITION_H
 
 #include <initializer_list>
 #include <vector>
 
-#include "kx_var.h"
+#include "kx_arrays.h"
 
 struct Definition {
     Definition();  // the reader's start values (two touchdown sets, one crew element)
 
     kxhdll_general general;
-    std::vector<kxhdll_propinfo> prop;
-    std::vector<kxhdll_thinfo> th;
-    std::vector<kxhdll_exhinfo> exh;
-    std::vector<kxhdll_mshinfo> msh;
-    std::vector<kxhdll_vcinfo> vc;
-    std::vector<kxhdll_tdinfo> td;
-    std::vector<kxhdll_dockinfo> dock;
-    std::vector<kxhdll_crewinfo> crew;
-    std::vector<kxhdll_airinfo> air;
-    std::vector<kxhdll_attachinfo> attach;
-    std::vector<kxhdll_arminfo> arm;
+#define MODULE_TESTS_ARRAY(array, record, count) std::vector<record> array;
+    KX_RECORD_ARRAYS(MODULE_TESTS_ARRAY)
+#undef MODULE_TESTS_ARRAY
     std::vector<std::vector<kxhdll_vcmfd>> mfds;  // one list per cockpit element
-    // Animation sequences with the group lists and components of each.
+    // Animation sequences with the group lists and components of each; Records
+    // makes `anim` of them, and keeps a copy of it in `animInfo`.
     struct Sequence {
         kxhdll_animinfo info;
         std::vector<std::vector<int32_t>> lists;  // each n, then n group numbers
@@ -32,11 +28,11 @@ struct Definition {
         std::vector<kxhdll_animcomp> comps;
     };
     std::vector<Sequence> sequences;
-    std::vector<kxhdll_animinfo> animInfo;  // the records, made by Records
+    std::vector<kxhdll_animinfo> animInfo;
 
-    // Counts from the vectors (thgroup_count from the thrusters' groups), then
-    // the fake reader delivers these records. The vectors must outlive the
-    // vessel.
+    // Counts from the vectors (thgroup_count as the reader counts the
+    // thrusters' groups), then the fake reader delivers these records. The
+    // vectors must outlive the vessel.
     void Install();
     // The same counts and arrays, for a vessel object a test drives itself.
     void Records(kxhdll_general &out, kxhdll_data &data);
@@ -47,7 +43,7 @@ struct Definition {
     void AddExhaust(int th_index, int form, double length, double width, kx_vector off = {0, 0, 0},
                     kx_vector dir = {0, 0, -1});
     void AddMesh(const char *name, int visibility, int no_load = 0, kx_vector offset = {0, 0, 0});
-    void AddSurface(int kind, int anim, int subtype, double factor, double area, double aspect,
+    void AddSurface(int kind, int sequence, int subtype, double factor, double area, double aspect,
                     kx_vector attack);
     void AddAttachment(int toparent, const char *id, kx_vector pos, kx_vector dir, kx_vector rot,
                        int loose = 0);

@@ -1,11 +1,14 @@
 // A stand-in for the definition reader: make_vessel hands out the records a
 // test set beforehand (cases the reader cannot produce from text, such as
-// exhausts of form 0 or meshes with no_load), and remembers how it was called.
+// exhausts of form 0 or meshes with no_load), or else the reader's own start
+// values, and remembers how it was called.
 #include <string.h>
 
 #include <string>
 
+#include "export.h"
 #include "kx_var.h"
+#include "working_copy.h"
 
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -18,7 +21,7 @@ int calls = 0;
 }  // namespace
 
 // The records the next make_vessel call delivers (the arrays stay the
-// caller's); null restores the plain start values.
+// caller's); null restores the reader's start values.
 FAKE_EXPORT void fake_trel_set(const kxhdll_general *general, const kxhdll_data *data) {
     haveNext = general && data;
     if (haveNext) {
@@ -48,6 +51,7 @@ FAKE_EXPORT void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data,
         memcpy(data, &nextData, offsetof(kxhdll_data, caller));
         return;
     }
-    memset(general, 0, sizeof *general);
-    memset(data, 0, offsetof(kxhdll_data, caller));
+    // What the reader delivers for a file it cannot read.
+    trel::begin_definition(vessel_name);
+    trel::assemble_result(*general, *data);
 }

@@ -13,15 +13,6 @@
 #include "platform/win.h"
 #include "reader_test_util.h"
 
-// Address sanitizer builds: gcc says so by a macro, clang by its feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define TREL_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TREL_TEST_ASAN 1
-#endif
-#endif
-
 #if defined(TREL_TEST_ASAN)
 // Part of the sanitizer run-time; GCC ships no header that declares it.
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void *p);

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "blocks.h"
 #include "reader_test_util.h"
 
 namespace {
@@ -101,6 +102,9 @@ std::string sections(int count) {
 }
 
 TEST(Load, AllocationsDoNotGrowWithTheSections) {
+#if TREL_EXACT_BLOCKS
+    GTEST_SKIP() << "sanitizer builds give every block an allocation of its own";
+#endif
     std::string few = write_file("few_sections.cfg", sections(3));
     std::string many = write_file("many_sections.cfg", sections(3000));
     allocations_to_parse(many);  // the reader's own blocks reach their size

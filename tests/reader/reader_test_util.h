@@ -7,6 +7,15 @@
 
 #include "kx_var.h"
 
+// Address sanitizer builds: gcc says so by a macro, clang by its feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define TREL_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TREL_TEST_ASAN 1
+#endif
+#endif
+
 extern "C" void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data, const char *path,
                                     const char *vessel_name);
 

@@ -12,14 +12,6 @@
 #include "platform/win.h"
 #include "reader_test_util.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TREL_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TREL_TEST_ASAN 1
-#endif
-#endif
-
 #if defined(TREL_TEST_ASAN)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
