@@ -5,7 +5,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "hwhost/mesh.h"
 
@@ -84,11 +83,12 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
                       Findings &findings) {
     const Sources sources(w);
     int32_t total = 0;
-    std::set<int32_t> ids;
+    std::vector<int32_t> ids;  // sorted
     for (int32_t s = 0; s < g.anim_count; ++s) {
         total += d.anim[s].comp_count;
-        for (int32_t i = 0; i < d.anim[s].comp_count; ++i) ids.insert(d.anim[s].comps[i].id);
+        for (int32_t i = 0; i < d.anim[s].comp_count; ++i) ids.push_back(d.anim[s].comps[i].id);
     }
+    std::sort(ids.begin(), ids.end());
     for (int32_t s = 0; s < g.anim_count; ++s) {
         const kxhdll_animinfo &a = d.anim[s];
         for (int32_t i = 0; i < a.comp_count; ++i) {
@@ -120,7 +120,7 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
                 break;
             }
             if (parent == -1 || !g.anim_hierarchy) continue;
-            const bool exists = ids.count(parent) > 0;
+            const bool exists = std::binary_search(ids.begin(), ids.end(), parent);
             if (!exists || parent < 0 || parent >= total)
                 findings.warn(line, section,
                               "parent " + std::to_string(parent) +

@@ -95,6 +95,17 @@ std::string with_digit(const std::string &pattern, const std::string &key) {
     return out;
 }
 
+// What a key of the reader's tables is to the watch.
+KeyRole role_of(const std::string &family, const std::string &key) {
+    if (key == "meshname") return KeyRole::meshname;
+    if (family == "anim_comp_" && key == "seq") return KeyRole::seq;
+    if (family == "anim_comp_" && key == "tip_N") return KeyRole::tip;
+    if (family == "anim_seq_" && key == "duration") return KeyRole::duration;
+    if (family == "robotic_arm" && key == "grap_attach") return KeyRole::grap_attach;
+    if (family == "robotic_arm" && key.compare(0, 6, "joint_") == 0) return KeyRole::joint;
+    return KeyRole::plain;
+}
+
 }  // namespace
 
 const std::string DefinitionWatch::kNone;
@@ -103,8 +114,11 @@ DefinitionWatch::DefinitionWatch(Findings &findings) : findings_(findings) {
     for (int k = 0; k < trel::section_kind_count(); ++k) {
         families_.push_back(kind_family(trel::section_kind_name(k)));
         infos_.emplace_back();
-        for (const std::string &key : trel::section_kind_keys(k))
+        roles_.emplace_back();
+        for (const std::string &key : trel::section_kind_keys(k)) {
             infos_.back().push_back(find_key_info(families_.back(), key));
+            roles_.back().push_back(role_of(families_.back(), key));
+        }
     }
 }
 
@@ -219,71 +233,72 @@ void DefinitionWatch::check_repeated_sections() {
         return headers_[a].hash != headers_[b].hash ? headers_[a].hash < headers_[b].hash
                                                     : headers_[a].line < headers_[b].line;
     });
+    size_t run = 0;  // where the run of equal names that k belongs to begins
     for (size_t k = 1; k < order.size(); ++k) {
-        const Header &first = headers_[order[k - 1]];
         const Header &again = headers_[order[k]];
-        if (first.hash != again.hash || header_names_[order[k - 1]] != header_names_[order[k]])
+        if (headers_[order[k - 1]].hash != again.hash ||
+            header_names_[order[k - 1]] != header_names_[order[k]]) {
+            run = k;
             continue;
-        size_t f = k - 1;  // the first of its run
-        while (f > 0 && headers_[order[f - 1]].hash == again.hash &&
-               header_names_[order[f - 1]] == header_names_[order[k]])
-            --f;
+        }
         const std::string label = label_of(header_names_[order[k]]);
         const std::string &family = families_[size_t(again.kind)];
         const bool adds = family == "aerodynamics" || family == "robotic_arm";
         findings_.warn(again.line, label,
                        label + " given again (first at line " +
-                           std::to_string(headers_[order[f]].line) +
+                           std::to_string(headers_[order[run]].line) +
                            (adds ? "): its keys write into the same elements"
                                  : "): this makes a second element of its kind"));
     }
 }
 
 void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, int row) {
-    const std::string key = key_text;
+    const std::string_view key = key_text;
     if (row < 0) {
+        const std::string name(key);
         std::vector<std::string> keys;
         for (const std::string &k : trel::section_kind_keys(section_.kind))
-            keys.push_back(with_digit(k, key));
+            keys.push_back(with_digit(k, name));
         findings_.warn(line_, label(),
-                       "unknown key " + quoted(key) + " in " + label() + ": ignored" +
-                           did_you_mean(closest(key, keys)));
+                       "unknown key " + quoted(name) + " in " + label() + ": ignored" +
+                           did_you_mean(closest(name, keys)));
         return;
     }
+    const KeyRole role = roles_[size_t(section_.kind)][size_t(row)];
     // The key's identity in its section: its row, and for the keys with a
     // digit in their name (joint_N_seq, tip_N) the digit too.
     int identity = row;
-    if (section_.arm && key.compare(0, 6, "joint_") == 0) identity += 1000 * key[6];
-    if (section_.component && key.compare(0, 4, "tip_") == 0) identity += 1000 * key[4];
+    if (role == KeyRole::joint) identity += 1000 * key[6];
+    if (role == KeyRole::tip) identity += 1000 * key[4];
     bool again = false;
     for (const auto &k : section_.keys) {
         if (k.first != identity) continue;
         findings_.warn(line_, label(),
-                       "key " + quoted(key) + " given again in " + label() + " (first at line " +
-                           std::to_string(k.second) + "): the last one wins");
+                       "key " + quoted(std::string(key)) + " given again in " + label() +
+                           " (first at line " + std::to_string(k.second) + "): the last one wins");
         again = true;
         break;
     }
     if (!again) section_.keys.push_back({identity, line_});
     values_of(text, values_);
-    check_value(key, infos_[size_t(section_.kind)][size_t(row)]);
+    check_value(key, role, infos_[size_t(section_.kind)][size_t(row)]);
     const std::string_view first = values_.empty() ? std::string_view() : values_[0];
     // Kept for the checks on the delivered records.
-    const bool vc_key = section_.vc;
-    const bool component = section_.component;
-    const bool tip = component && key.compare(0, 4, "tip_") == 0;
-    if (vc_key || key == "meshname" || tip) {
+    if (section_.vc || role == KeyRole::meshname || role == KeyRole::tip) {
         const KeyUse use{line_, label(), std::string(first)};
-        if (vc_key) last_use["vc." + key] = use;
-        if (key == "meshname") mesh_names.push_back(use);
-        if (tip) {
+        if (section_.vc) last_use["vc." + std::string(key)] = use;
+        if (role == KeyRole::meshname) mesh_names.push_back(use);
+        if (role == KeyRole::tip) {
             const size_t n = size_t(key[4] - '1');
             if (tips.size() <= n) tips.resize(n + 1, KeyUse{0, "", ""});
             tips[n] = use;
         }
     }
-    if (component && key == "seq") seq_given_ = true;
-    if (section_.arm && key == "grap_attach") {
+    if (role == KeyRole::seq) {
+        seq_given_ = true;
+        seq_value_ = trel::text_to_int(first.data(), first.size());
+    }
+    if (role == KeyRole::grap_attach) {
         const int g = trel::text_to_int(first.data(), first.size());
         if (g >= parent_points_)
             findings_.warn(
@@ -294,10 +309,10 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     }
 }
 
-void DefinitionWatch::check_value(const std::string &key, const KeyInfo *info) {
+void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyInfo *info) {
     if (!info) return;
     const std::vector<std::string_view> &values = values_;
-    const auto where = [&key] { return quoted(key); };  // only for a finding
+    const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
     size_t expected = 0;
     switch (info->form) {
         case ValueForm::number:
@@ -382,12 +397,10 @@ void DefinitionWatch::check_value(const std::string &key, const KeyInfo *info) {
                                key_table_text());
     }
     if (info->form == ValueForm::type) type_text_ = lowered;
-    if (section_.sequence && key == "duration" && is_number(first, false) &&
+    if (role == KeyRole::duration && is_number(first, false) &&
         std::strtod(std::string(first).c_str(), nullptr) < 1.0)
         findings_.warn(line_, label(),
                        "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");
-    if (section_.component && key == "seq")
-        seq_value_ = trel::text_to_int(first.data(), first.size());
 }
 
 void DefinitionWatch::on_note(trel::Note note, int32_t value) {

@@ -19,6 +19,9 @@ namespace hwsim {
 
 struct KeyInfo;
 
+// The keys the watch keeps an eye on, beyond their values.
+enum class KeyRole { plain, meshname, seq, tip, duration, grap_attach, joint };
+
 // Where a delivered element came from.
 struct ComponentSource {
     int line;             // its header
@@ -73,7 +76,7 @@ class DefinitionWatch : public trel::ParseObserver {
         int kind;
     };
     static const std::string kNone;
-    void check_value(const std::string &key, const KeyInfo *info);
+    void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
     void check_header_line();
     void check_repeated_sections();
     std::string label() const { return label_of(section_.name); }
@@ -94,6 +97,7 @@ class DefinitionWatch : public trel::ParseObserver {
     std::string type_text_ = "rotation";
     std::vector<std::string_view> values_;             // the current key line's values, trimmed
     std::vector<std::vector<const KeyInfo *>> infos_;  // by section kind and key row
+    std::vector<std::vector<KeyRole>> roles_;          // the same
     std::vector<std::string> families_;                // by section kind row
     std::string lowered_;
     int parent_points_ = 0;
