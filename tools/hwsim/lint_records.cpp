@@ -23,15 +23,22 @@ std::string text_of(const char *field, size_t size) {
 class Sources {
   public:
     explicit Sources(const DefinitionWatch &w) {
-        for (const ComponentSource &c : w.components) by_place_[{c.seq, c.index}] = &c;
+        for (const ComponentSource &c : w.components) {
+            if (c.seq < 0 || c.index < 0) continue;
+            if (by_seq_.size() <= size_t(c.seq)) by_seq_.resize(size_t(c.seq) + 1);
+            std::vector<const ComponentSource *> &list = by_seq_[size_t(c.seq)];
+            if (list.size() <= size_t(c.index)) list.resize(size_t(c.index) + 1, nullptr);
+            list[size_t(c.index)] = &c;
+        }
     }
     const ComponentSource *find(int seq, int index) const {
-        auto it = by_place_.find({seq, index});
-        return it == by_place_.end() ? nullptr : it->second;
+        if (seq < 0 || size_t(seq) >= by_seq_.size()) return nullptr;
+        const auto &list = by_seq_[size_t(seq)];
+        return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : nullptr;
     }
 
   private:
-    std::map<std::pair<int, int>, const ComponentSource *> by_place_;
+    std::vector<std::vector<const ComponentSource *>> by_seq_;
 };
 
 using hwhost::MeshData;

@@ -114,6 +114,11 @@ DefinitionWatch::DefinitionWatch(Findings &findings) : findings_(findings) {
     for (int k = 0; k < trel::section_kind_count(); ++k) {
         families_.push_back(kind_family(trel::section_kind_name(k)));
         infos_.emplace_back();
+        const std::string &f = families_.back();
+        const std::string name = trel::section_kind_name(k);
+        kind_flags_.push_back({f == "config", f == "vc", f == "anim_comp_", f == "anim_seq_",
+                               f == "robotic_arm", name == "parent_attach_",
+                               f == "aerodynamics" || f == "robotic_arm"});
         roles_.emplace_back();
         for (const std::string &key : trel::section_kind_keys(k)) {
             infos_.back().push_back(find_key_info(families_.back(), key));
@@ -187,11 +192,11 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     section_.name = section_name;
     section_.kind = kind;
     section_.family = kind < 0 ? &kNone : &families_[size_t(kind)];
-    const std::string &family = *section_.family;
-    section_.vc = family == "vc";
-    section_.component = family == "anim_comp_";
-    section_.sequence = family == "anim_seq_";
-    section_.arm = family == "robotic_arm";
+    const KindFlags flags = kind < 0 ? KindFlags{} : kind_flags_[size_t(kind)];
+    section_.vc = flags.vc;
+    section_.component = flags.component;
+    section_.sequence = flags.sequence;
+    section_.arm = flags.arm;
     section_.keys.clear();
     seq_given_ = false;
     seq_value_ = 0;
@@ -212,21 +217,27 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
                        "unknown section kind " + label() + ": its keys are ignored" +
                            did_you_mean(upper(best), "[", "]"));
     }
-    if (family == "config" && !config_line) config_line = line_;
+    if (flags.config && !config_line) config_line = line_;
     if (section_.vc && !vc_line) vc_line = line_;
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
     if (kind >= 0 && !section_.component) {
         headers_.push_back({text_hash(section_.name), line_, kind});
-        header_names_.push_back(section_.name);
+        header_names_.append(section_.name).push_back('\0');
     }
-    if (section_.sequence) sequence_lines_.emplace(trel::text_to_int(section_name + 9), line_);
-    if (family == "attach" && section_.name.compare(0, 7, "parent_") == 0) ++parent_points_;
+    if (section_.sequence) sequence_lines_.push_back({trel::text_to_int(section_name + 9), line_});
+    if (flags.parent_point) ++parent_points_;
 }
 
 // Sections given twice, found at the end: a sort of name hashes costs far
 // less than a lookup at every header of a large file.
 void DefinitionWatch::check_repeated_sections() {
+    // Each header's name in the arena, in the order of headers_.
+    std::vector<const char *> names;
+    names.reserve(headers_.size());
+    for (const char *p = header_names_.data(); names.size() < headers_.size();
+         p += std::strlen(p) + 1)
+        names.push_back(p);
     std::vector<size_t> order(headers_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -237,13 +248,12 @@ void DefinitionWatch::check_repeated_sections() {
     for (size_t k = 1; k < order.size(); ++k) {
         const Header &again = headers_[order[k]];
         if (headers_[order[k - 1]].hash != again.hash ||
-            header_names_[order[k - 1]] != header_names_[order[k]]) {
+            std::strcmp(names[order[k - 1]], names[order[k]]) != 0) {
             run = k;
             continue;
         }
-        const std::string label = label_of(header_names_[order[k]]);
-        const std::string &family = families_[size_t(again.kind)];
-        const bool adds = family == "aerodynamics" || family == "robotic_arm";
+        const std::string label = label_of(names[order[k]]);
+        const bool adds = kind_flags_[size_t(again.kind)].adds;
         findings_.warn(again.line, label,
                        label + " given again (first at line " +
                            std::to_string(headers_[order[run]].line) +
@@ -466,14 +476,19 @@ void DefinitionWatch::finish() {
         const int seq = entry.first;
         const ComponentSource &c = entry.second;
         auto dropped = dropped_sequences_.find(seq);
-        auto later = sequence_lines_.find(seq);
+        int later = 0;  // the first header of that number
+        for (const auto &n : sequence_lines_)
+            if (n.first == seq) {
+                later = n.second;
+                break;
+            }
         std::string why;
         if (dropped != dropped_sequences_.end())
             why = "its sequence " + std::to_string(seq) + " was dropped (line " +
                   std::to_string(dropped->second) + ")";
-        else if (later != sequence_lines_.end() && later->second > c.line)
+        else if (later > c.line)
             why = "it comes before its sequence [ANIM_SEQ_" + std::to_string(seq) + "] (line " +
-                  std::to_string(later->second) + "); a component must follow its sequence";
+                  std::to_string(later) + "); a component must follow its sequence";
         else
             why = "it names sequence " + std::to_string(seq) + ", which does not exist";
         findings_.error(c.line, c.section, "component dropped: " + why);

@@ -87,9 +87,9 @@ class DefinitionWatch : public trel::ParseObserver {
     std::string_view text_;  // the current line as the reader cut it, in its buffer
     Section section_;
     std::vector<Header> headers_;
-    std::vector<std::string> header_names_;                  // by line order, with headers_
-    std::vector<std::pair<int, bool>> full_lines_;           // 255-character lines: line, a header
-    std::map<int, int> sequence_lines_;                      // number -> header line, for sequences
+    std::string header_names_;                         // the names of headers_, each ended by a NUL
+    std::vector<std::pair<int, bool>> full_lines_;     // 255-character lines: line, a header
+    std::vector<std::pair<int, int>> sequence_lines_;  // sequence headers: number, line
     std::vector<std::pair<int, ComponentSource>> homeless_;  // seq, component
     std::map<int, int> dropped_sequences_;                   // number -> header line
     bool seq_given_ = false;
@@ -98,7 +98,14 @@ class DefinitionWatch : public trel::ParseObserver {
     std::vector<std::string_view> values_;             // the current key line's values, trimmed
     std::vector<std::vector<const KeyInfo *>> infos_;  // by section kind and key row
     std::vector<std::vector<KeyRole>> roles_;          // the same
-    std::vector<std::string> families_;                // by section kind row
+    // What a section kind is to the watch, by its row.
+    struct KindFlags {
+        bool config = false, vc = false, component = false, sequence = false, arm = false;
+        bool parent_point = false;
+        bool adds = false;  // given again, its keys write into the same elements
+    };
+    std::vector<KindFlags> kind_flags_;
+    std::vector<std::string> families_;  // by section kind row
     std::string lowered_;
     int parent_points_ = 0;
 };
