@@ -1,7 +1,6 @@
 #include "lint_watch.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -39,10 +38,14 @@ bool is_number(std::string_view text, bool whole) {
     return i == text.size();
 }
 
+// A whole number (is_number) within the 32-bit range.
 bool fits_int32(std::string_view text) {
-    errno = 0;
-    const long long v = std::strtoll(std::string(text).c_str(), nullptr, 10);
-    return errno == 0 && v >= INT32_MIN && v <= INT32_MAX;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    while (text.size() > 1 && text[0] == '0') text.remove_prefix(1);
+    if (text.size() < 10) return true;
+    if (text.size() > 10) return false;
+    return text <= (negative ? "2147483648" : "2147483647");
 }
 
 // The values of a key line (positions 1 on), trimmed, into `values` (whose
@@ -222,7 +225,7 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
     if (kind >= 0 && !section_.component) {
-        headers_.push_back({text_hash(section_.name), line_, kind});
+        headers_.push_back({text_hash(section_.name), line_, kind, header_names_.size()});
         header_names_.append(section_.name).push_back('\0');
     }
     if (section_.sequence) sequence_lines_.push_back({trel::text_to_int(section_name + 9), line_});
@@ -232,31 +235,22 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
 // Sections given twice, found at the end: a sort of name hashes costs far
 // less than a lookup at every header of a large file.
 void DefinitionWatch::check_repeated_sections() {
-    // Each header's name in the arena, in the order of headers_.
-    std::vector<const char *> names;
-    names.reserve(headers_.size());
-    for (const char *p = header_names_.data(); names.size() < headers_.size();
-         p += std::strlen(p) + 1)
-        names.push_back(p);
-    std::vector<size_t> order(headers_.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return headers_[a].hash != headers_[b].hash ? headers_[a].hash < headers_[b].hash
-                                                    : headers_[a].line < headers_[b].line;
+    std::sort(headers_.begin(), headers_.end(), [](const Header &a, const Header &b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
     });
+    const char *names = header_names_.data();
     size_t run = 0;  // where the run of equal names that k belongs to begins
-    for (size_t k = 1; k < order.size(); ++k) {
-        const Header &again = headers_[order[k]];
-        if (headers_[order[k - 1]].hash != again.hash ||
-            std::strcmp(names[order[k - 1]], names[order[k]]) != 0) {
+    for (size_t k = 1; k < headers_.size(); ++k) {
+        const Header &again = headers_[k];
+        if (headers_[k - 1].hash != again.hash ||
+            std::strcmp(names + headers_[k - 1].name, names + again.name) != 0) {
             run = k;
             continue;
         }
-        const std::string label = label_of(names[order[k]]);
+        const std::string label = label_of(names + again.name);
         const bool adds = kind_flags_[size_t(again.kind)].adds;
         findings_.warn(again.line, label,
-                       label + " given again (first at line " +
-                           std::to_string(headers_[order[run]].line) +
+                       label + " given again (first at line " + std::to_string(headers_[run].line) +
                            (adds ? "): its keys write into the same elements"
                                  : "): this makes a second element of its kind"));
     }

@@ -74,6 +74,7 @@ class DefinitionWatch : public trel::ParseObserver {
         uint64_t hash;  // of the name
         int line;
         int kind;
+        size_t name;  // where the name begins in header_names_
     };
     static const std::string kNone;
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
