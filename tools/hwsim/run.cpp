@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "run_keys.h"
 #include "sequence_watch.h"
+#include "vessel_extras.h"
 #include "vessel_summary.h"
 
 namespace hwsim {
@@ -283,11 +284,14 @@ int run_main(int argc, char **argv) {
     watch.show("[load]");
     SequenceWatch sequences;
     sequences.look("[load]", stdout);
-    if (o.show)
+    if (o.show) {
         for (hwhost::Vessel *v : hwhost::vessels()) {
             print_vessel_summary(*v, stdout);
+            print_vessel_extras(*v, stdout);
             print_sequences(*v, stdout);
         }
+        print_cockpit(hwhost::cockpit(), stdout);
+    }
     for (long f = 1; f <= o.frames; ++f) {
         apply_keys(keys, f, true);
         hwhost::step(o.dt);
