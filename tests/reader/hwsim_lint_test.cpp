@@ -70,6 +70,8 @@ const Case kCases[] = {
     {"joint keys of two joints are no repeat",
      "[ROBOTIC_ARM]\njoint_0_seq = 0\njoint_1_seq = 0\njoint_1_seq = 1\n", 4, "warning",
      "key \"joint_1_seq\" given again in [ROBOTIC_ARM] (first at line 3)"},
+    {"number beyond a double", "[CONFIG]\nsize = 1e999\n", 2, "warning",
+     "\"size\": 1e999 is out of range; it reads as 0"},
     {"axis letter", ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nrot_axis = w\n", 8, "warning",
      "\"w\" is not x, y or z"},
     // What the reader drops.

@@ -373,6 +373,12 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
             } else if (whole && !fits_int32(v)) {
                 findings_.warn(line_, label(),
                                where() + ": " + std::string(v) + " is out of range");
+            } else if (!whole && v.find_first_of("eE") != std::string_view::npos &&
+                       trel::text_to_float(v.data(), v.size()) == 0.0 &&
+                       std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
+                // Beyond a double (or below its smallest): the reader gives 0.
+                findings_.warn(line_, label(),
+                               where() + ": " + std::string(v) + " is out of range; it reads as 0");
             }
         }
     }
