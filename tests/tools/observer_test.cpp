@@ -69,8 +69,10 @@ std::vector<std::string> definitions() {
     for (const char *root : {EXAMPLES, TESTS})
         for (const auto &entry : fs::recursive_directory_iterator(root)) {
             const std::string ext = entry.path().extension().string();
+            // Relative to the current folder: the reader on Windows drops the
+            // "/" that begins an absolute POSIX path.
             if (entry.is_regular_file() && (ext == ".cfg" || ext == ".ini"))
-                files.push_back(entry.path().string());
+                files.push_back(fs::relative(entry.path()).string());
         }
     return files;
 }
