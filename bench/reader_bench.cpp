@@ -187,7 +187,7 @@ int run_trel(const Definition &d) {
 int run_lint(const Definition &d) {
     hwsim::FileResult r;
     hwsim::lint_file(d.path, false, r);
-    return int(r.findings.sorted().size());
+    return int(r.findings.size());
 }
 
 int count_pair(void *user, const char *, const char *, const char *) {

@@ -80,7 +80,7 @@ std::string text_with_section(const Finding &f) {
     return f.section + " " + f.text;
 }
 
-void print_text(const FileResult &r) {
+void print_text(FileResult &r) {
     for (const Finding &f : r.findings.sorted()) {
         if (f.line > 0)
             std::printf("%s:%d: %s: %s\n", r.file.c_str(), f.line, severity_name(f.severity),
@@ -95,7 +95,7 @@ void print_text(const FileResult &r) {
     }
 }
 
-Json file_json(const FileResult &r) {
+Json file_json(FileResult &r) {
     Json j;
     j["file"] = r.file;
     if (!r.unreadable.empty()) {

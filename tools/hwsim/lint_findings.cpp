@@ -5,16 +5,14 @@
 
 namespace hwsim {
 
-void Findings::add(int line, Severity severity, const std::string &section,
-                   const std::string &text) {
-    list_.push_back(Finding{line, severity, section, text});
+void Findings::add(int line, Severity severity, std::string section, std::string text) {
+    list_.push_back(Finding{line, severity, std::move(section), std::move(text)});
 }
 
-std::vector<Finding> Findings::sorted() const {
-    std::vector<Finding> out = list_;
-    std::stable_sort(out.begin(), out.end(),
+const std::vector<Finding> &Findings::sorted() {
+    std::stable_sort(list_.begin(), list_.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
-    return out;
+    return list_;
 }
 
 bool Findings::has(Severity severity) const {

@@ -4,6 +4,7 @@
 #define HWSIM_LINT_FINDINGS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hwsim {
@@ -20,15 +21,15 @@ struct Finding {
 // The findings of one file, in the order they were found; printed by line.
 class Findings {
   public:
-    void add(int line, Severity severity, const std::string &section, const std::string &text);
-    void warn(int line, const std::string &section, const std::string &text) {
-        add(line, Severity::warning, section, text);
+    void add(int line, Severity severity, std::string section, std::string text);
+    void warn(int line, std::string section, std::string text) {
+        add(line, Severity::warning, std::move(section), std::move(text));
     }
-    void error(int line, const std::string &section, const std::string &text) {
-        add(line, Severity::error, section, text);
+    void error(int line, std::string section, std::string text) {
+        add(line, Severity::error, std::move(section), std::move(text));
     }
-    // By line; findings of one line keep their order.
-    std::vector<Finding> sorted() const;
+    // By line; findings of one line keep the order they were found in.
+    const std::vector<Finding> &sorted();
     bool has(Severity severity) const;
     size_t size() const { return list_.size(); }
 

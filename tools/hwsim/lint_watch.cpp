@@ -247,12 +247,15 @@ void DefinitionWatch::check_repeated_sections() {
             run = k;
             continue;
         }
-        const std::string label = label_of(names + again.name);
-        const bool adds = kind_flags_[size_t(again.kind)].adds;
-        findings_.warn(again.line, label,
-                       label + " given again (first at line " + std::to_string(headers_[run].line) +
-                           (adds ? "): its keys write into the same elements"
-                                 : "): this makes a second element of its kind"));
+        std::string label = label_of(names + again.name);
+        std::string text;
+        text.reserve(96);
+        text.append(label).append(" given again (first at line ");
+        text.append(std::to_string(headers_[run].line));
+        text.append(kind_flags_[size_t(again.kind)].adds
+                        ? "): its keys write into the same elements"
+                        : "): this makes a second element of its kind");
+        findings_.warn(again.line, std::move(label), std::move(text));
     }
 }
 
