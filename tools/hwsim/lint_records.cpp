@@ -233,18 +233,16 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
     }
     for (int32_t v = 0; v < g.vc_count; ++v) {
         const kxhdll_vcinfo &vc = d.vc[v];
-        auto line_of = [&](const char *key) {
-            auto it = w.last_use.find(std::string("vc.") + key);
-            return it == w.last_use.end() ? 0 : it->second.line;
-        };
+        const DefinitionWatch::CockpitLines lines =
+            size_t(v) < w.cockpits.size() ? w.cockpits[size_t(v)] : DefinitionWatch::CockpitLines{};
         if (vc.hud_mesh >= 0 && vc.hud_mesh < g.msh_count)
-            check_group(meshes[size_t(vc.hud_mesh)], vc.hud_group, line_of("hud"), "[VC]",
-                        "the HUD", findings);
+            check_group(meshes[size_t(vc.hud_mesh)], vc.hud_group, lines.hud, "[VC]", "the HUD",
+                        findings);
         for (int32_t m = 0; m < vc.mfd_count; ++m) {
             const kxhdll_vcmfd &mfd = vc.mfds[m];
             if (mfd.mesh < 0 || mfd.mesh >= g.msh_count) continue;
             check_group(meshes[size_t(mfd.mesh)], mfd.group,
-                        line_of(mfd.mfd_id == 0 ? "mfd_left" : "mfd_right"), "[VC]",
+                        mfd.mfd_id == 0 ? lines.mfd_left : lines.mfd_right, "[VC]",
                         mfd.mfd_id == 0 ? "the left MFD" : "the right MFD", findings);
         }
     }

@@ -101,6 +101,9 @@ std::string with_digit(const std::string &pattern, const std::string &key) {
 // What a key of the reader's tables is to the watch.
 KeyRole role_of(const std::string &family, const std::string &key) {
     if (key == "meshname") return KeyRole::meshname;
+    if (family == "vc" && key == "hud") return KeyRole::hud;
+    if (family == "vc" && key == "mfd_left") return KeyRole::mfd_left;
+    if (family == "vc" && key == "mfd_right") return KeyRole::mfd_right;
     if (family == "anim_comp_" && key == "seq") return KeyRole::seq;
     if (family == "anim_comp_" && key == "tip_N") return KeyRole::tip;
     if (family == "anim_seq_" && key == "duration") return KeyRole::duration;
@@ -222,6 +225,7 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     }
     if (flags.config && !config_line) config_line = line_;
     if (section_.vc && !vc_line) vc_line = line_;
+    if (section_.vc) cockpits.emplace_back();
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
     if (kind >= 0 && !section_.component) {
@@ -291,9 +295,11 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     check_value(key, role, infos_[size_t(section_.kind)][size_t(row)]);
     const std::string_view first = values_.empty() ? std::string_view() : values_[0];
     // Kept for the checks on the delivered records.
-    if (section_.vc || role == KeyRole::meshname || role == KeyRole::tip) {
+    if (role == KeyRole::hud) cockpits.back().hud = line_;
+    if (role == KeyRole::mfd_left) cockpits.back().mfd_left = line_;
+    if (role == KeyRole::mfd_right) cockpits.back().mfd_right = line_;
+    if (role == KeyRole::meshname || role == KeyRole::tip) {
         const KeyUse use{line_, label(), std::string(first)};
-        if (section_.vc) last_use["vc." + std::string(key)] = use;
         if (role == KeyRole::meshname) mesh_names.push_back(use);
         if (role == KeyRole::tip) {
             const size_t n = size_t(key[4] - '1');

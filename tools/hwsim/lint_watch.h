@@ -20,7 +20,18 @@ namespace hwsim {
 struct KeyInfo;
 
 // The keys the watch keeps an eye on, beyond their values.
-enum class KeyRole { plain, meshname, seq, tip, duration, grap_attach, joint };
+enum class KeyRole {
+    plain,
+    meshname,
+    seq,
+    tip,
+    duration,
+    grap_attach,
+    joint,
+    hud,
+    mfd_left,
+    mfd_right
+};
 
 // Where a delivered element came from.
 struct ComponentSource {
@@ -54,11 +65,15 @@ class DefinitionWatch : public trel::ParseObserver {
 
     std::vector<ComponentSource> components;
     std::vector<int> joint_lines;
-    std::map<std::string, KeyUse> last_use;  // "vc.key" -> its last line
-    std::vector<KeyUse> mesh_names;          // meshname lines
-    std::vector<KeyUse> tips;                // tip_N lines, by N - 1
-    int config_line = 0, vc_line = 0;        // first [CONFIG] and [VC] headers
-    std::vector<int> module_sections;        // [PAYLOAD_n] and [UMMU] header lines
+    // The display key lines of each [VC] section, one cockpit element each.
+    struct CockpitLines {
+        int hud = 0, mfd_left = 0, mfd_right = 0;
+    };
+    std::vector<CockpitLines> cockpits;
+    std::vector<KeyUse> mesh_names;    // meshname lines
+    std::vector<KeyUse> tips;          // tip_N lines, by N - 1
+    int config_line = 0, vc_line = 0;  // first [CONFIG] and [VC] headers
+    std::vector<int> module_sections;  // [PAYLOAD_n] and [UMMU] header lines
 
   private:
     struct Section {
