@@ -191,7 +191,12 @@ TEST_F(MeshStoreTest, AnUnreadableMeshIsLoggedWithItsLineAndHasNoGroups) {
     EXPECT_EQ(oapiMeshGroupCount(h), 0u);
     const Mesh *m = find_mesh("bad");
     EXPECT_TRUE(m->found);
-    EXPECT_EQ(m->error, "Meshes/Bad.msh:4: a vertex line needs x y z");
+#ifdef _WIN32
+    // Windows opens the name as the module asked for it, in any letter case.
+    EXPECT_EQ(m->error, "Meshes\\bad.msh:4: a vertex line needs x y z");
+#else
+    EXPECT_EQ(m->error, "Meshes/Bad.msh:4: a vertex line needs x y z");  // the file's own name
+#endif
     EXPECT_EQ(log_lines().back(), "mesh not loaded: " + m->error);
     MeshError err;
     MeshData d;
