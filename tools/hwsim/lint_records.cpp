@@ -102,7 +102,7 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
             const kxhdll_animcomp &c = a.comps[i];
             const ComponentSource *src = sources.find(s, i);
             const int line = src ? src->line : 0;
-            const std::string section = src ? src->section : "";
+            const std::string section = src ? w.section_of(*src) : "";
             const int32_t id = c.id, parent = c.parent, type = c.type;
             const kx_vector t = c.transform;
             if (type == 0 && is_zero(t.x, t.y, t.z))
@@ -228,7 +228,7 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
             const int32_t *groups = reinterpret_cast<const int32_t *>(a.group_lists[list]);
             for (int32_t k = 1; k <= groups[0]; ++k)
                 check_group(meshes[size_t(mesh)], groups[k], src ? src->line : 0,
-                            src ? src->section : "", "the component", findings);
+                            src ? w.section_of(*src) : "", "the component", findings);
         }
     }
     for (int32_t v = 0; v < g.vc_count; ++v) {

@@ -55,7 +55,8 @@ void values_of(const trel::LineText &text, std::vector<std::string_view> &values
     values.clear();
     for (int i = 1; i < text.count; ++i) {
         const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
-        trel::trim_extent(b, e);
+        while (b < e && trel::is_trim_char(*b)) ++b;
+        while (e > b && trel::is_trim_char(e[-1])) --e;
         values.emplace_back(b, size_t(e - b));
     }
     while (!values.empty() && values.back().empty()) values.pop_back();
@@ -434,7 +435,8 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
                                 std::to_string(value));
             break;
         case Note::component_no_sequence:
-            homeless_.push_back({value, ComponentSource{section_.line, label(), id, value, -1}});
+            homeless_.push_back(
+                {value, ComponentSource{section_.line, id, value, -1, name_here()}});
             break;
         case Note::component_unknown_type: {
             std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
@@ -445,7 +447,8 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
             break;
         }
         case Note::component_added:
-            components.push_back(ComponentSource{section_.line, label(), id, seq_value_, value});
+            components.push_back(
+                ComponentSource{section_.line, id, seq_value_, value, name_here()});
             if (!seq_given_)
                 findings_.warn(section_.line, label(),
                                "the component names no sequence (seq): it joins sequence 0");
@@ -479,6 +482,12 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
     }
 }
 
+size_t DefinitionWatch::name_here() {
+    const size_t at = component_names_.size();
+    component_names_.append(section_.name).push_back('\0');
+    return at;
+}
+
 void DefinitionWatch::finish() {
     check_repeated_sections();
     for (const auto &entry : homeless_) {
@@ -500,7 +509,7 @@ void DefinitionWatch::finish() {
                   std::to_string(later) + "); a component must follow its sequence";
         else
             why = "it names sequence " + std::to_string(seq) + ", which does not exist";
-        findings_.error(c.line, c.section, "component dropped: " + why);
+        findings_.error(c.line, section_of(c), "component dropped: " + why);
     }
 }
 

@@ -35,11 +35,11 @@ enum class KeyRole {
 
 // Where a delivered element came from.
 struct ComponentSource {
-    int line;             // its header
-    std::string section;  // "[ANIM_COMP_3]"
+    int line;  // its header
     int id;
     int seq;
-    int index;  // within its sequence's components
+    int index;    // within its sequence's components
+    size_t name;  // where its section name begins in the watch's names
 };
 
 struct KeyUse {
@@ -62,6 +62,10 @@ class DefinitionWatch : public trel::ParseObserver {
     // reader may have cut, and the sections the module reads itself.
     bool needs_raw_lines() const { return !full_lines_.empty() || !module_sections.empty(); }
     void check_cut_lines(const FileLines &raw);
+    // "[ANIM_COMP_3]": the section a component came from.
+    std::string section_of(const ComponentSource &c) const {
+        return label_of(component_names_.data() + c.name);
+    }
 
     std::vector<ComponentSource> components;
     std::vector<int> joint_lines;
@@ -95,6 +99,7 @@ class DefinitionWatch : public trel::ParseObserver {
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
     void check_header_line();
     void check_repeated_sections();
+    size_t name_here();  // the current section's name, kept for a component
     std::string label() const { return label_of(section_.name); }
     static std::string label_of(const std::string &name);
 
@@ -103,9 +108,11 @@ class DefinitionWatch : public trel::ParseObserver {
     std::string_view text_;  // the current line as the reader cut it, in its buffer
     Section section_;
     std::vector<Header> headers_;
-    std::string header_names_;                         // the names of headers_, each ended by a NUL
-    std::vector<std::pair<int, bool>> full_lines_;     // 255-character lines: line, a header
-    std::vector<std::pair<int, int>> sequence_lines_;  // sequence headers: number, line
+    std::string header_names_;
+    std::string component_names_;  // component section names, each ended by a NUL // the names of
+                                   // headers_, each ended by a NUL
+    std::vector<std::pair<int, bool>> full_lines_;           // 255-character lines: line, a header
+    std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
     std::vector<std::pair<int, ComponentSource>> homeless_;  // seq, component
     std::map<int, int> dropped_sequences_;                   // number -> header line
     bool seq_given_ = false;
