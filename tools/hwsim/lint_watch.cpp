@@ -265,7 +265,11 @@ void DefinitionWatch::check_repeated_sections() {
 }
 
 void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, int row) {
-    const std::string_view key = key_text;
+    // The reader keeps the key's length; a NUL inside ends its text.
+    const size_t length = size_t(trel::token_length(text, 0));
+    const void *nul = std::memchr(key_text, 0, length);
+    const std::string_view key(key_text,
+                               nul ? size_t(static_cast<const char *>(nul) - key_text) : length);
     if (row < 0) {
         const std::string name(key);
         std::vector<std::string> keys;
