@@ -9,7 +9,7 @@
 // against the file's size, as the first call of a freshly loaded reader.
 //
 //   reader_bench [ROUNDS]        the comparison and the figures of one call
-//   reader_bench --once NAME [N] one call (or N) of trel, inih or split, for
+//   reader_bench --once NAME [N] one call (or N) of trel, inih, split or lint, for
 //                                counting instructions (bench/reader_instructions)
 #include <ini.h>
 #include <malloc.h>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "kx_var.h"
+#include "lint_file.h"
 
 extern "C" void KX_CALL make_vessel(kxhdll_general *general, kxhdll_data *data, const char *path,
                                     const char *vessel_name);
@@ -180,6 +181,15 @@ int run_trel(const Definition &d) {
     return g.anim_count;
 }
 
+// hwsim lint on the same file: the reader's parse watched, and the checks
+// of the delivered records (the meshes it names are not found here, which
+// lint reports too).
+int run_lint(const Definition &d) {
+    hwsim::FileResult r;
+    hwsim::lint_file(d.path, false, r);
+    return int(r.findings.size());
+}
+
 int count_pair(void *user, const char *, const char *, const char *) {
     ++*static_cast<int *>(user);
     return 1;
@@ -253,7 +263,8 @@ CallFigures one_call(const Definition &d) {
 void compare(const char *title, Shape shape, int rounds) {
     const Definition d(shape, kFileBytes);
     Candidate candidates[] = {
-        {"trel make_vessel", run_trel}, {"inih", run_inih}, {"line split", run_split}};
+        {"trel make_vessel", run_trel}, {"inih", run_inih}, {"line split", run_split},
+        {"hwsim lint", run_lint}};
     const int n = int(sizeof candidates / sizeof candidates[0]);
     for (int c = 0; c < n; ++c) g_sink = candidates[c].run(d);  // warm the file cache
     for (int r = 0; r < rounds; ++r) {
@@ -272,6 +283,7 @@ void compare(const char *title, Shape shape, int rounds) {
     const double trel = candidates[0].best;
     std::printf("  trel/inih        %.2fx as fast\n", candidates[1].best / trel);
     std::printf("  trel/line-split  %.3fx as fast\n", candidates[2].best / trel);
+    std::printf("  lint/trel        %.2fx the time\n", candidates[3].best / trel);
 }
 
 void call_figures(const char *title, Shape shape) {
@@ -300,6 +312,8 @@ int main(int argc, char **argv) {
                 g_sink = run_inih(d);
             else if (name == "split")
                 g_sink = run_split(d);
+            else if (name == "lint")
+                g_sink = run_lint(d);
             else
                 return 2;
         }

@@ -2,8 +2,10 @@
 #include "export.h"
 
 #include <cstring>
+#include <string>
 
 #include "blocks.h"
+#include "observer.h"
 #include "scan.h"
 #include "working_copy.h"
 
@@ -145,3 +147,22 @@ void assemble_result(kxhdll_general &general, kxhdll_data &data) {
 }
 
 }  // namespace trel
+
+// No exception leaves the library: the caller is built separately and has
+// no error channel. A file that cannot be read gives the start values.
+void trel::read_definition_observed(kxhdll_general &general, kxhdll_data &data, const char *path,
+                                    const char *vessel_name, ParseObserver *observer) {
+    try {
+        const std::string path_copy = path ? path : "";
+        const std::string name_copy = vessel_name ? vessel_name : "";
+        trel::read_definition(path_copy.c_str(), name_copy.c_str(), observer);
+        trel::assemble_result(general, data);
+    } catch (...) {
+        try {
+            trel::begin_definition(vessel_name);
+            trel::assemble_result(general, data);
+        } catch (...) {
+            trel::deliver_nothing(general, data);
+        }
+    }
+}

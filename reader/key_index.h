@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace trel {
 
@@ -104,6 +105,12 @@ class KeyIndex {
     uint32_t lengths_[N];
     uint64_t words_[N];
 };
+
+// Appends the key texts of a table, each after `prefix`, for tools.
+template <typename Row, size_t N, typename Names>
+void add_key_names(const Row (&rows)[N], Names &out, const char *prefix = "") {
+    for (const Row &row : rows) out.push_back(std::string(prefix) + row.key);
+}
 
 }  // namespace trel
 

@@ -13,6 +13,8 @@
 
 namespace trel {
 
+class ParseObserver;
+
 // Values that belong to one section only (start values as written here).
 struct SectionScalars {
     // [CONFIG]
@@ -84,6 +86,7 @@ struct parse_info_rec {
     int section_kind = -1;              // row of the section kind table, -1 none
     SectionValues section;
     ParseValues parse;
+    ParseObserver *observer = nullptr;  // tools only; make_vessel installs none
 };
 
 }  // namespace trel

@@ -8,7 +8,7 @@
 namespace trel {
 namespace {
 
-using KeyHandler = void (*)(parse_info_rec &, const char *key);
+using KeyHandler = int (*)(parse_info_rec &, const char *key);  // the key's row, -1 none
 using Step = void (*)(parse_info_rec &);
 using Room = void (*)(Capacity &);
 
@@ -22,6 +22,7 @@ struct SectionKind {
     Step on_header;
     Step on_commit;
     Room room;
+    void (*key_names)(KeyNames &);
 };
 
 // Dispatch order: the first row whose test holds decides. The four exhaust
@@ -33,30 +34,35 @@ const SectionKind kSectionKinds[] = {
          c.msh += 1;
          c.prop += 1;
          c.th += kConfigThrusters;
-     }},
+     },
+     config_key_names},
     {"vc", false, vc_key, nullptr, vc_commit,
      [](Capacity &c) {
          c.msh += 1;
          c.vc += 1;
          c.mfds += 2;
-     }},
-    {"aerodynamics", false, aero_key, nullptr, nullptr, nullptr},
-    {"ex_main_", true, exhaust_key, nullptr, main_exhaust_commit, [](Capacity &c) { c.exh += 1; }},
-    {"ex_retro_", true, exhaust_key, nullptr, retro_exhaust_commit,
-     [](Capacity &c) { c.exh += 1; }},
-    {"ex_hover_", true, exhaust_key, nullptr, hover_exhaust_commit,
-     [](Capacity &c) { c.exh += 1; }},
+     },
+     vc_key_names},
+    {"aerodynamics", false, aero_key, nullptr, nullptr, nullptr, aero_key_names},
+    {"ex_main_", true, exhaust_key, nullptr, main_exhaust_commit, [](Capacity &c) { c.exh += 1; },
+     exhaust_key_names},
+    {"ex_retro_", true, exhaust_key, nullptr, retro_exhaust_commit, [](Capacity &c) { c.exh += 1; },
+     exhaust_key_names},
+    {"ex_hover_", true, exhaust_key, nullptr, hover_exhaust_commit, [](Capacity &c) { c.exh += 1; },
+     exhaust_key_names},
     {"ex_att_", true, exhaust_key, nullptr, attitude_exhaust_commit,
-     [](Capacity &c) { c.exh += 1; }},
-    {"dock_", true, dock_key, dock_header, nullptr, [](Capacity &c) { c.dock += 1; }},
-    {"robotic_arm", true, arm_key, nullptr, nullptr, nullptr},
-    {"anim_seq_", true, sequence_key, nullptr, sequence_commit, [](Capacity &c) { c.anim += 1; }},
+     [](Capacity &c) { c.exh += 1; }, exhaust_key_names},
+    {"dock_", true, dock_key, dock_header, nullptr, [](Capacity &c) { c.dock += 1; },
+     dock_key_names},
+    {"robotic_arm", true, arm_key, nullptr, nullptr, nullptr, arm_key_names},
+    {"anim_seq_", true, sequence_key, nullptr, sequence_commit, [](Capacity &c) { c.anim += 1; },
+     sequence_key_names},
     {"child_attach_", true, attachment_key, child_attachment_header, nullptr,
-     [](Capacity &c) { c.attach += 1; }},
+     [](Capacity &c) { c.attach += 1; }, attachment_key_names},
     {"parent_attach_", true, attachment_key, parent_attachment_header, nullptr,
-     [](Capacity &c) { c.attach += 1; }},
+     [](Capacity &c) { c.attach += 1; }, attachment_key_names},
     {"anim_comp_", true, component_key, nullptr, component_commit,
-     [](Capacity &c) { c.components += 1; }},
+     [](Capacity &c) { c.components += 1; }, component_key_names},
 };
 
 // Room every parse needs whatever its headers say.
@@ -136,7 +142,9 @@ void handle_key_line(parse_info_rec &state, int n) {
     const SectionKind *kind = kind_of(state);
     if (!kind) return;
     split_tokens(state.text, n);
-    kind->on_key(state, line_key(state.text));
+    const char *key = line_key(state.text);
+    const int row = kind->on_key(state, key);
+    if (state.observer) state.observer->on_key(key, state.text, row);
 }
 
 }  // namespace
@@ -163,13 +171,15 @@ void begin_section(parse_info_rec &state) {
     }
     state.section_kind = find_kind(state.section_name);
     state.section.reset();
+    if (state.observer) state.observer->on_header(state.section_name, state.section_kind);
     const SectionKind *kind = kind_of(state);
     if (kind && kind->on_header) kind->on_header(state);
 }
 
-bool read_definition(const char *path, const char *vessel_name) {
+bool read_definition(const char *path, const char *vessel_name, ParseObserver *observer) {
     // About a quarter of a megabyte: one per parse, on the heap.
     std::unique_ptr<parse_info_rec> state(new parse_info_rec());
+    state->observer = observer;
     // The file's block is kept for the next parse: reading into pages the
     // last parse already had costs far less than into fresh ones. It goes
     // when the library is unloaded.
@@ -181,6 +191,7 @@ bool read_definition(const char *path, const char *vessel_name) {
     begin_definition(vessel_name, plan_room(file));
     do {
         int n = next_line(file, state->text);
+        if (observer) observer->on_line(state->text.line, n);
         switch (classify_line(state->text)) {
             case LineClass::ignored:
             case LineClass::comment:
@@ -197,6 +208,21 @@ bool read_definition(const char *path, const char *vessel_name) {
     complete_touchdown_sets(*state);
     commit_section(*state);
     return true;
+}
+
+int section_kind_count() {
+    return int(sizeof kSectionKinds / sizeof kSectionKinds[0]);
+}
+const char *section_kind_name(int kind) {
+    return kSectionKinds[kind].name;
+}
+bool section_kind_is_prefix(int kind) {
+    return kSectionKinds[kind].prefix;
+}
+std::vector<std::string> section_kind_keys(int kind) {
+    std::vector<std::string> list;
+    kSectionKinds[kind].key_names(list);
+    return list;
 }
 
 }  // namespace trel

@@ -3,38 +3,61 @@
 #ifndef TREL_SCAN_H
 #define TREL_SCAN_H
 
+#include <string>
+#include <vector>
+
+#include "observer.h"
 #include "parse_state.h"
 
 namespace trel {
 
 // Rebuilds the working copy from the file: start values first, then what the
 // file adds. False when the file was not read (the start values stay).
-bool read_definition(const char *path, const char *vessel_name);
+bool read_definition(const char *path, const char *vessel_name, ParseObserver *observer = nullptr);
 
 void begin_section(parse_info_rec &state);
 void commit_section(parse_info_rec &state);
 
 // Key handlers and commit steps of the section kinds (one file per kind).
-void config_key(parse_info_rec &state, const char *key);
+// A key handler answers the row of the key in its kind's key names (the
+// *_key_names lists below), -1 when no key matched.
+int config_key(parse_info_rec &state, const char *key);
 void config_commit(parse_info_rec &state);
-void vc_key(parse_info_rec &state, const char *key);
+int vc_key(parse_info_rec &state, const char *key);
 void vc_commit(parse_info_rec &state);
-void aero_key(parse_info_rec &state, const char *key);
-void exhaust_key(parse_info_rec &state, const char *key);
+int aero_key(parse_info_rec &state, const char *key);
+int exhaust_key(parse_info_rec &state, const char *key);
 void main_exhaust_commit(parse_info_rec &state);
 void retro_exhaust_commit(parse_info_rec &state);
 void hover_exhaust_commit(parse_info_rec &state);
 void attitude_exhaust_commit(parse_info_rec &state);
-void dock_key(parse_info_rec &state, const char *key);
+int dock_key(parse_info_rec &state, const char *key);
 void dock_header(parse_info_rec &state);
-void arm_key(parse_info_rec &state, const char *key);
-void sequence_key(parse_info_rec &state, const char *key);
+int arm_key(parse_info_rec &state, const char *key);
+int sequence_key(parse_info_rec &state, const char *key);
 void sequence_commit(parse_info_rec &state);
-void attachment_key(parse_info_rec &state, const char *key);
+int attachment_key(parse_info_rec &state, const char *key);
 void child_attachment_header(parse_info_rec &state);
 void parent_attachment_header(parse_info_rec &state);
-void component_key(parse_info_rec &state, const char *key);
+int component_key(parse_info_rec &state, const char *key);
 void component_commit(parse_info_rec &state);
+
+// The key texts of each section kind, for tools ("N" stands for a digit).
+using KeyNames = std::vector<std::string>;
+void config_key_names(KeyNames &out);
+void vc_key_names(KeyNames &out);
+void aero_key_names(KeyNames &out);
+void exhaust_key_names(KeyNames &out);
+void dock_key_names(KeyNames &out);
+void arm_key_names(KeyNames &out);
+void sequence_key_names(KeyNames &out);
+void attachment_key_names(KeyNames &out);
+void component_key_names(KeyNames &out);
+
+// Tells the parse's observer, if any, what a step dropped or bent.
+inline void note(const parse_info_rec &state, Note what, int32_t value = 0) {
+    if (state.observer) state.observer->on_note(what, value);
+}
 
 // Thrusters that the [CONFIG] commit creates (section_exhaust.cpp): the
 // main, retro and hover thrusters and the fourteen attitude thrusters.

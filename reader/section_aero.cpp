@@ -103,13 +103,18 @@ const KeyIndex kAeroIndex(kAeroKeys);
 
 }  // namespace
 
-void aero_key(parse_info_rec &state, const char *key) {
+void aero_key_names(KeyNames &out) {
+    add_key_names(kAeroKeys, out);
+}
+
+int aero_key(parse_info_rec &state, const char *key) {
     const AeroKey *entry = kAeroIndex.find(key, state.text.key_hash);
-    if (!entry) return;
+    if (!entry) return -1;
     // Slot 2 first: when such a key comes first the left aileron precedes
     // the right one in the array.
     write(surface(state, entry->slot), entry->field, state.text, false);
     if (entry->both_ailerons) write(surface(state, 3), entry->field, state.text, true);
+    return int(entry - kAeroKeys);
 }
 
 }  // namespace trel

@@ -63,9 +63,13 @@ double radians(double degrees) {
 }
 
 // The tip points of the arm's grapple: tip_1 to tip_3, only once a joint exists.
-void tip_key(const LineText &text, const char *key) {
+void tip_key(const parse_info_rec &state, const char *key) {
+    const LineText &text = state.text;
     WorkingCopy &w = working();
-    if (w.general.arm_count == 0) return;
+    if (w.general.arm_count == 0) {
+        note(state, Note::arm_key_before_joint);
+        return;
+    }
     const char digit[2] = {key[4], 0};
     kxhdll_arminfo &joint0 = w.arm[0];
     switch (text_to_int(digit)) {
@@ -119,10 +123,11 @@ const KeyRow<SectionValues> kComponentKeys[] = {
 const KeyIndex kSequenceIndex(kSequenceKeys);
 const KeyIndex kComponentIndex(kComponentKeys);
 
-template <typename Index>
-void dispatch(const Index &index, parse_info_rec &state, const char *key) {
-    if (const auto *entry = index.find(key, state.text.key_hash))
-        entry->handle(state.section, state.text);
+template <typename Index, typename Row, size_t N>
+int dispatch(const Index &index, const Row (&rows)[N], parse_info_rec &state, const char *key) {
+    const auto *entry = index.find(key, state.text.key_hash);
+    if (entry) entry->handle(state.section, state.text);
+    return entry ? int(entry - rows) : -1;
 }
 
 // The number after the section name's prefix ("anim_seq_", "anim_comp_").
@@ -132,25 +137,50 @@ int32_t section_number(const parse_info_rec &state, size_t prefix_length) {
 
 }  // namespace
 
-void sequence_key(parse_info_rec &state, const char *key) {
-    dispatch(kSequenceIndex, state, key);
+int sequence_key(parse_info_rec &state, const char *key) {
+    return dispatch(kSequenceIndex, kSequenceKeys, state, key);
 }
 
-void component_key(parse_info_rec &state, const char *key) {
+int component_key(parse_info_rec &state, const char *key) {
     if (starts_with(key, "tip_")) {
-        tip_key(state.text, key);
-        return;
+        tip_key(state, key);
+        // The row after the table's (component_key_names).
+        const bool tip = key[4] >= '1' && key[4] <= '3' && key[5] == 0;
+        return tip ? int(sizeof kComponentKeys / sizeof kComponentKeys[0]) : -1;
     }
-    dispatch(kComponentIndex, state, key);
+    return dispatch(kComponentIndex, kComponentKeys, state, key);
+}
+
+void sequence_key_names(KeyNames &out) {
+    add_key_names(kSequenceKeys, out);
+}
+void component_key_names(KeyNames &out) {
+    add_key_names(kComponentKeys, out);
+    out.push_back("tip_N");
+}
+
+int key_code_count() {
+    return int(sizeof kKeyCodes / sizeof kKeyCodes[0]);
+}
+const char *key_code_text(int i) {
+    return kKeyCodes[i].text;
+}
+int32_t key_code_value(int i) {
+    return kKeyCodes[i].code;
 }
 
 void sequence_commit(parse_info_rec &state) {
     const SectionValues &v = state.section;
     // Sequences are numbered 0, 1, 2 ... in the order their sections end.
-    if (section_number(state, std::strlen("anim_seq_")) != working().general.anim_count) return;
+    if (section_number(state, std::strlen("anim_seq_")) != working().general.anim_count) {
+        note(state, Note::sequence_out_of_order, working().general.anim_count);
+        return;
+    }
     // A duration below one second counts as one second.
     double speed = 1.0 / (v.duration > 1.0 ? v.duration : 1.0);
-    int32_t index = append_sequence(key_code(v.key_text), 0, speed, v.init_pos);
+    const int32_t code = key_code(v.key_text);
+    if (code == 0 && v.key_text[0]) note(state, Note::key_not_in_table);
+    int32_t index = append_sequence(code, 0, speed, v.init_pos);
     kxhdll_animinfo &seq = working().anim[size_t(index)];
     seq.pause = v.pause;
     seq.state = v.pause == 1 ? -2 : 1;
@@ -162,15 +192,22 @@ void sequence_commit(parse_info_rec &state) {
 
 void component_commit(parse_info_rec &state) {
     const SectionValues &v = state.section;
-    if (v.seq < 0 || v.seq >= working().general.anim_count) return;
+    if (v.seq < 0 || v.seq >= working().general.anim_count) {
+        note(state, Note::component_no_sequence, v.seq);
+        return;
+    }
     const ComponentType *type = find_type(v.type_text);
-    if (!type) return;
+    if (!type) {
+        note(state, Note::component_unknown_type);
+        return;
+    }
     int32_t list = append_group_list(v.seq, v.groups, v.group_count);
     kx_vector ref = type->ref ? v.*(type->ref) : kx_vector{0, 0, 0};
     double angle = type->has_angle ? radians(v.angle) : 0.0;
     int32_t index = append_component(v.seq, type->type, list, v.parent, ref, v.*(type->transform),
                                      angle, v.range_from, v.range_to, 0);
     component(v.seq, index).id = section_number(state, std::strlen("anim_comp_"));
+    note(state, Note::component_added, index);
 }
 
 }  // namespace trel

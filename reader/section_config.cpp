@@ -93,9 +93,14 @@ const KeyIndex kConfigIndex(kConfigKeys);
 
 }  // namespace
 
-void config_key(parse_info_rec &state, const char *key) {
-    if (const auto *entry = kConfigIndex.find(key, state.text.key_hash))
-        entry->handle(state, state.text);
+int config_key(parse_info_rec &state, const char *key) {
+    const auto *entry = kConfigIndex.find(key, state.text.key_hash);
+    if (entry) entry->handle(state, state.text);
+    return entry ? int(entry - kConfigKeys) : -1;
+}
+
+void config_key_names(KeyNames &out) {
+    add_key_names(kConfigKeys, out);
 }
 
 void config_commit(parse_info_rec &state) {

@@ -78,17 +78,20 @@ const KeyRow<kxhdll_arminfo> kJointKeys[] = {
 // "joint_" + one character d + ending. d is that single character converted
 // as an integer (so a letter or blank is joint 0); the joints up to d are
 // created whatever the ending.
-void joint_key(parse_info_rec &state, const char *key) {
+int joint_key(parse_info_rec &state, const char *key) {
     const char digit[2] = {key[6], 0};
     int32_t d = text_to_int(digit);
+    const int32_t joints_before = state.parse.highest_joint;
     kxhdll_arminfo &j = joint(state, d);
+    for (int32_t k = joints_before + 1; k <= d; ++k) note(state, Note::joint_added, k);
     const char *ending = key[6] ? key + 7 : key + 6;
     for (const KeyRow<kxhdll_arminfo> &entry : kJointKeys) {
         if (std::strcmp(ending, entry.key) == 0) {
             entry.handle(j, state.text);
-            return;
+            return int(&entry - kJointKeys);
         }
     }
+    return -1;
 }
 
 // g counts only the points that hold children (toparent 0), in array order,
@@ -125,29 +128,44 @@ void parent_attachment_header(parse_info_rec &state) {
     add_attachment(state, 0);
 }
 
-void dock_key(parse_info_rec &state, const char *key) {
+int dock_key(parse_info_rec &state, const char *key) {
+    const auto *entry = kDockIndex.find(key, state.text.key_hash);
     kxhdll_dockinfo *dock = current_dock(state);
-    if (!dock) return;
-    if (const auto *entry = kDockIndex.find(key, state.text.key_hash))
-        entry->handle(*dock, state.text);
+    if (dock && entry) entry->handle(*dock, state.text);
+    return entry ? int(entry - kDockKeys) : -1;
 }
 
-void attachment_key(parse_info_rec &state, const char *key) {
+int attachment_key(parse_info_rec &state, const char *key) {
+    const auto *entry = kAttachIndex.find(key, state.text.key_hash);
     kxhdll_attachinfo *point = current_attachment(state);
-    if (!point) return;
-    if (const auto *entry = kAttachIndex.find(key, state.text.key_hash))
-        entry->handle(*point, state.text);
+    if (point && entry) entry->handle(*point, state.text);
+    return entry ? int(entry - kAttachKeys) : -1;
 }
 
-void arm_key(parse_info_rec &state, const char *key) {
-    if (starts_with(key, "joint_")) {
-        joint_key(state, key);
-        return;
-    }
+int arm_key(parse_info_rec &state, const char *key) {
+    if (starts_with(key, "joint_")) return joint_key(state, key);
+    const auto *entry = kGrappleIndex.find(key, state.text.key_hash);
+    if (!entry) return -1;
+    // Rows after the joint keys' (arm_key_names).
+    const int row = int(sizeof kJointKeys / sizeof kJointKeys[0] + size_t(entry - kGrappleKeys));
     // The grapple keys act only once the arm has a joint.
-    if (working().general.arm_count == 0) return;
-    if (const auto *entry = kGrappleIndex.find(key, state.text.key_hash))
-        entry->handle(working().arm[0], state.text);
+    if (working().general.arm_count == 0) {
+        note(state, Note::arm_key_before_joint);
+        return row;
+    }
+    entry->handle(working().arm[0], state.text);
+    return row;
+}
+
+void dock_key_names(KeyNames &out) {
+    add_key_names(kDockKeys, out);
+}
+void attachment_key_names(KeyNames &out) {
+    add_key_names(kAttachKeys, out);
+}
+void arm_key_names(KeyNames &out) {
+    add_key_names(kJointKeys, out, "joint_N");
+    add_key_names(kGrappleKeys, out);
 }
 
 }  // namespace trel

@@ -73,7 +73,10 @@ void add_flame(const parse_info_rec &state, int32_t thruster) {
 }
 
 void exhaust_on(const parse_info_rec &state, int32_t thruster) {
-    if (thruster != -1) add_flame(state, thruster);
+    if (thruster != -1)
+        add_flame(state, thruster);
+    else
+        note(state, Note::flame_no_thruster);
 }
 
 // "x", "y" or "z" (trimmed, any case) to 0, 1 or 2; other text leaves `axis`.
@@ -123,9 +126,14 @@ void create_thrusters(parse_info_rec &state) {
     }
 }
 
-void exhaust_key(parse_info_rec &state, const char *key) {
-    if (const auto *entry = kExhaustIndex.find(key, state.text.key_hash))
-        entry->handle(state.section, state.text);
+int exhaust_key(parse_info_rec &state, const char *key) {
+    const auto *entry = kExhaustIndex.find(key, state.text.key_hash);
+    if (entry) entry->handle(state.section, state.text);
+    return entry ? int(entry - kExhaustKeys) : -1;
+}
+
+void exhaust_key_names(KeyNames &out) {
+    add_key_names(kExhaustKeys, out);
 }
 
 void main_exhaust_commit(parse_info_rec &state) {
@@ -139,9 +147,17 @@ void hover_exhaust_commit(parse_info_rec &state) {
 }
 
 void attitude_exhaust_commit(parse_info_rec &state) {
-    if (state.parse.first_attitude == -1) return;
+    if (state.parse.first_attitude == -1) {
+        note(state, Note::flame_no_thruster);
+        return;
+    }
     int k = attitude_offset(state.section);
-    if (k != kNoThruster) add_flame(state, state.parse.first_attitude + k);
+    if (k != kNoThruster)
+        add_flame(state, state.parse.first_attitude + k);
+    else if (state.section.rot_axis == -1 && state.section.lin_axis == -1)
+        note(state, Note::attitude_bad_axis);
+    else
+        note(state, Note::attitude_bad_sense);
 }
 
 }  // namespace trel

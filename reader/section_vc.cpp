@@ -32,9 +32,14 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 
 }  // namespace
 
-void vc_key(parse_info_rec &state, const char *key) {
-    if (const auto *entry = kVcIndex.find(key, state.text.key_hash))
-        entry->handle(state, state.text);
+int vc_key(parse_info_rec &state, const char *key) {
+    const auto *entry = kVcIndex.find(key, state.text.key_hash);
+    if (entry) entry->handle(state, state.text);
+    return entry ? int(entry - kVcKeys) : -1;
+}
+
+void vc_key_names(KeyNames &out) {
+    add_key_names(kVcKeys, out);
 }
 
 void vc_commit(parse_info_rec &state) {

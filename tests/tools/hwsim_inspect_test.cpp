@@ -34,7 +34,10 @@ TEST(HwsimInspect, ListsTheSample) {
     for (const char *text :
          {"title: \"Tug\"", "meshname: \"Tug\\Hull\"",
           "thrusters (17):", "group_lists (4):", "mfds (2):", "touchdown_sets (2):", "docks (1):",
-          "surfaces (7):", "attachments (3):", "joints (2):", "name: \"Arm grapple\""})
+          "surfaces (7):", "attachments (3):", "joints (2):", "name: \"Arm grapple\"",
+          // numbers with what they mean
+          "key: K (37)", "angle: 2.61799383 (150 deg)", "groups: ATT_PITCHUP, ATT_UP (3, 11)",
+          "th_index: 7 (thruster 7: ATT_PITCHUP, ATT_UP)"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
 }
 

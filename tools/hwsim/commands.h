@@ -16,6 +16,8 @@ int draw_main(int argc, char **argv);
 void draw_usage(std::FILE *out);
 int plot_main(int argc, char **argv);
 void plot_usage(std::FILE *out);
+int lint_main(int argc, char **argv);
+void lint_usage(std::FILE *out);
 
 // The folder that holds the running executable (empty when unknown).
 std::string executable_dir();

@@ -1,7 +1,6 @@
 // hwsim inspect: loads the definition reader as the vessel module does
 // ("modules\trel.dll" through LoadLibraryA and GetProcAddress), reads one
 // definition file and prints every delivered record, as a listing or JSON.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -10,7 +9,10 @@
 
 #include "commands.h"
 #include "definition.h"
+#include "definition_file.h"
 #include "kx_var.h"
+#include "lint_balance.h"
+#include "observer.h"
 #include "options.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
@@ -311,30 +313,85 @@ std::string scalar_text(const Json &j) {
     return j.dump();
 }
 
-void print_listing(const Json &j, int depth, std::FILE *out) {
-    const std::string indent(size_t(depth) * 2, ' ');
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const Json &value = it.value();
-        if (value.is_object()) {
-            std::fprintf(out, "%s%s:\n", indent.c_str(), it.key().c_str());
-            print_listing(value, depth + 1, out);
-        } else if (value.is_array() && !value.empty() && !is_number_list(value)) {
-            std::fprintf(out, "%s%s (%zu):\n", indent.c_str(), it.key().c_str(), value.size());
-            for (size_t i = 0; i < value.size(); ++i) {
-                if (value[i].is_object()) {
-                    std::fprintf(out, "%s  [%zu]\n", indent.c_str(), i);
-                    print_listing(value[i], depth + 2, out);
-                } else {
-                    std::fprintf(out, "%s  [%zu] %s\n", indent.c_str(), i,
-                                 scalar_text(value[i]).c_str());
-                }
+// What a bare number of the listing means, for the reader of the listing:
+// key codes by name, angles in degrees, thruster groups by name and the
+// thruster a flame went on. "" when the number says it all.
+constexpr double kPi = 3.14159265358979323846;
+
+struct Listing {
+    const Json &root;
+
+    static std::string key_name(int32_t code) {
+        for (int i = 0; i < trel::key_code_count(); ++i)
+            if (trel::key_code_value(i) == code) {
+                std::string name = trel::key_code_text(i);
+                for (char &c : name)
+                    if (c >= 'a' && c <= 'z') c = char(c - 32);
+                return name;
             }
-        } else {
-            std::fprintf(out, "%s%s: %s\n", indent.c_str(), it.key().c_str(),
-                         scalar_text(value).c_str());
+        return code == 0 ? "no key" : "?";
+    }
+
+    static std::string group_names(const Json &groups) {
+        std::string text;
+        for (const Json &g : groups)
+            text += std::string(text.empty() ? "" : ", ") + thruster_group_name(g.get<int>());
+        return text;
+    }
+
+    std::string note(const std::string &list, const std::string &key, const Json &value) const {
+        if (!value.is_number()) return "";
+        if (list == "sequences" && key == "key") return key_name(value.get<int32_t>() & 0xFF);
+        if (list == "components" && key == "angle") {
+            char text[48];
+            std::snprintf(text, sizeof text, "%.6g deg", value.get<double>() * 180.0 / kPi);
+            return text;
+        }
+        if (list == "exhausts" && key == "th_index") {
+            const Json &thrusters = root["thrusters"];
+            const size_t i = value.get<size_t>();
+            if (value.get<int64_t>() < 0 || i >= thrusters.size()) return "no such thruster";
+            return "thruster " + std::to_string(i) + ": " + group_names(thrusters[i]["groups"]);
+        }
+        return "";
+    }
+
+    std::string value_text(const std::string &list, const std::string &key,
+                           const Json &value) const {
+        if (list == "thrusters" && key == "groups" && is_number_list(value))
+            return group_names(value) + " " + scalar_text(value);
+        const std::string n = note(list, key, value);
+        if (n.empty()) return scalar_text(value);
+        // A key code reads "K (37)"; other numbers keep their value first.
+        if (key == "key") return n + " (" + scalar_text(value) + ")";
+        return scalar_text(value) + " (" + n + ")";
+    }
+
+    void print(const Json &j, int depth, const std::string &list, std::FILE *out) const {
+        const std::string indent(size_t(depth) * 2, ' ');
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const Json &value = it.value();
+            if (value.is_object()) {
+                std::fprintf(out, "%s%s:\n", indent.c_str(), it.key().c_str());
+                print(value, depth + 1, it.key(), out);
+            } else if (value.is_array() && !value.empty() && !is_number_list(value)) {
+                std::fprintf(out, "%s%s (%zu):\n", indent.c_str(), it.key().c_str(), value.size());
+                for (size_t i = 0; i < value.size(); ++i) {
+                    if (value[i].is_object()) {
+                        std::fprintf(out, "%s  [%zu]\n", indent.c_str(), i);
+                        print(value[i], depth + 2, it.key(), out);
+                    } else {
+                        std::fprintf(out, "%s  [%zu] %s\n", indent.c_str(), i,
+                                     scalar_text(value[i]).c_str());
+                    }
+                }
+            } else {
+                std::fprintf(out, "%s%s: %s\n", indent.c_str(), it.key().c_str(),
+                             value_text(list, it.key(), value).c_str());
+            }
         }
     }
-}
+};
 
 // ---------------------------------------------------------------------------
 
@@ -380,37 +437,10 @@ bool parse_options(int argc, char **argv, Options &o) {
 // The reader itself is silent about files, so the command says first what
 // is wrong with the file.
 bool check_file(const std::string &file) {
-    const char *path = file.c_str();
-    // The same choice as the reader's: "/Config/x.ini" is "Config/x.ini" when
-    // that is a file (on Windows always).
-#ifdef _WIN32
-    if (path[0] == '/') ++path;
-#else
-    if (path[0] == '/' && hw::is_file(path + 1)) ++path;
-#endif
-    if (!hw::path_exists(path)) {
-        report(kCommand, "cannot find definition file '" + file + "'");
-        return false;
-    }
-    if (hw::is_directory(path)) {
-        report(kCommand, "'" + file + "' is a directory, not a definition file");
-        return false;
-    }
-    // The reader delivers its start values for such a file, silently.
-    if (hw::over_input_limit(path)) {
-        report(kCommand, "definition file '" + file + "' is " + hw::too_large_text() +
-                             ": the reader does not read it");
-        return false;
-    }
-    errno = 0;
-    std::FILE *f = hw::open_for_reading(path);
-    if (!f) {
-        report(kCommand, "cannot read definition file '" + file +
-                             "': " + (errno ? std::strerror(errno) : "cannot open"));
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    std::string why;
+    if (definition_readable(file, why)) return true;
+    report(kCommand, why);
+    return false;
 }
 
 }  // namespace
@@ -464,7 +494,7 @@ int inspect_main(int argc, char **argv) {
         const char *module_file = hw_platform_module_file(reader);
         std::printf("definition: %s\nreader: %s\nvessel name: %s\n\n", options.file.c_str(),
                     module_file ? module_file : kReaderName, options.name.c_str());
-        print_listing(result, 0, stdout);
+        Listing{result}.print(result, 0, "", stdout);
     }
     // The delivered blocks stay valid only while the reader is loaded: it is
     // unloaded after the last use of the records.

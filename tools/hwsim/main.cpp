@@ -26,6 +26,8 @@ const Subcommand kSubcommands[] = {
     {"inspect", inspect_main, "show what the definition reader delivers for a definition file",
      inspect_usage},
     {"run", run_main, "run a scenario headless, with a key script, and save the result", run_usage},
+    {"lint", lint_main, "check definition files: what the reader drops or bends, with file:line",
+     lint_usage},
     {"draw", draw_main, "draw a vessel's views and animation tree in SVG", draw_usage},
     {"plot", plot_main, "draw columns of a run's CSV against time in SVG", plot_usage},
 };

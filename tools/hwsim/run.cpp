@@ -16,6 +16,7 @@
 #include "run_csv.h"
 #include "run_keys.h"
 #include "sequence_watch.h"
+#include "vessel_extras.h"
 #include "vessel_summary.h"
 
 namespace hwsim {
@@ -381,11 +382,14 @@ int run_main(int argc, char **argv) {
         return 1;
     }
     csv.row(hwhost::sim_time(), "");
-    if (o.show)
+    if (o.show) {
         for (hwhost::Vessel *v : hwhost::vessels()) {
             print_vessel_summary(*v, stdout);
+            print_vessel_extras(*v, stdout);
             print_sequences(*v, stdout);
         }
+        print_cockpit(hwhost::cockpit(), stdout);
+    }
     // A run cut short by its script saves nothing: OUT keeps what it held.
     int status = run_frames(o, keys, watch, sequences, csv) ? save(o) : 1;
     if (!csv.close(error)) {

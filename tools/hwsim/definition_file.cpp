@@ -1,0 +1,79 @@
+#include "definition_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/paths.h"
+#include "platform/read_file.h"
+
+namespace hwsim {
+namespace {
+
+// The same choice as the reader's: "/Config/x.ini" is "Config/x.ini" when
+// that is a file (on Windows always).
+const char *reader_path(const std::string &file) {
+    const char *path = file.c_str();
+#ifdef _WIN32
+    if (path[0] == '/') ++path;
+#else
+    if (path[0] == '/' && hw::is_file(path + 1)) ++path;
+#endif
+    return path;
+}
+
+}  // namespace
+
+bool definition_readable(const std::string &file, std::string &why) {
+    const char *path = reader_path(file);
+    if (!hw::path_exists(path)) {
+        why = "cannot find definition file '" + file + "'";
+        return false;
+    }
+    if (hw::is_directory(path)) {
+        why = "'" + file + "' is a directory, not a definition file";
+        return false;
+    }
+    // The reader delivers its start values for such a file, silently.
+    if (hw::over_input_limit(path)) {
+        why = "definition file '" + file + "' is " + hw::too_large_text() +
+              ": the reader does not read it";
+        return false;
+    }
+    errno = 0;
+    std::FILE *f = hw::open_for_reading(path);
+    if (!f) {
+        why = "cannot read definition file '" + file +
+              "': " + (errno ? std::strerror(errno) : "cannot open");
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+std::string base_name(const std::string &path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+bool FileLines::read(const std::string &file) {
+    std::FILE *f = hw::open_for_reading(reader_path(file));
+    if (!f) return false;
+    text_.clear();
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text_.append(buffer, n);
+    std::fclose(f);
+    starts_.clear();
+    for (size_t start = 0; start < text_.size();) {
+        starts_.push_back(start);
+        const size_t lf = text_.find('\n', start);
+        start = lf == std::string::npos ? text_.size() : lf + 1;
+    }
+    starts_.push_back(text_.size());
+    return true;
+}
+
+}  // namespace hwsim

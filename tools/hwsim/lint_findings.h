@@ -1,0 +1,60 @@
+// The findings of hwsim lint: one per problem, with file, line, section and
+// text, printed as "FILE:LINE: warning: TEXT" or gathered into JSON.
+#ifndef HWSIM_LINT_FINDINGS_H
+#define HWSIM_LINT_FINDINGS_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hwsim {
+
+enum class Severity { warning, error };
+
+struct Finding {
+    int line = 0;  // 0: the file as a whole
+    Severity severity = Severity::warning;
+    std::string section;  // "[CONFIG]", "" outside any section
+    std::string text;
+};
+
+// The findings of one file, in the order they were found; printed by line.
+class Findings {
+  public:
+    void add(int line, Severity severity, std::string section, std::string text);
+    void warn(int line, std::string section, std::string text) {
+        add(line, Severity::warning, std::move(section), std::move(text));
+    }
+    void error(int line, std::string section, std::string text) {
+        add(line, Severity::error, std::move(section), std::move(text));
+    }
+    // By line; findings of one line keep the order they were found in.
+    const std::vector<Finding> &sorted();
+    bool has(Severity severity) const;
+    size_t size() const { return list_.size(); }
+
+  private:
+    std::vector<Finding> list_;
+};
+
+// The edit distance of two texts (insertions, deletions, substitutions and
+// swaps of two neighbours each count 1).
+size_t edit_distance(const std::string &a, const std::string &b);
+
+// The candidate closest to `text` when it is close enough to be a likely
+// slip (at most a third of its length, and at least 1, apart); "" none.
+std::string closest(const std::string &text, const std::vector<std::string> &candidates);
+
+// " (did you mean "X"?)" or "" when `suggestion` is empty.
+std::string did_you_mean(const std::string &suggestion, const char *open = "\"",
+                         const char *close = "\"");
+
+std::string quoted(const std::string &text);
+// Without the characters of code 32 or less at both ends, as the reader trims.
+std::string trimmed_text(const std::string &text);
+// A number as an author writes it: "12000", "0.25", "1e+20".
+std::string number_text(double value);
+
+}  // namespace hwsim
+
+#endif  // HWSIM_LINT_FINDINGS_H

@@ -1,0 +1,251 @@
+#include "lint_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "hwhost/mesh.h"
+
+namespace hwsim {
+namespace {
+
+bool is_zero(double x, double y, double z) {
+    return x == 0.0 && y == 0.0 && z == 0.0;
+}
+
+std::string text_of(const char *field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+
+// Where each delivered component began, by sequence and index.
+class Sources {
+  public:
+    explicit Sources(const DefinitionWatch &w) {
+        for (const ComponentSource &c : w.components) {
+            if (c.seq < 0 || c.index < 0) continue;
+            if (by_seq_.size() <= size_t(c.seq)) by_seq_.resize(size_t(c.seq) + 1);
+            std::vector<const ComponentSource *> &list = by_seq_[size_t(c.seq)];
+            if (list.size() <= size_t(c.index)) list.resize(size_t(c.index) + 1, nullptr);
+            list[size_t(c.index)] = &c;
+        }
+    }
+    const ComponentSource *find(int seq, int index) const {
+        if (seq < 0 || size_t(seq) >= by_seq_.size()) return nullptr;
+        const auto &list = by_seq_[size_t(seq)];
+        return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : nullptr;
+    }
+
+  private:
+    std::vector<std::vector<const ComponentSource *>> by_seq_;
+};
+
+using hwhost::MeshData;
+
+// A mesh as lint knows it: its data when it was read.
+struct MeshInfo {
+    std::string name;
+    int line = 0;
+    std::string section;
+    std::shared_ptr<const MeshData> data;  // null: not read
+};
+
+std::string group_name(const MeshInfo &mesh, int group) {
+    const std::string &label = mesh.data->groups[size_t(group)].label;
+    return label.empty() ? std::to_string(group)
+                         : std::to_string(group) + " (" + quoted(label) + ")";
+}
+
+// One group number used at `line`: beyond the mesh, or shifted by a group
+// the mesh drops before it.
+void check_group(const MeshInfo &mesh, int group, int line, const std::string &section,
+                 const std::string &user, Findings &findings) {
+    if (!mesh.data || group < 0) return;
+    const int count = int(mesh.data->groups.size());
+    if (group >= count) {
+        std::string last;
+        if (count > 0) last = "; the last is " + group_name(mesh, count - 1);
+        findings.error(line, section,
+                       user + " uses group " + std::to_string(group) + ", but mesh " +
+                           quoted(mesh.name) + " has " + std::to_string(count) + " groups (0 to " +
+                           std::to_string(count - 1) + ")" + last);
+        return;
+    }
+    for (const hwhost::DroppedGroup &dropped : mesh.data->dropped) {
+        if (dropped.file_number > group) continue;
+        findings.warn(line, section,
+                      user + " uses group " + group_name(mesh, group) + " of mesh " +
+                          quoted(mesh.name) + "; the mesh drops its empty group " +
+                          std::to_string(dropped.file_number) +
+                          (dropped.label.empty() ? "" : " (" + quoted(dropped.label) + ")") +
+                          ", which shifts the numbers after it");
+        return;
+    }
+}
+
+}  // namespace
+
+void check_components(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
+                      Findings &findings) {
+    const Sources sources(w);
+    int32_t total = 0;
+    std::vector<int32_t> ids;  // sorted
+    for (int32_t s = 0; s < g.anim_count; ++s) {
+        total += d.anim[s].comp_count;
+        for (int32_t i = 0; i < d.anim[s].comp_count; ++i) ids.push_back(d.anim[s].comps[i].id);
+    }
+    std::sort(ids.begin(), ids.end());
+    for (int32_t s = 0; s < g.anim_count; ++s) {
+        const kxhdll_animinfo &a = d.anim[s];
+        for (int32_t i = 0; i < a.comp_count; ++i) {
+            const kxhdll_animcomp &c = a.comps[i];
+            const ComponentSource *src = sources.find(s, i);
+            const int line = src ? src->line : 0;
+            const std::string section = src ? w.section_of(*src) : "";
+            const int32_t id = c.id, parent = c.parent, type = c.type;
+            const kx_vector t = c.transform;
+            if (type == 0 && is_zero(t.x, t.y, t.z))
+                findings.warn(line, section,
+                              "rotation axis (0, 0, 0): the component turns nothing (give "
+                              "rot_axis)");
+            if (type == 2 && is_zero(t.x, t.y, t.z))
+                findings.warn(line, section,
+                              "a scale without \"scale\": the factors (0, 0, 0) collapse its "
+                              "groups to a point");
+            if (g.anim_hierarchy && (id < 0 || id >= total))
+                findings.warn(line, section,
+                              "component id " + std::to_string(id) +
+                                  " is never added: the hierarchy adds ids 0 to " +
+                                  std::to_string(total - 1) +
+                                  " (number the components from 0 without gaps)");
+            for (int32_t j = 0; j < i; ++j) {
+                if (a.comps[j].id != id) continue;
+                findings.warn(line, section,
+                              "a second component with id " + std::to_string(id) + " in sequence " +
+                                  std::to_string(s) + ": the hierarchy adds only the first");
+                break;
+            }
+            if (parent == -1 || !g.anim_hierarchy) continue;
+            const bool exists = std::binary_search(ids.begin(), ids.end(), parent);
+            if (!exists || parent < 0 || parent >= total)
+                findings.warn(line, section,
+                              "parent " + std::to_string(parent) +
+                                  " names no component: the component has no parent");
+            else if (parent >= id)
+                findings.warn(line, section,
+                              "parent " + std::to_string(parent) +
+                                  " is not below the component's own id " + std::to_string(id) +
+                                  ": it is added later, so it is never found");
+        }
+    }
+}
+
+void check_arm(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
+               Findings &findings) {
+    if (g.arm_count == 0) return;
+    const kxhdll_arminfo &j = d.arm[0];
+    const kx_vector tips[3] = {j.tip1, j.tip2, j.tip3};
+    for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+            if (tips[a].x != tips[b].x || tips[a].y != tips[b].y || tips[a].z != tips[b].z)
+                continue;
+            const KeyUse *use = size_t(b) < w.tips.size() ? &w.tips[size_t(b)] : nullptr;
+            findings.warn(use ? use->line : 0, use ? use->section : "",
+                          "tip points " + std::to_string(a + 1) + " and " + std::to_string(b + 1) +
+                              " coincide: the grapple's direction is undefined");
+        }
+    }
+}
+
+void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
+                  Findings &findings) {
+    // The meshname lines by the name they give, in file order: mesh i takes
+    // the next line of its name.
+    std::map<std::string, std::vector<const KeyUse *>> uses;
+    for (const KeyUse &use : w.mesh_names) {
+        std::string cleaned = use.value;
+        for (char &c : cleaned)
+            if (c == '"') c = ' ';
+        uses[trimmed_text(cleaned)].push_back(&use);
+    }
+    std::map<std::string, size_t> taken;  // name -> lines used
+    std::map<std::string, std::shared_ptr<const MeshData>>
+        read;  // name -> the mesh, null: not read
+    std::vector<MeshInfo> meshes(size_t(g.msh_count));
+    for (int32_t i = 0; i < g.msh_count; ++i) {
+        MeshInfo &m = meshes[size_t(i)];
+        m.name = text_of(d.msh[i].meshname, sizeof d.msh[i].meshname);
+        auto lines = uses.find(m.name);
+        if (lines != uses.end() && !m.name.empty()) {
+            size_t &k = taken[m.name];
+            const KeyUse *use = lines->second[std::min(k, lines->second.size() - 1)];
+            ++k;
+            m.line = use->line;
+            m.section = use->section;
+        }
+        if (m.name.empty()) {
+            const bool cockpit = d.msh[i].visibility == 4;
+            const int line = cockpit ? w.vc_line : w.config_line;
+            if (cockpit)
+                findings.warn(line, "[VC]",
+                              "[VC] has no meshname: it adds a cockpit mesh without a name (give "
+                              "the main mesh's name to use the main mesh)");
+            else
+                findings.warn(line, "[CONFIG]",
+                              "[CONFIG] has no meshname: the main mesh has no name and draws "
+                              "nothing");
+            continue;
+        }
+        auto known = read.find(m.name);
+        if (known != read.end()) {  // said once, at the first line naming it
+            m.data = known->second;
+            continue;
+        }
+        const std::string path = "Meshes\\" + m.name + ".msh";
+        hwhost::MeshError err;
+        auto data = std::make_shared<MeshData>();
+        if (hwhost::read_mesh(path, *data, &err)) {
+            m.data = data;
+        } else if (err.line == 0) {
+            findings.error(m.line, m.section,
+                           "mesh " + quoted(m.name) + " not found: no " + path +
+                               " under the simulator root (the current folder)");
+        } else {
+            findings.error(m.line, m.section,
+                           "mesh " + quoted(m.name) + " is malformed: " + err.text());
+        }
+        read[m.name] = m.data;
+    }
+    const Sources sources(w);
+    for (int32_t s = 0; s < g.anim_count; ++s) {
+        const kxhdll_animinfo &a = d.anim[s];
+        for (int32_t i = 0; i < a.comp_count; ++i) {
+            const kxhdll_animcomp &c = a.comps[i];
+            const int32_t mesh = c.mesh, list = c.group_list;
+            if (mesh < 0 || mesh >= g.msh_count || list < 0 || list >= a.group_list_count) continue;
+            const ComponentSource *src = sources.find(s, i);
+            const int32_t *groups = reinterpret_cast<const int32_t *>(a.group_lists[list]);
+            for (int32_t k = 1; k <= groups[0]; ++k)
+                check_group(meshes[size_t(mesh)], groups[k], src ? src->line : 0,
+                            src ? w.section_of(*src) : "", "the component", findings);
+        }
+    }
+    for (int32_t v = 0; v < g.vc_count; ++v) {
+        const kxhdll_vcinfo &vc = d.vc[v];
+        const DefinitionWatch::CockpitLines lines =
+            size_t(v) < w.cockpits.size() ? w.cockpits[size_t(v)] : DefinitionWatch::CockpitLines{};
+        if (vc.hud_mesh >= 0 && vc.hud_mesh < g.msh_count)
+            check_group(meshes[size_t(vc.hud_mesh)], vc.hud_group, lines.hud, "[VC]", "the HUD",
+                        findings);
+        for (int32_t m = 0; m < vc.mfd_count; ++m) {
+            const kxhdll_vcmfd &mfd = vc.mfds[m];
+            if (mfd.mesh < 0 || mfd.mesh >= g.msh_count) continue;
+            check_group(meshes[size_t(mfd.mesh)], mfd.group,
+                        mfd.mfd_id == 0 ? lines.mfd_left : lines.mfd_right, "[VC]",
+                        mfd.mfd_id == 0 ? "the left MFD" : "the right MFD", findings);
+        }
+    }
+}
+
+}  // namespace hwsim

@@ -1,0 +1,520 @@
+#include "lint_watch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "lint_keys.h"
+#include "reader/text.h"  // the reader's, not the module's
+
+namespace hwsim {
+namespace {
+
+constexpr size_t kLongestLine = 255;  // characters the reader keeps of a line
+
+std::string upper(const std::string &text) {
+    std::string out = text;
+    for (char &c : out)
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
+    return out;
+}
+
+// A decimal number as an author means one: sign, digits, point, exponent.
+bool is_number(std::string_view text, bool whole) {
+    size_t i = 0, digits = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+    if (!whole && i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+    if (digits == 0) return false;
+    if (!whole && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t exponent = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++exponent;
+        if (exponent == 0) return false;
+    }
+    return i == text.size();
+}
+
+// A whole number (is_number) within the 32-bit range.
+bool fits_int32(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    while (text.size() > 1 && text[0] == '0') text.remove_prefix(1);
+    if (text.size() < 10) return true;
+    if (text.size() > 10) return false;
+    return text <= (negative ? "2147483648" : "2147483647");
+}
+
+// The values of a key line (positions 1 on), trimmed, into `values` (whose
+// texts keep their room from line to line); empty ones at the end (after a
+// ")") are no values.
+void values_of(const trel::LineText &text, std::vector<std::string_view> &values) {
+    values.clear();
+    for (int i = 1; i < text.count; ++i) {
+        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
+        while (b < e && trel::is_trim_char(*b)) ++b;
+        while (e > b && trel::is_trim_char(e[-1])) --e;
+        values.emplace_back(b, size_t(e - b));
+    }
+    while (!values.empty() && values.back().empty()) values.pop_back();
+}
+
+// The sections the vessel module reads itself (lint_payload.cpp checks them).
+bool read_by_module(const std::string &name) {
+    if (name == "ummu") return true;
+    if (name.compare(0, 8, "payload_") != 0 || name.size() == 8) return false;
+    for (size_t i = 8; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+// FNV-1a, 64 bits: two different section names of one file share a hash
+// with a chance far below one in a billion.
+uint64_t text_hash(const std::string &text) {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+const char *const kComponentTypes[] = {"rotation", "rotate", "translation", "translate", "scale"};
+
+std::string key_table_text() {
+    std::string out;
+    for (int i = 0; i < trel::key_code_count(); ++i)
+        out += std::string(i ? " " : "") + upper(trel::key_code_text(i));
+    return out;
+}
+
+// "launch_ptN" with the digit of `key` in place of N (or 1), for suggestions.
+std::string with_digit(const std::string &pattern, const std::string &key) {
+    char digit = '1';
+    for (char c : key)
+        if (c >= '0' && c <= '9') digit = c;
+    std::string out = pattern;
+    for (char &c : out)
+        if (c == 'N') c = digit;
+    return out;
+}
+
+// What a key of the reader's tables is to the watch.
+KeyRole role_of(const std::string &family, const std::string &key) {
+    if (key == "meshname") return KeyRole::meshname;
+    if (family == "vc" && key == "hud") return KeyRole::hud;
+    if (family == "vc" && key == "mfd_left") return KeyRole::mfd_left;
+    if (family == "vc" && key == "mfd_right") return KeyRole::mfd_right;
+    if (family == "anim_comp_" && key == "seq") return KeyRole::seq;
+    if (family == "anim_comp_" && key == "tip_N") return KeyRole::tip;
+    if (family == "anim_seq_" && key == "duration") return KeyRole::duration;
+    if (family == "robotic_arm" && key == "grap_attach") return KeyRole::grap_attach;
+    if (family == "robotic_arm" && key.compare(0, 6, "joint_") == 0) return KeyRole::joint;
+    return KeyRole::plain;
+}
+
+}  // namespace
+
+const std::string DefinitionWatch::kNone;
+
+DefinitionWatch::DefinitionWatch(Findings &findings) : findings_(findings) {
+    for (int k = 0; k < trel::section_kind_count(); ++k) {
+        families_.push_back(kind_family(trel::section_kind_name(k)));
+        infos_.emplace_back();
+        const std::string &f = families_.back();
+        const std::string name = trel::section_kind_name(k);
+        kind_flags_.push_back({f == "config", f == "vc", f == "anim_comp_", f == "anim_seq_",
+                               f == "robotic_arm", name == "parent_attach_",
+                               f == "aerodynamics" || f == "robotic_arm"});
+        roles_.emplace_back();
+        for (const std::string &key : trel::section_kind_keys(k)) {
+            infos_.back().push_back(find_key_info(families_.back(), key));
+            roles_.back().push_back(role_of(families_.back(), key));
+        }
+    }
+}
+
+std::string DefinitionWatch::label_of(const std::string &name) {
+    return name.empty() ? std::string() : "[" + upper(name) + "]";
+}
+
+void DefinitionWatch::on_line(const char *text, int length) {
+    ++line_;
+    text_ = std::string_view(text, size_t(length));
+    // The reader keeps the bytes of a byte order mark and the blanks before
+    // a "[": the line is a key line then.
+    if (line_ == 1 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        const std::string inside = trimmed_text(std::string(text_.substr(3)));
+        findings_.warn(line_, "",
+                       !inside.empty() && inside[0] == '['
+                           ? "a byte order mark before \"[\": the line is read as a key line, "
+                             "so this section does not begin (save the file without a BOM)"
+                           : "a byte order mark at the start of the file is read as text");
+    } else if (!text_.empty() && trel::is_trim_char(text_[0])) {
+        const std::string inside = trimmed_text(std::string(text_));
+        if (!inside.empty() && inside[0] == '[')
+            findings_.warn(line_, "",
+                           "blanks before \"[\": the line is read as a key line, so section " +
+                               inside + " does not begin");
+    }
+    // Perhaps cut: the file's own line tells (check_cut_lines).
+    if (size_t(length) == kLongestLine) full_lines_.push_back({line_, text_[0] == '['});
+}
+
+void DefinitionWatch::check_cut_lines(const FileLines &raw) {
+    for (const auto &full : full_lines_) {
+        if (size_t(full.first) > raw.size()) continue;
+        const std::string_view line = raw[size_t(full.first) - 1];
+        size_t stored = line.size();  // without carriage returns
+        for (char c : line) stored -= c == '\r';
+        if (stored <= kLongestLine) continue;
+        findings_.warn(full.first, "",
+                       std::string(full.second ? "header line" : "line") + " of " +
+                           std::to_string(stored) +
+                           " characters: the reader keeps only the first 255");
+    }
+}
+
+void DefinitionWatch::check_header_line() {
+    const char *begin = text_.data(), *end = begin + text_.size();
+    trel::trim_extent(begin, end);
+    const std::string_view line(begin, size_t(end - begin));
+    const size_t close = line.find(']');
+    if (close != std::string_view::npos && close + 1 == line.size()) return;  // as it should be
+    const std::string kind = section_.kind < 0 ? "which is no section kind"
+                                               : "a section of kind " + kind_label(section_.kind);
+    if (close == std::string::npos) {
+        findings_.warn(
+            line_, "",
+            "header without \"]\": the name is read as " + quoted(section_.name) + ", " + kind);
+    } else if (close + 1 < line.size()) {
+        findings_.warn(line_, "",
+                       "text after \"]\": the name is read as " + quoted(section_.name) + ", " +
+                           kind + " (put comments on a line of their own)");
+    }
+}
+
+void DefinitionWatch::on_header(const char *section_name, int kind) {
+    section_.line = line_;
+    section_.name = section_name;
+    section_.kind = kind;
+    section_.family = kind < 0 ? &kNone : &families_[size_t(kind)];
+    const KindFlags flags = kind < 0 ? KindFlags{} : kind_flags_[size_t(kind)];
+    section_.vc = flags.vc;
+    section_.component = flags.component;
+    section_.sequence = flags.sequence;
+    section_.arm = flags.arm;
+    section_.keys.clear();
+    seq_given_ = false;
+    seq_value_ = 0;
+    type_text_ = "rotation";
+    const size_t problems_before = findings_.size();
+    check_header_line();
+    const bool module = kind < 0 && read_by_module(section_.name);
+    if (module) module_sections.push_back(line_);
+    if (kind < 0 && findings_.size() == problems_before && !module) {
+        std::string stem = section_.name;
+        while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
+        std::vector<std::string> names;
+        for (int k = 0; k < trel::section_kind_count(); ++k)
+            names.push_back(trel::section_kind_name(k));
+        std::string best = closest(stem, names);
+        if (!best.empty() && best.back() == '_') best += section_.name.substr(stem.size());
+        findings_.warn(line_, label(),
+                       "unknown section kind " + label() + ": its keys are ignored" +
+                           did_you_mean(upper(best), "[", "]"));
+    }
+    if (flags.config && !config_line) config_line = line_;
+    if (section_.vc && !vc_line) vc_line = line_;
+    if (section_.vc) cockpits.emplace_back();
+    // Components may share a number across sequences: check_components
+    // looks at the ids within each sequence.
+    if (kind >= 0 && !section_.component) {
+        headers_.push_back({text_hash(section_.name), line_, kind, header_names_.size()});
+        header_names_.append(section_.name).push_back('\0');
+    }
+    if (section_.sequence) sequence_lines_.push_back({trel::text_to_int(section_name + 9), line_});
+    if (flags.parent_point) ++parent_points_;
+}
+
+// Sections given twice, found at the end: a sort of name hashes costs far
+// less than a lookup at every header of a large file.
+void DefinitionWatch::check_repeated_sections() {
+    std::sort(headers_.begin(), headers_.end(), [](const Header &a, const Header &b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
+    });
+    const char *names = header_names_.data();
+    size_t run = 0;  // where the run of equal names that k belongs to begins
+    for (size_t k = 1; k < headers_.size(); ++k) {
+        const Header &again = headers_[k];
+        if (headers_[k - 1].hash != again.hash ||
+            std::strcmp(names + headers_[k - 1].name, names + again.name) != 0) {
+            run = k;
+            continue;
+        }
+        std::string label = label_of(names + again.name);
+        std::string text;
+        text.reserve(96);
+        text.append(label).append(" given again (first at line ");
+        text.append(std::to_string(headers_[run].line));
+        text.append(kind_flags_[size_t(again.kind)].adds
+                        ? "): its keys write into the same elements"
+                        : "): this makes a second element of its kind");
+        findings_.warn(again.line, std::move(label), std::move(text));
+    }
+}
+
+void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, int row) {
+    // The reader keeps the key's length; a NUL inside ends its text.
+    const size_t length = size_t(trel::token_length(text, 0));
+    const void *nul = std::memchr(key_text, 0, length);
+    const std::string_view key(key_text,
+                               nul ? size_t(static_cast<const char *>(nul) - key_text) : length);
+    if (row < 0) {
+        const std::string name(key);
+        std::vector<std::string> keys;
+        for (const std::string &k : trel::section_kind_keys(section_.kind))
+            keys.push_back(with_digit(k, name));
+        findings_.warn(line_, label(),
+                       "unknown key " + quoted(name) + " in " + label() + ": ignored" +
+                           did_you_mean(closest(name, keys)));
+        return;
+    }
+    const KeyRole role = roles_[size_t(section_.kind)][size_t(row)];
+    // The key's identity in its section: its row, and for the keys with a
+    // digit in their name (joint_N_seq, tip_N) the digit too.
+    int identity = row;
+    if (role == KeyRole::joint) identity += 1000 * key[6];
+    if (role == KeyRole::tip) identity += 1000 * key[4];
+    bool again = false;
+    for (const auto &k : section_.keys) {
+        if (k.first != identity) continue;
+        findings_.warn(line_, label(),
+                       "key " + quoted(std::string(key)) + " given again in " + label() +
+                           " (first at line " + std::to_string(k.second) + "): the last one wins");
+        again = true;
+        break;
+    }
+    if (!again) section_.keys.push_back({identity, line_});
+    values_of(text, values_);
+    check_value(key, role, infos_[size_t(section_.kind)][size_t(row)]);
+    const std::string_view first = values_.empty() ? std::string_view() : values_[0];
+    // Kept for the checks on the delivered records.
+    if (role == KeyRole::hud) cockpits.back().hud = line_;
+    if (role == KeyRole::mfd_left) cockpits.back().mfd_left = line_;
+    if (role == KeyRole::mfd_right) cockpits.back().mfd_right = line_;
+    if (role == KeyRole::meshname || role == KeyRole::tip) {
+        const KeyUse use{line_, label(), std::string(first)};
+        if (role == KeyRole::meshname) mesh_names.push_back(use);
+        if (role == KeyRole::tip) {
+            const size_t n = size_t(key[4] - '1');
+            if (tips.size() <= n) tips.resize(n + 1, KeyUse{0, "", ""});
+            tips[n] = use;
+        }
+    }
+    if (role == KeyRole::seq) {
+        seq_given_ = true;
+        seq_value_ = trel::text_to_int(first.data(), first.size());
+    }
+    if (role == KeyRole::grap_attach) {
+        const int g = trel::text_to_int(first.data(), first.size());
+        if (g >= parent_points_)
+            findings_.warn(
+                line_, label(),
+                "grap_attach = " + std::string(first) + " counts parent points from 0, and " +
+                    std::to_string(parent_points_) +
+                    " [PARENT_ATTACH_n] come before this line: the arm grapples nothing");
+    }
+}
+
+void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyInfo *info) {
+    if (!info) return;
+    const std::vector<std::string_view> &values = values_;
+    const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
+    size_t expected = 0;
+    switch (info->form) {
+        case ValueForm::number:
+        case ValueForm::integer:
+            expected = 1;
+            break;
+        case ValueForm::vector:
+            expected = 3;
+            break;
+        case ValueForm::range:
+            expected = 2;
+            break;
+        default:
+            break;
+    }
+    const bool whole = info->form == ValueForm::integer || info->form == ValueForm::list;
+    if (expected) {
+        bool comma = values.size() > expected && values.size() <= expected * 2;
+        for (size_t i = 0; comma && i < values.size(); ++i) comma = is_number(values[i], true);
+        if (values.size() < expected) {
+            findings_.warn(line_, label(),
+                           where() + " takes " + std::to_string(expected) + " value" +
+                               (expected > 1 ? "s" : "") + ", the line gives " +
+                               std::to_string(values.size()) + ": the missing ones read 0");
+        } else if (comma) {
+            std::string joined;
+            for (size_t i = 0; i < values.size(); ++i)
+                joined.append(i ? "," : "").append(values[i]);
+            findings_.warn(
+                line_, label(),
+                where() + ": a decimal comma? " + quoted(joined) + " splits at \",\" into " +
+                    std::to_string(values.size()) + " values, of which the first " +
+                    (expected == 1 ? std::string("is") : std::to_string(expected) + " are") +
+                    " read; the decimal point is \".\"");
+        } else if (values.size() > expected) {
+            findings_.warn(line_, label(),
+                           where() + " takes " + std::to_string(expected) + " value" +
+                               (expected > 1 ? "s" : "") + ", the line gives " +
+                               std::to_string(values.size()) + ": the rest is ignored");
+        }
+    }
+    if (whole || info->form == ValueForm::number || info->form == ValueForm::vector ||
+        info->form == ValueForm::range) {
+        const size_t used = expected ? std::min(expected, values.size()) : values.size();
+        for (size_t i = 0; i < used; ++i) {
+            const std::string_view v = values[i];
+            if (!is_number(v, whole)) {
+                const std::string reads =
+                    whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
+                          : number_text(trel::text_to_float(v.data(), v.size()));
+                findings_.warn(line_, label(),
+                               where() + ": " + quoted(std::string(v)) + " is not a " +
+                                   (whole ? "whole number" : "number") + "; it reads as " + reads);
+            } else if (whole && !fits_int32(v)) {
+                findings_.warn(line_, label(),
+                               where() + ": " + std::string(v) + " is out of range");
+            } else if (!whole && v.find_first_of("eE") != std::string_view::npos &&
+                       trel::text_to_float(v.data(), v.size()) == 0.0 &&
+                       std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
+                // Beyond a double (or below its smallest): the reader gives 0.
+                findings_.warn(line_, label(),
+                               where() + ": " + std::string(v) + " is out of range; it reads as 0");
+            }
+        }
+    }
+    if (info->form == ValueForm::list && values.size() > size_t(trel::kListMax))
+        findings_.warn(line_, label(), where() + ": only the first 50 numbers are read");
+    const std::string_view first = values.empty() ? std::string_view() : values[0];
+    const bool lettered = info->form == ValueForm::axis || info->form == ValueForm::key ||
+                          info->form == ValueForm::type;
+    if (lettered) {
+        lowered_.assign(first);
+        trel::lower_in_place(&lowered_[0]);
+    }
+    const std::string &lowered = lowered_;
+    if (info->form == ValueForm::axis && lowered != "x" && lowered != "y" && lowered != "z")
+        findings_.warn(line_, label(),
+                       where() + ": " + quoted(std::string(first)) + " is not x, y or z: ignored");
+    if (info->form == ValueForm::key && !first.empty()) {
+        bool found = false;
+        for (int i = 0; i < trel::key_code_count(); ++i)
+            found = found || lowered == trel::key_code_text(i);
+        if (!found)
+            findings_.warn(line_, label(),
+                           "key " + quoted(std::string(first)) +
+                               " is not in the key table: the sequence gets no key; keys that "
+                               "work: " +
+                               key_table_text());
+    }
+    if (info->form == ValueForm::type) type_text_ = lowered;
+    if (role == KeyRole::duration && is_number(first, false) &&
+        std::strtod(std::string(first).c_str(), nullptr) < 1.0)
+        findings_.warn(line_, label(),
+                       "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");
+}
+
+void DefinitionWatch::on_note(trel::Note note, int32_t value) {
+    using trel::Note;
+    const int id = trel::text_to_int(section_.name.c_str() + std::strlen("anim_comp_"));
+    switch (note) {
+        case Note::sequence_out_of_order:
+            dropped_sequences_[trel::text_to_int(section_.name.c_str() + 9)] = section_.line;
+            findings_.error(section_.line, label(),
+                            "sequence dropped: sequences are numbered 0, 1, 2 ... in file order, "
+                            "and the next one here is " +
+                                std::to_string(value));
+            break;
+        case Note::component_no_sequence:
+            homeless_.push_back(
+                {value, ComponentSource{section_.line, id, value, -1, name_here()}});
+            break;
+        case Note::component_unknown_type: {
+            std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
+            findings_.error(section_.line, label(),
+                            "unknown component type " + quoted(type_text_) +
+                                ": the component is dropped" +
+                                did_you_mean(closest(type_text_, types)));
+            break;
+        }
+        case Note::component_added:
+            components.push_back(
+                ComponentSource{section_.line, id, seq_value_, value, name_here()});
+            if (!seq_given_)
+                findings_.warn(section_.line, label(),
+                               "the component names no sequence (seq): it joins sequence 0");
+            break;
+        case Note::key_not_in_table:
+            break;  // said at the key's line
+        case Note::flame_no_thruster:
+            findings_.error(section_.line, label(),
+                            "no thruster for this flame: no [CONFIG] before it created one (it "
+                            "needs fuel_mass, isp and a thrust other than 0); the flame is "
+                            "dropped");
+            break;
+        case Note::attitude_bad_axis:
+            findings_.error(section_.line, label(),
+                            "the attitude flame names no axis (rot_axis or lin_axis = x, y or "
+                            "z): the flame is dropped");
+            break;
+        case Note::attitude_bad_sense:
+            findings_.error(section_.line, label(),
+                            "the attitude flame's sense (rot_cw, lin_cw) is not 0 or 1: the flame "
+                            "is dropped");
+            break;
+        case Note::arm_key_before_joint:
+            findings_.warn(line_, label(),
+                           "no arm joint yet: tip and grapple keys before the first joint_N_ key "
+                           "are ignored");
+            break;
+        case Note::joint_added:
+            joint_lines.push_back(line_);
+            break;
+    }
+}
+
+size_t DefinitionWatch::name_here() {
+    const size_t at = component_names_.size();
+    component_names_.append(section_.name).push_back('\0');
+    return at;
+}
+
+void DefinitionWatch::finish() {
+    check_repeated_sections();
+    for (const auto &entry : homeless_) {
+        const int seq = entry.first;
+        const ComponentSource &c = entry.second;
+        auto dropped = dropped_sequences_.find(seq);
+        int later = 0;  // the first header of that number
+        for (const auto &n : sequence_lines_)
+            if (n.first == seq) {
+                later = n.second;
+                break;
+            }
+        std::string why;
+        if (dropped != dropped_sequences_.end())
+            why = "its sequence " + std::to_string(seq) + " was dropped (line " +
+                  std::to_string(dropped->second) + ")";
+        else if (later > c.line)
+            why = "it comes before its sequence [ANIM_SEQ_" + std::to_string(seq) + "] (line " +
+                  std::to_string(later) + "); a component must follow its sequence";
+        else
+            why = "it names sequence " + std::to_string(seq) + ", which does not exist";
+        findings_.error(c.line, section_of(c), "component dropped: " + why);
+    }
+}
+
+}  // namespace hwsim

@@ -1,0 +1,138 @@
+// hwsim lint's view of one parse: it watches the reader's parse of a
+// definition (trel::ParseObserver), turns what the reader dropped or bent
+// into findings at their lines, and keeps the lines where elements began
+// for the checks made on the delivered records afterwards.
+#ifndef HWSIM_LINT_WATCH_H
+#define HWSIM_LINT_WATCH_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definition_file.h"
+#include "lint_findings.h"
+#include "observer.h"
+
+namespace hwsim {
+
+struct KeyInfo;
+
+// The keys the watch keeps an eye on, beyond their values.
+enum class KeyRole {
+    plain,
+    meshname,
+    seq,
+    tip,
+    duration,
+    grap_attach,
+    joint,
+    hud,
+    mfd_left,
+    mfd_right
+};
+
+// Where a delivered element came from.
+struct ComponentSource {
+    int line;  // its header
+    int id;
+    int seq;
+    int index;    // within its sequence's components
+    size_t name;  // where its section name begins in the watch's names
+};
+
+struct KeyUse {
+    int line;
+    std::string section;
+    std::string value;  // value 1, trimmed
+};
+
+class DefinitionWatch : public trel::ParseObserver {
+  public:
+    explicit DefinitionWatch(Findings &findings);
+
+    void on_line(const char *text, int length) override;
+    void on_header(const char *section_name, int kind) override;
+    void on_key(const char *key, const trel::LineText &text, int row) override;
+    void on_note(trel::Note note, int32_t value) override;
+    // After the parse: what only the whole file shows.
+    void finish();
+    // Whether the checks need the file's lines as stored: for lines the
+    // reader may have cut, and the sections the module reads itself.
+    bool needs_raw_lines() const { return !full_lines_.empty() || !module_sections.empty(); }
+    void check_cut_lines(const FileLines &raw);
+    // "[ANIM_COMP_3]": the section a component came from.
+    std::string section_of(const ComponentSource &c) const {
+        return label_of(component_names_.data() + c.name);
+    }
+
+    std::vector<ComponentSource> components;
+    std::vector<int> joint_lines;
+    // The display key lines of each [VC] section, one cockpit element each.
+    struct CockpitLines {
+        int hud = 0, mfd_left = 0, mfd_right = 0;
+    };
+    std::vector<CockpitLines> cockpits;
+    std::vector<KeyUse> mesh_names;    // meshname lines
+    std::vector<KeyUse> tips;          // tip_N lines, by N - 1
+    int config_line = 0, vc_line = 0;  // first [CONFIG] and [VC] headers
+    std::vector<int> module_sections;  // [PAYLOAD_n] and [UMMU] header lines
+
+  private:
+    struct Section {
+        int line = 0;
+        std::string name;  // lower-cased, as the reader holds it
+        int kind = -1;
+        const std::string *family = &kNone;
+        bool vc = false, component = false, sequence = false, arm = false;
+        std::vector<std::pair<int, int>> keys;  // key identity (on_key), its first line
+    };
+    // A header of a section kind, for the sections given twice.
+    struct Header {
+        uint64_t hash;  // of the name
+        int line;
+        int kind;
+        size_t name;  // where the name begins in header_names_
+    };
+    static const std::string kNone;
+    void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
+    void check_header_line();
+    void check_repeated_sections();
+    size_t name_here();  // the current section's name, kept for a component
+    std::string label() const { return label_of(section_.name); }
+    static std::string label_of(const std::string &name);
+
+    Findings &findings_;
+    int line_ = 0;
+    std::string_view text_;  // the current line as the reader cut it, in its buffer
+    Section section_;
+    std::vector<Header> headers_;
+    std::string header_names_;
+    std::string component_names_;  // component section names, each ended by a NUL // the names of
+                                   // headers_, each ended by a NUL
+    std::vector<std::pair<int, bool>> full_lines_;           // 255-character lines: line, a header
+    std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
+    std::vector<std::pair<int, ComponentSource>> homeless_;  // seq, component
+    std::map<int, int> dropped_sequences_;                   // number -> header line
+    bool seq_given_ = false;
+    int seq_value_ = 0;
+    std::string type_text_ = "rotation";
+    std::vector<std::string_view> values_;             // the current key line's values, trimmed
+    std::vector<std::vector<const KeyInfo *>> infos_;  // by section kind and key row
+    std::vector<std::vector<KeyRole>> roles_;          // the same
+    // What a section kind is to the watch, by its row.
+    struct KindFlags {
+        bool config = false, vc = false, component = false, sequence = false, arm = false;
+        bool parent_point = false;
+        bool adds = false;  // given again, its keys write into the same elements
+    };
+    std::vector<KindFlags> kind_flags_;
+    std::vector<std::string> families_;  // by section kind row
+    std::string lowered_;
+    int parent_points_ = 0;
+};
+
+}  // namespace hwsim
+
+#endif  // HWSIM_LINT_WATCH_H
