@@ -13,7 +13,8 @@
 
 namespace bench {
 
-// One block of sections; `n` numbers the sequences and components.
+// One block of sections of every kind, [CONFIG] (with its seventeen
+// thrusters) included; `n` numbers the sequences and components.
 inline std::string definition_block(int n) {
     const std::string s = std::to_string(n);
     return "; block " + s +

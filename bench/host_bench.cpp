@@ -98,8 +98,8 @@ void BM_HostLookup(benchmark::State &state) {
         hwhost::create_vessel(names.back(), "TestVessel");
     }
     for (auto _ : state)
-        for (const std::string &name : names) {
-            OBJHANDLE h = oapiGetVesselByName(name.c_str());
+        for (std::string &name : names) {  // the simulator's call takes char *
+            OBJHANDLE h = oapiGetVesselByName(&name[0]);
             benchmark::DoNotOptimize(oapiGetSize(h));
         }
     per_vessel(state, "time/vessel", n);

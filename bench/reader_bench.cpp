@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_definition.h"
 #include "kx_var.h"
 #include "lint_file.h"
 
@@ -111,38 +112,6 @@ std::string parts_block(int n) {
            "id = 'CARGO'\nname = 'Cargo bay'\nrange = 0.5\n\n";
 }
 
-// A block of sections of every kind, [CONFIG] (with its seventeen
-// thrusters) included; `n` numbers the sequences and components.
-std::string every_kind_block(int n) {
-    const std::string s = std::to_string(n);
-    return "; block " + s +
-           "\n"
-           "[CONFIG]\n"
-           "meshname = Tug\\Hull\nsize = 6.5\nempty_mass = 4200 ; kg\nfuel_mass = 1800\n"
-           "isp = 3100\nmain_thrust = 24000\nretro_thrust = 8000\nhover_thrust = 12000\n"
-           "attitude_thrust = 400\npmi = (4.1, 4.6, 2.2)\ncross_section = (11.2, 12.8, 6.4)\n"
-           "camera = (0, 0.9, 2.6)\nlaunch_pt1 = (0, -1.6, 2.4)\nland_pt1 = (0, -2.1, 2.4)\n"
-           "[EX_MAIN_1]\noff = (0, 0, -3.4)\ndir = (0, 0, 1)\nlength = 6\nwidth = 0.8\n"
-           "[EX_ATT_1]\noff = (0, -0.6, 3.2)\ndir = (0, 1, 0)\nlength = 0.6\nwidth = 0.1\n"
-           "rot_axis = x\nrot_cw = 0\n"
-           "[AERODYNAMICS]\nvairfoil_attack = (0, 0, -0.5)\nvairfoil_chord = 3.5\n"
-           "aileron_attack = (2.4, 0, -2.8)\nelevator_area = 1.2\nspeedbrake_drag = 1.5\n"
-           "[ANIM_SEQ_" +
-           s +
-           "]\nkey = K\nduration = 8\ninit_pos = 0\npause = 1\n"
-           "[ANIM_COMP_" +
-           s + "]\nseq = " + s +
-           "\ntype = rotation\ngroups = 4, 5, 6, 7\nrot_pnt = (1.2, 1.1, 0)\n"
-           "rot_axis = (0, 0, 1)\nangle = 150\nrange = (0, 0.7)\n"
-           "[DOCK_1]\npos = (0, 0, 3.3)\ndir = (0, 0, 1)\nrot = (0, 1, 0)\n"
-           "[PARENT_ATTACH_1]\npos = (0, 0.4, -0.8)\ndir = (0, 1, 0)\nrot = (0, 0, 1)\n"
-           "id = 'CARGO'\nname = 'Cargo bay'\nrange = 0.5\n"
-           "[ROBOTIC_ARM]\njoint_0_name = Shoulder\njoint_0_seq = 0\njoint_0_range = (-60, 60)\n"
-           "grap_attach = 0\n"
-           "[VC]\nmeshname = Tug\\Cockpit\nmfd_left = 3\nmfd_right = 4\nhud = 5\n"
-           "hud_center = (0, 1.0, 3.0)\n\n";
-}
-
 enum class Shape { parts, every_kind };
 
 // A generated definition of at least `bytes`, removed at exit.
@@ -157,7 +126,7 @@ struct Definition {
             sections = 4;
         }
         for (int n = 0; text.size() < at_least; ++n) {
-            text += shape == Shape::parts ? parts_block(n) : every_kind_block(n);
+            text += shape == Shape::parts ? parts_block(n) : bench::definition_block(n);
             sections += shape == Shape::parts ? 4 : 11;
         }
         path = (std::filesystem::temp_directory_path() /
