@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "working_copy.h"
 
@@ -73,14 +74,6 @@ Capacity start_room() {
     return c;
 }
 
-// True when the text from `p` (up to `end`) begins with `prefix` once
-// lower-cased.
-bool begins_with_lowered(const char *p, const char *end, const char *prefix) {
-    for (; *prefix; ++p, ++prefix)
-        if (p == end || lower_ascii(*p) != *prefix) return false;
-    return true;
-}
-
 // An upper bound of what the file can add, from its header lines alone: a
 // "[" that begins a line (after any carriage returns, which the line scan
 // drops) is a header, and the kind its name can select takes its room. A
@@ -98,9 +91,10 @@ Capacity plan_room(const FileBuffer &file) {
         while (before > start && before[-1] == '\r') --before;
         if (before != start && before[-1] != '\n') continue;
         if (p + 1 == end) break;
-        const char first = lower_ascii(p[1]);
+        const char first = hw::ascii_lower(p[1]);
         for (const SectionKind &kind : kSectionKinds) {
-            if (kind.name[0] == first && begins_with_lowered(p + 1, end, kind.name)) {
+            if (kind.name[0] == first &&
+                hw::ascii_starts_with(std::string_view(p + 1, size_t(end - p - 1)), kind.name)) {
                 if (kind.room) kind.room(room);
                 break;
             }
@@ -166,7 +160,7 @@ void begin_section(parse_info_rec &state) {
     if (n < 2) {
         state.section_name[0] = 0;
     } else {
-        for (size_t i = 0; i < n - 2; ++i) state.section_name[i] = lower_ascii(begin[1 + i]);
+        for (size_t i = 0; i < n - 2; ++i) state.section_name[i] = hw::ascii_lower(begin[1 + i]);
         state.section_name[n - 2] = 0;
     }
     state.section_kind = find_kind(state.section_name);

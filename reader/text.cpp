@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "byte_scan.h"
 #include "key_index.h"
@@ -13,12 +14,14 @@
 namespace trel {
 
 void lower_in_place(char *text) {
-    for (; *text; ++text) *text = lower_ascii(*text);
+    for (; *text; ++text) *text = hw::ascii_lower(*text);
 }
 
 void trim_extent(const char *&begin, const char *&end) {
-    while (begin < end && is_trim_char(*begin)) ++begin;
-    while (end > begin && is_trim_char(end[-1])) --end;
+    const std::string_view kept =
+        hw::trim_view(std::string_view(begin, size_t(end - begin)), hw::is_blank_or_control);
+    begin = kept.data();
+    end = begin + kept.size();
 }
 
 void trim_in_place(char *text) {
@@ -156,11 +159,11 @@ struct CharClasses {
 
 const CharClasses kClasses;
 
-// lower_ascii as a table, for the key of every line.
+// hw::ascii_lower as a table, for the key of every line.
 struct LowerTable {
     char of[256];
     LowerTable() {
-        for (int c = 0; c < 256; ++c) of[c] = lower_ascii(static_cast<char>(c));
+        for (int c = 0; c < 256; ++c) of[c] = hw::ascii_lower(static_cast<char>(c));
     }
 };
 
@@ -278,8 +281,8 @@ const char *line_key(LineText &text) {
     // Lower-cased, then trimmed: one pass over the known length, in place.
     char *begin = text.tokens[0];
     char *end = begin + text.token_len[0];
-    while (begin < end && is_trim_char(*begin)) ++begin;
-    while (end > begin && is_trim_char(end[-1])) --end;
+    while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
+    while (end > begin && hw::is_blank_or_control(end[-1])) --end;
     uint32_t hash = kHashStart;
     size_t length = size_t(end - begin);
     if (!text.has_nul) {  // the common line: the key is all of its characters
@@ -581,7 +584,7 @@ struct PlainNumber {
     bool negative;
 };
 inline bool plain_number(const char *p, const char *end, int most, bool point, PlainNumber &out) {
-    while (p < end && is_trim_char(*p)) ++p;
+    while (p < end && hw::is_blank_or_control(*p)) ++p;
     out.negative = false;
     if (p < end && (*p == '-' || *p == '+')) out.negative = *p++ == '-';
     const char *const first = p;
@@ -600,7 +603,7 @@ inline bool plain_number(const char *p, const char *end, int most, bool point, P
     if (count == 0 || count > most) return false;
     out.digits = digits;
     out.fraction = dot ? int(p - dot - 1) : 0;
-    while (p < end && is_trim_char(*p)) ++p;
+    while (p < end && hw::is_blank_or_control(*p)) ++p;
     return p == end;
 }
 

@@ -11,6 +11,7 @@
 
 #include "key_index.h"
 #include "kx_var.h"
+#include "platform/ascii.h"
 
 namespace trel {
 
@@ -105,13 +106,8 @@ double text_to_float(const char *text, size_t length);
 int32_t text_to_int(const char *text);
 double text_to_float(const char *text);
 
-// Helpers on plain texts.
-inline bool is_trim_char(char c) {  // code 32 or less
-    return static_cast<unsigned char>(c) <= 32;
-}
-inline char lower_ascii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
+// Helpers on plain texts, in place; the character rules are the platform's
+// (platform/ascii.h).
 void lower_in_place(char *text);
 // Moves `begin` and `end` inwards past the trim characters at both ends.
 void trim_extent(const char *&begin, const char *&end);

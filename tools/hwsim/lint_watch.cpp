@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "lint_keys.h"
+#include "platform/ascii.h"
 #include "reader/text.h"  // the reader's, not the module's
 
 namespace hwsim {
@@ -55,8 +56,7 @@ void values_of(const trel::LineText &text, std::vector<std::string_view> &values
     values.clear();
     for (int i = 1; i < text.count; ++i) {
         const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
-        while (b < e && trel::is_trim_char(*b)) ++b;
-        while (e > b && trel::is_trim_char(e[-1])) --e;
+        trel::trim_extent(b, e);
         values.emplace_back(b, size_t(e - b));
     }
     while (!values.empty() && values.back().empty()) values.pop_back();
@@ -150,7 +150,7 @@ void DefinitionWatch::on_line(const char *text, int length) {
                            ? "a byte order mark before \"[\": the line is read as a key line, "
                              "so this section does not begin (save the file without a BOM)"
                            : "a byte order mark at the start of the file is read as text");
-    } else if (!text_.empty() && trel::is_trim_char(text_[0])) {
+    } else if (!text_.empty() && hw::is_blank_or_control(text_[0])) {
         const std::string inside = trimmed_text(std::string(text_));
         if (!inside.empty() && inside[0] == '[')
             findings_.warn(line_, "",
