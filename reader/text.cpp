@@ -75,13 +75,7 @@ bool load_file(const char *path, FileBuffer &file) {
     file.size = 0;
     file.pos = 0;
     if (!path) return false;
-    // A leading "/" is removed ("/Config/x.ini" is "Config/x.ini"). On POSIX
-    // it is also the root of absolute paths, which our tools hand over: when
-    // the relative form names nothing, the path is taken as written.
-    const char *name = path[0] == '/' ? path + 1 : path;
-#ifndef _WIN32
-    if (name != path && !hw::is_file(name)) name = path;
-#endif
+    const char *name = hw::strip_leading_slash(path);
     if (hw::over_input_limit(name)) return false;  // no real definition is that large
     return read_whole(name, file);
 }

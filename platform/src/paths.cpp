@@ -128,4 +128,12 @@ std::FILE *open_for_reading(const char *path) {
 
 #endif
 
+const char *strip_leading_slash(const char *path) {
+    if (!path || path[0] != '/') return path;
+#ifndef _WIN32
+    if (!is_file(path + 1)) return path;
+#endif
+    return path + 1;
+}
+
 }  // namespace hw

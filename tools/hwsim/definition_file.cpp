@@ -10,16 +10,9 @@
 namespace hwsim {
 namespace {
 
-// The same choice as the reader's: "/Config/x.ini" is "Config/x.ini" when
-// that is a file (on Windows always).
+// The file the reader opens for `file`.
 const char *reader_path(const std::string &file) {
-    const char *path = file.c_str();
-#ifdef _WIN32
-    if (path[0] == '/') ++path;
-#else
-    if (path[0] == '/' && hw::is_file(path + 1)) ++path;
-#endif
-    return path;
+    return hw::strip_leading_slash(file.c_str());
 }
 
 }  // namespace

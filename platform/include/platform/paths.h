@@ -16,6 +16,12 @@ namespace hw {
 // component that could be resolved in its real letter case).
 std::string resolve_path(const char *path);
 
+// A definition path without its leading "/" ("/Config/x.ini" is
+// "Config/x.ini"): on Windows always; on POSIX, where "/" also begins the
+// absolute paths our tools hand over, only when the relative form names a
+// file. A pointer into `path` (null stays null).
+const char *strip_leading_slash(const char *path);
+
 // True when `path` names an existing entry (of any kind).
 bool path_exists(const char *path);
 
