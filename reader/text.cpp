@@ -320,12 +320,12 @@ size_t text_length(const LineText &text, int i) {
 }  // namespace
 
 double value_number(const LineText &text, int i) {
-    if (i < 0 || i >= text.count) return 0.0;
+    if (i < 0 || i >= text.count) return kNoNumber;
     return text_to_float(text.tokens[i], text_length(text, i));
 }
 
 int32_t value_int(const LineText &text, int i) {
-    if (i < 0 || i >= text.count) return 0;
+    if (i < 0 || i >= text.count) return kNoInteger;
     return text_to_int(text.tokens[i], text_length(text, i));
 }
 
@@ -357,11 +357,13 @@ bool trimmed_extent(const char *text, size_t length, const char *&begin, const c
     return true;
 }
 
+constexpr int kNotADigit = 99;  // above every base
+
 int digit_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
+    return kNotADigit;
 }
 
 bool is_digit(char c) {
@@ -381,6 +383,10 @@ struct Decimal {
 
 constexpr int kMaxDigits = 19;         // any 19 decimal digits fit 64 bits
 constexpr long kExponentCap = 100000;  // far beyond any double; keeps the sum in range
+constexpr uint64_t kExactDigitsMax = uint64_t(1) << 53;  // every integer up to it is a double
+constexpr long kExactPowerMax = 22;                      // 1e22, the last exact power of ten
+constexpr int kPlainFloatDigits = 15;  // the common number: up to 15 digits, no exponent
+constexpr int kPlainIntDigits = 9;     // any nine decimal digits fit int32
 
 const char *take_digits(const char *p, const char *end, uint64_t &digits) {
     for (; p < end && is_digit(*p); ++p) digits = digits * 10 + uint64_t(*p - '0');
@@ -444,8 +450,9 @@ struct DoubleRounding {
 using ExactDouble = double;
 #endif
 
-const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+const double kPowers[kExactPowerMax + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // digits * 10^exponent, for digits below 2^53 and an exponent of -22 to 22.
 inline double scaled(uint64_t digits, long exponent) {
@@ -456,8 +463,8 @@ inline double scaled(uint64_t digits, long exponent) {
 }
 
 bool exact_small_decimal(const Decimal &d, double &value) {
-    if (d.count > kMaxDigits || d.digits > (uint64_t(1) << 53) || d.exponent < -22 ||
-        d.exponent > 22)
+    if (d.count > kMaxDigits || d.digits > kExactDigitsMax || d.exponent < -kExactPowerMax ||
+        d.exponent > kExactPowerMax)
         return false;
     value = scaled(d.digits, d.exponent);
     return true;
@@ -476,7 +483,7 @@ inline bool plain_decimal(const char *p, const char *end, double &value) {
         fraction = int(q - first);
         count += fraction;
     }
-    if (q != end || count == 0 || count > 15) return false;
+    if (q != end || count == 0 || count > kPlainFloatDigits) return false;
     value = scaled(digits, -fraction);
     return true;
 }
@@ -504,7 +511,7 @@ double exact_decimal(const Decimal &d) {
     auto result = std::from_chars(normal, normal + n, value, std::chars_format::general);
     // Out of the range of a double (such as 1e400): read as no number, so that
     // no infinity reaches the vessel.
-    if (result.ec != std::errc() || result.ptr != normal + n) return 0.0;
+    if (result.ec != std::errc() || result.ptr != normal + n) return kNoNumber;
     return value;
 }
 
@@ -539,9 +546,9 @@ any_integer(const char *p, const char *end, bool negative) {
     uint64_t value = 0;
     for (; p < end; ++p) {
         int d = digit_value(*p);
-        if (d >= base) return 0;
+        if (d >= base) return kNoInteger;
         value = value * uint64_t(base) + uint64_t(d);
-        if (value > limit) return 0;
+        if (value > limit) return kNoInteger;
     }
     uint32_t bits = static_cast<uint32_t>(value);
     if (negative) bits = 0u - bits;
@@ -556,11 +563,11 @@ namespace {
 // decimals of up to nine digits or any other form.
 int32_t any_int(const char *text, size_t length) {
     const char *p, *end;
-    if (!trimmed_extent(text, length, p, end)) return 0;
+    if (!trimmed_extent(text, length, p, end)) return kNoInteger;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     // The common integer: up to nine decimal digits, always within range.
-    if (end - p > 0 && end - p <= 9) {
+    if (end - p > 0 && end - p <= kPlainIntDigits) {
         uint32_t value = 0;
         const char *q = p;
         for (; q < end && is_digit(*q); ++q) value = value * 10 + uint32_t(*q - '0');
@@ -605,7 +612,8 @@ inline bool plain_number(const char *p, const char *end, int most, bool point, P
 
 int32_t text_to_int(const char *text, size_t length) {
     PlainNumber n;
-    if (text && length < size_t(kTokenSize) && plain_number(text, text + length, 9, false, n))
+    if (text && length < size_t(kTokenSize) &&
+        plain_number(text, text + length, kPlainIntDigits, false, n))
         return n.negative ? -int32_t(n.digits) : int32_t(n.digits);
     return any_int(text, length);
 }
@@ -620,7 +628,7 @@ __attribute__((noinline))
 double
 any_decimal(const char *p, const char *end) {
     Decimal d;
-    if (!parse_decimal(p, end, d)) return 0.0;
+    if (!parse_decimal(p, end, d)) return kNoNumber;
     double value = 0.0;
     if (!exact_small_decimal(d, value)) value = exact_decimal(d);
     return value;
@@ -629,7 +637,7 @@ any_decimal(const char *p, const char *end) {
 // Every number but the plain ones of up to 15 digits.
 double any_float(const char *text, size_t length) {
     const char *p, *end;
-    if (!trimmed_extent(text, length, p, end)) return 0.0;
+    if (!trimmed_extent(text, length, p, end)) return kNoNumber;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     double value = 0.0;
@@ -641,7 +649,8 @@ double any_float(const char *text, size_t length) {
 
 double text_to_float(const char *text, size_t length) {
     PlainNumber n;
-    if (text && length < size_t(kTokenSize) && plain_number(text, text + length, 15, true, n)) {
+    if (text && length < size_t(kTokenSize) &&
+        plain_number(text, text + length, kPlainFloatDigits, true, n)) {
         const double value = scaled(n.digits, -n.fraction);
         return n.negative ? -value : value;
     }
@@ -649,11 +658,11 @@ double text_to_float(const char *text, size_t length) {
 }
 
 int32_t text_to_int(const char *text) {
-    return text ? text_to_int(text, strnlen(text, kTokenSize)) : 0;
+    return text ? text_to_int(text, strnlen(text, kTokenSize)) : kNoInteger;
 }
 
 double text_to_float(const char *text) {
-    return text ? text_to_float(text, strnlen(text, kTokenSize)) : 0.0;
+    return text ? text_to_float(text, strnlen(text, kTokenSize)) : kNoNumber;
 }
 
 }  // namespace trel

@@ -99,6 +99,11 @@ kx_vector value_vector(const LineText &text);  // values 1, 2, 3
 // entry j is value j + 1 as an integer. Returns the entry count.
 int value_list(const LineText &text, int32_t out[kListMax]);
 
+// What text reads that gives no number: no number at all, 256 characters or
+// more, an integer outside its range, or a value outside a double's range.
+constexpr int32_t kNoInteger = 0;
+constexpr double kNoNumber = 0.0;
+
 // Text of `length` characters (or up to its NUL) to a number; text that is
 // no number, or of 256 characters or more, gives 0.
 int32_t text_to_int(const char *text, size_t length);
