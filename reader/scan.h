@@ -59,7 +59,7 @@ inline void note(const parse_info_rec &state, Note what, int32_t value = 0) {
     if (state.observer) state.observer->on_note(what, value);
 }
 
-// Thrusters that the [CONFIG] commit creates (section_exhaust.cpp): the
+// Thrusters that the [CONFIG] commit creates (config_thrusters.cpp): the
 // main, retro and hover thrusters and the fourteen attitude thrusters.
 void create_thrusters(parse_info_rec &state);
 constexpr int32_t kConfigThrusters = 3 + 14;
