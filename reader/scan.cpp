@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <string_view>
 
 #include "working_copy.h"
 
@@ -74,6 +73,15 @@ Capacity start_room() {
     return c;
 }
 
+// True when the text from `p` (up to `end`) begins with `prefix`, which is
+// lower-case, once lower-cased. One pass and no length of `prefix`: it runs
+// for every header line of the file.
+bool begins_with_lowered(const char *p, const char *end, const char *prefix) {
+    for (; *prefix; ++p, ++prefix)
+        if (p == end || hw::ascii_lower(*p) != *prefix) return false;
+    return true;
+}
+
 // An upper bound of what the file can add, from its header lines alone: a
 // "[" that begins a line (after any carriage returns, which the line scan
 // drops) is a header, and the kind its name can select takes its room. A
@@ -93,8 +101,7 @@ Capacity plan_room(const FileBuffer &file) {
         if (p + 1 == end) break;
         const char first = hw::ascii_lower(p[1]);
         for (const SectionKind &kind : kSectionKinds) {
-            if (kind.name[0] == first &&
-                hw::ascii_starts_with(std::string_view(p + 1, size_t(end - p - 1)), kind.name)) {
+            if (kind.name[0] == first && begins_with_lowered(p + 1, end, kind.name)) {
                 if (kind.room) kind.room(room);
                 break;
             }

@@ -18,10 +18,8 @@ void lower_in_place(char *text) {
 }
 
 void trim_extent(const char *&begin, const char *&end) {
-    const std::string_view kept =
-        hw::trim_view(std::string_view(begin, size_t(end - begin)), hw::is_blank_or_control);
-    begin = kept.data();
-    end = begin + kept.size();
+    while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
+    while (end > begin && hw::is_blank_or_control(end[-1])) --end;
 }
 
 void trim_in_place(char *text) {
