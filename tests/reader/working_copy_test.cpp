@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "reader_test_util.h"
 
 namespace trel {
@@ -63,49 +65,13 @@ TEST(AppendText, TextsAreCutToTheirField) {
     EXPECT_STREQ(working().attach[0].id, "id");
 }
 
-TEST(StartValues, AMissingFileGivesTheStartValues) {
-    auto p = trel_test::parse_path("/no/such/dir/vessel.cfg", "Tug");
-    const kxhdll_general &g = p.g;
-    EXPECT_STREQ(g.title, "Tug");
-    EXPECT_STREQ(g.name, "Tug");
-    EXPECT_EQ(g.reserved, 0);
-    EXPECT_EQ(g.size, 1.0);
-    EXPECT_EQ(g.empty_mass, 1000.0);
-    EXPECT_EQ(g.pmi.x, 1.0);
-    EXPECT_EQ(g.pmi.z, 1.0);
-    EXPECT_EQ(g.cross_section.y, 0.0);
-    EXPECT_EQ(g.gear_anim, -1);
-    EXPECT_EQ(g.friction_lng, 0.07);
-    EXPECT_EQ(g.friction_lat, 0.3);
-    EXPECT_EQ(g.cw_z_pos, 0.09);
-    EXPECT_EQ(g.cw_z_neg, 0.09);
-    EXPECT_EQ(g.cw_x, 2.0);
-    EXPECT_EQ(g.cw_y, 1.4);
-    EXPECT_EQ(g.pitch_moment_scale, 1e-5);
-    EXPECT_EQ(g.bank_moment_scale, 2e-5);
-    EXPECT_EQ(g.transponder, 1);
-    EXPECT_EQ(g.nav_radios, 4);
-    EXPECT_EQ(g.anim_hierarchy, 1);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.albedo[i], 255);
-    EXPECT_EQ(g.max_wheelbrake_force, 200000.0);
-    EXPECT_EQ(g.vis_limit, 0.00075);
-    EXPECT_EQ(g.spot_limit, 0.0015);
-    EXPECT_EQ(g.vc_defined, 0);
-    const int32_t *counts = &g.prop_count;
-    const int32_t expected[] = {0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0, 0, 0};
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(counts[i], expected[i]) << "count " << i;
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(p.d.td[i].pt1.z, 1.0);
-        EXPECT_EQ(p.d.td[i].pt2.x, -1.0);
-        EXPECT_EQ(p.d.td[i].pt2.z, -1.0);
-        EXPECT_EQ(p.d.td[i].pt3.x, 1.0);
-        EXPECT_EQ(p.d.td[i].pt3.y, 0.0);
-    }
-    EXPECT_EQ(+p.d.crew[0].vec0.x, 0.0);
-    EXPECT_EQ(+p.d.crew[0].vec1.x, 1.0);
-    EXPECT_EQ(+p.d.crew[0].vec1.y, 0.0);
-    EXPECT_EQ(+p.d.crew[0].vec2.y, 1.0);
-    EXPECT_EQ(+p.d.crew[0].tail, 0);
+// The start values themselves are compared whole with a reviewed copy
+// (tests/tools/hwsim_inspect_test.cpp); a missing file gives them too.
+TEST(StartValues, AMissingFileGivesTheStartValuesOfAnEmptyFile) {
+    auto missing = trel_test::parse_path("/no/such/dir/vessel.cfg", "Tug");
+    auto empty = trel_test::parse_text("just text\n", "Tug");
+    EXPECT_EQ(std::memcmp(&missing.g, &empty.g, sizeof missing.g), 0);
+    EXPECT_EQ(missing.g.td_count, 2);  // not two empty results
 }
 
 TEST(StartValues, GapsAndReservedFieldsAreZero) {

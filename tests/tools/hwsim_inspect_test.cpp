@@ -70,15 +70,18 @@ TEST(HwsimInspect, TheSampleMatchesItsReviewedDump) {
     EXPECT_EQ(got, expected) << nlohmann::json::diff(expected, got).dump(2);
 }
 
+// The reader's start values, asserted in this one place: a file that parses
+// to nothing delivers exactly the reviewed copy tests/fixtures/reader/
+// start_values.json (regenerate it, after a deliberate change, with
+//   hwsim inspect FILE --name Empty --json  on a file of "just text").
 TEST(HwsimInspect, AFileThatParsesToNothingShowsTheStartValues) {
     std::string path = write_file("nothing.cfg", "just text\n[UNKNOWN]\nkey = 1\n");
     Outcome r = run("inspect '" + path + "' --name Empty --json");
     ASSERT_EQ(r.code, 0) << r.err;
-    nlohmann::json j = nlohmann::json::parse(r.out);
-    EXPECT_EQ(j["general"]["title"], "Empty");
-    EXPECT_EQ(j["general"]["td_count"], 2);
-    EXPECT_EQ(j["touchdown_sets"][1]["pt2"], nlohmann::json({-1.0, 0.0, -1.0}));
-    EXPECT_EQ(j["meshes"].size(), 0u);
+    nlohmann::json got = nlohmann::json::parse(r.out);
+    nlohmann::json expected =
+        nlohmann::json::parse(hw_test::read_file(FIXTURES "/start_values.json"));
+    EXPECT_EQ(got, expected) << nlohmann::json::diff(expected, got).dump(2);
 }
 
 // The reader hands texts over byte for byte; JSON output keeps every byte of
