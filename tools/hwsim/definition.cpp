@@ -78,11 +78,5 @@ bool Definition::read(const std::string &path, const std::string &vessel_name, s
     return true;
 }
 
-std::string file_base_name(const std::string &path) {
-    size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
 
 }  // namespace hwsim

@@ -30,8 +30,6 @@ class Definition {
     void *reader_ = nullptr;  // HMODULE
 };
 
-// The file's name without folder and extension.
-std::string file_base_name(const std::string &path);
 
 }  // namespace hwsim
 

@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "definition.h"
+#include "definition_file.h"
 #include "hwhost/control.h"
 #include "options.h"
 #include "platform/ascii.h"
@@ -248,7 +249,7 @@ int draw_main(int argc, char **argv) {
         }
     }
 
-    std::string file = input, name = o.name.empty() ? file_base_name(input) : o.name, title;
+    std::string file = input, name = o.name.empty() ? base_name(input) : o.name, title;
     std::vector<std::pair<int, double>> states;
     if (scenario) {
         std::vector<ScenarioShip> ships;

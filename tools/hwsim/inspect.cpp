@@ -463,7 +463,7 @@ int inspect_main(int argc, char **argv) {
     Options options;
     if (!parse_options(argc, argv, options)) return 2;
     if (!check_file(options.file)) return 1;
-    if (!options.name_given) options.name = file_base_name(options.file);
+    if (!options.name_given) options.name = base_name(options.file);
 
     const std::string exe = executable_dir();
     if (!exe.empty()) hw_platform_add_search_dir((exe + "/..").c_str());
