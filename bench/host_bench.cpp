@@ -129,8 +129,7 @@ BENCHMARK(BM_HostFrame)
 
 // The host's mesh update at the end of a frame, for one vessel with n
 // sequences, each turning its own group of k vertices: every sequence moving
-// (its state changes every frame) or all resting. The states are set in the
-// vessel's records, so that only the host's side is measured.
+// (its state changes every frame, through SetAnimation) or all resting.
 void BM_MeshUpdate(benchmark::State &state) {
     enter_root();
     const long n = state.range(0);
@@ -163,11 +162,10 @@ void BM_MeshUpdate(benchmark::State &state) {
         unsigned a = v->iface->CreateAnimation(0.0);
         v->iface->AddAnimationComponent(a, 0.0, 1.0, turns.back().get());
     }
-    auto &anims = v->animations;
     long frame = 0;
     auto set_states = [&] {
         double s = ++frame % 2 ? 0.6 : 0.4;
-        for (auto &a : anims) a->state = s;
+        for (unsigned a = 0; a < static_cast<unsigned>(n); ++a) v->iface->SetAnimation(a, s);
     };
     for (int i = 0; i < 4; ++i) set_states(), hwhost::step(0.02);  // warm up
     long before = g_allocations.load();

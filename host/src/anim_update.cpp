@@ -143,13 +143,18 @@ void animate_meshes(std::vector<MeshSlot> &meshes, Animation &a, double from, do
 }
 
 void update_animations() {
-    for (Vessel *v : world().vessels)
+    World &w = world();
+    for (Vessel *v : w.animated) {
+        v->animation_set = false;
         for (auto &a : v->animations) {
-            // A NaN state would spoil the geometry for good: it waits for a number.
+            // A NaN state would spoil the geometry for good: it waits for a
+            // number (and for the next SetAnimation, which brings one).
             if (a->deleted || a->state == a->applied || std::isnan(a->state)) continue;
             animate_meshes(v->meshes, *a, a->applied, a->state);
             a->applied = a->state;
         }
+    }
+    w.animated.clear();
 }
 
 }  // namespace hwhost

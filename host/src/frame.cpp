@@ -132,35 +132,83 @@ void draw_hud(World &w) {
     w.hud.swap(w.hud_drawing);  // both keep their storage
 }
 
+// Beyond a few thousand vessels what a frame reads of each one is a cache
+// miss: its module's object, its record's first lines, the drag arrays and
+// values. The loops ask for them ahead, in stages, so that each address is
+// known by the time it is asked for: a record 3k places ahead in the list,
+// its drag array 2k places ahead, the drag value k places ahead (the
+// calls: the module's object k places ahead).
+// (Inlined by force: as calls GCC takes them for functions without effect
+// and drops them.)
+const size_t kAhead = 6;
+
+__attribute__((always_inline)) inline void fetch_lines(const void *p, size_t bytes) {
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
+}
+
+__attribute__((always_inline)) inline void fetch_for_call(const std::vector<World::Call> &calls,
+                                                          size_t i) {
+    if (i + kAhead < calls.size() && calls[i + kAhead].callbacks)
+        fetch_lines(calls[i + kAhead].callbacks, 128);
+}
+
+__attribute__((always_inline)) inline void fetch_for_motion(const std::vector<World::Call> &calls,
+                                                            size_t i) {
+    if (i + 3 * kAhead < calls.size()) fetch_lines(calls[i + 3 * kAhead].vessel, kFrameBytes);
+    if (i + 2 * kAhead < calls.size()) {
+        const Vessel *v = calls[i + 2 * kAhead].vessel;
+        if (!v->drag_elements.empty()) __builtin_prefetch(v->drag_elements.data());
+    }
+    if (i + kAhead < calls.size()) {
+        const Vessel *v = calls[i + kAhead].vessel;
+        if (!v->drag_elements.empty()) __builtin_prefetch(v->drag_elements.front().drag);
+    }
+}
+
+void refresh_calls(World &w) {
+    if (!w.calls_stale) return;
+    w.calls.clear();
+    for (Vessel *v : w.vessels) w.calls.push_back(World::Call{v, callbacks(v)});
+    w.calls_stale = false;
+}
+
 }  // namespace
 
 void step(double dt) {
     World &w = world();
     w.simdt = dt;
-    // Vessels created during the frame (a released payload) join at the next one.
-    size_t n = w.vessels.size();
-    for (size_t i = 0; i < n && i < w.vessels.size(); ++i)
-        if (VESSEL2 *v = callbacks(w.vessels[i])) {
+    // The vessels of the list as the frame begins: one created during the
+    // frame (a released payload) joins at the next, and none leaves before
+    // the frame's end.
+    refresh_calls(w);
+    const std::vector<World::Call> &calls = w.calls;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        fetch_for_call(calls, i);
+        if (VESSEL2 *v = calls[i].callbacks) {
             During d("clbkPreStep");
             v->clbkPreStep(w.simt, dt, w.mjd);
         }
-    for (size_t i = 0; i < n && i < w.vessels.size(); ++i) {
-        move(*w.vessels[i], dt);
-        aerodynamics(*w.vessels[i]);
+    }
+    for (size_t i = 0; i < calls.size(); ++i) {
+        fetch_for_motion(calls, i);
+        move(*calls[i].vessel, dt);
+        aerodynamics(*calls[i].vessel);
     }
     place_children();
     w.simt += dt;
     w.mjd += dt / 86400.0;
     ++w.frames;
-    for (size_t i = 0; i < n && i < w.vessels.size(); ++i)
-        if (VESSEL2 *v = callbacks(w.vessels[i])) {
+    for (size_t i = 0; i < calls.size(); ++i) {
+        fetch_for_call(calls, i);
+        if (VESSEL2 *v = calls[i].callbacks) {
             During d("clbkPostStep");
             v->clbkPostStep(w.simt, dt, w.mjd);
         }
+    }
     update_animations();
     deliver_keys(w);
     draw_hud(w);
-    for (size_t i = w.vessels.size(); i-- > 0;)
+    for (size_t i = w.vessels.size(); w.deletions && i-- > 0;)
         if (i < w.vessels.size() && w.vessels[i]->deleting) destroy_vessel(w.vessels[i]);
 }
 

@@ -2,6 +2,8 @@
 // module; the host loads it once (InitLib, InitModule), asks it for each
 // vessel (ovcInit, then clbkSetClassCaps) and gives the vessels back at the
 // end (ovcExit), then ExitModule and FreeLibrary.
+#include <algorithm>
+
 #include "handles.h"
 #include "hwhost/exports.h"
 #include "platform/paths.h"
@@ -77,6 +79,8 @@ Vessel *new_record(const std::string &name, const std::string &cls) {
 void remove_record(Vessel *v) {
     World &w = world();
     remove_vessel(v);
+    if (v->animation_set) w.animated.erase(std::find(w.animated.begin(), w.animated.end(), v));
+    if (v->deleting) --w.deletions;
     if (w.focus == v) w.focus = w.vessels.empty() ? nullptr : w.vessels.front();
 }
 
@@ -266,6 +270,7 @@ OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {
     Vessel *v = vessel_from(hVessel);
     note(nullptr, "oapiDeleteVessel", "%s", v ? v->name.c_str() : "unknown");
     if (!v) return false;
+    if (!v->deleting) ++world().deletions;
     v->deleting = true;  // removed at the end of the frame, not under the caller's feet
     return true;
 }

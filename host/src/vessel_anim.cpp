@@ -122,6 +122,10 @@ bool VESSEL::SetAnimation(unsigned int anim, double state) {
     Animation *a = find_anim(v, anim);
     if (!a) return false;  // unknown or deleted: nothing happens
     a->state = state;      // not clamped: each component clamps to its own range
+    if (!v->animation_set) {
+        v->animation_set = true;
+        world().animated.push_back(v);
+    }
     return true;
 }
 

@@ -62,16 +62,10 @@ void place_on_parent(Vessel *c) {
     c->vrot = tmul(c->attach_rot, p->vrot);
 }
 
-bool holds_children(const Vessel *v) {
-    for (auto &a : v->attachments)
-        if (a->peer && a.get() != v->parent_point) return true;
-    return false;
-}
-
 // A vessel that holds nothing is nobody's ancestor: attaching a fresh child,
 // or a chain read parent first, walks nothing.
 bool is_ancestor(const Vessel *maybe, const Vessel *v) {
-    if (!holds_children(maybe)) return false;
+    if (!maybe->children) return false;
     for (const Vessel *p = parent_of(v); p; p = parent_of(p))
         if (p == maybe) return true;
     return false;
@@ -84,6 +78,13 @@ namespace hwhost {
 void cut_parent_link(Vessel *child) {
     Attachment *c = child->parent_point;
     if (!c) return;
+    Vessel *p = c->peer->owner;
+    if (--p->children == 0) {
+        std::vector<Vessel *> &holding = world().holding;
+        holding[p->holding_at] = holding.back();
+        holding[p->holding_at]->holding_at = p->holding_at;
+        holding.pop_back();
+    }
     c->peer->peer = nullptr;
     c->peer = nullptr;
     child->parent_point = nullptr;
@@ -101,6 +102,10 @@ bool attach(Attachment *a, Attachment *ca, bool loose) {
     if (a->peer) cut_parent_link(a->peer->owner);
     a->peer = ca;
     ca->peer = a;
+    if (v->children++ == 0) {
+        v->holding_at = world().holding.size();
+        world().holding.push_back(v);
+    }
     c->parent_point = ca;
     fix_pose(a, ca, loose);
     return true;
@@ -138,8 +143,11 @@ void place_tree(Vessel *root) {
 }
 
 void place_children() {
-    for (Vessel *v : world().vessels)
+    // Trees do not share vessels: the order in which they are placed does not matter.
+    for (size_t i = 0; i < world().holding.size(); ++i) {
+        Vessel *v = world().holding[i];
         if (!v->parent_point) place_tree(v);  // the others are placed from their root
+    }
 }
 
 }  // namespace hwhost

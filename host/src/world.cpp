@@ -130,6 +130,7 @@ Vessel *new_vessel_record() {
 void add_vessel(Vessel *v) {
     World &w = world();
     w.vessels.push_back(v);
+    w.calls_stale = true;
     w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = true;
     w.index.by_name[v->name] = v;
     auto same = w.index.by_folded.emplace(folded(v->name), VesselIndex::Folded{v, 0}).first;
@@ -138,6 +139,7 @@ void add_vessel(Vessel *v) {
 
 void remove_vessel(Vessel *v) {
     World &w = world();
+    w.calls_stale = true;
     // From the back: the run's end removes the newest first.
     for (size_t i = w.vessels.size(); i-- > 0;)
         if (w.vessels[i] == v) {

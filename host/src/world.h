@@ -66,6 +66,23 @@ struct VesselIndex {
 struct World {
     std::vector<Vessel *> vessels;  // creation order
     VesselIndex index;
+    // What the end of a frame has to do, so that it does not look at every
+    // vessel for it: the vessels given an animation state since the meshes
+    // last moved, and how many are marked for deletion.
+    std::vector<Vessel *> animated;
+    size_t deletions = 0;
+    // The vessels that hold others on their points (each knows its place
+    // here): only their trees are placed after motion.
+    std::vector<Vessel *> holding;
+    // What the frame calls, one entry per vessel in list order, built again
+    // at the first frame after the list changed: the calls then walk this
+    // array and not the vessels' records.
+    struct Call {
+        Vessel *vessel;
+        VESSEL2 *callbacks;  // null: none (no module, or a version 0 interface)
+    };
+    std::vector<Call> calls;
+    bool calls_stale = true;
     Vessel *focus = nullptr;
     std::vector<std::unique_ptr<ModuleLib>> modules;
     std::vector<std::unique_ptr<Mesh>> meshes;

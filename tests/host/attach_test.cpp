@@ -90,6 +90,32 @@ TEST_F(AttachTest, AttachingToANewParentCutsTheOldLink) {
     expect_near(crate_->pos, _V(0, 0, -23));
 }
 
+// Only vessels that hold others are placed after motion: whichever link goes
+// first, the holders left still carry their children.
+TEST_F(AttachTest, EveryHolderLeftCarriesItsChildWhicheverLinkGoesFirst) {
+    Vessel *second = create_vessel("Second", "TestVessel");
+    Vessel *third = create_vessel("Third", "TestVessel");
+    auto attach = [&](Vessel *parent, Vessel *child) {
+        ASSERT_TRUE(parent->iface->AttachChild(handle_of(child), handle_of(point(parent, "PAY")),
+                                               handle_of(point(child, "GRAB"))));
+    };
+    attach(tug_, crate_);
+    attach(crate_, second);  // a chain: tug, crate, second
+    attach(other_, third);
+    tug_->iface->DetachChild(handle_of(point(tug_, "PAY")));  // the first holder lets go
+    for (Vessel *v : {tug_, crate_, other_}) v->vel = _V(0, 2, 0);
+    step(1.0);
+    // Each child sits 7 m along its parent's +z (PAY at 5, GRAB at -2).
+    expect_near(second->pos, crate_->pos + _V(0, 0, 7));
+    expect_near(third->pos, other_->pos + _V(0, 0, 7));
+    EXPECT_NEAR(third->pos.y, 2.0, 1e-9);
+    other_->iface->DetachChild(handle_of(point(other_, "PAY")));
+    crate_->vel = _V(0, 0, 1);
+    step(1.0);
+    expect_near(second->pos, crate_->pos + _V(0, 0, 7));
+    EXPECT_EQ(tug_->children + crate_->children + other_->children, 1);
+}
+
 TEST_F(AttachTest, RefusesLoopsAndPointsInUse) {
     ATTACHMENTHANDLE tug_pay = handle_of(point(tug_, "PAY"));
     ATTACHMENTHANDLE tug_grab = handle_of(point(tug_, "GRAB"));

@@ -119,4 +119,21 @@ TEST_F(FrameTest, VesselDeletedDuringAFrameGoesAtItsEnd) {
     EXPECT_EQ(vessels().size(), 1u);
 }
 
+// The meshes move for the vessels given a state during the frame; one
+// deleted in the same frame is forgotten with it.
+TEST_F(FrameTest, AnimationStatesOfAVesselDeletedInTheFrameGoWithIt) {
+    Vessel *a = find_vessel("A"), *b = find_vessel("B");
+    ASSERT_FALSE(a->animations.empty());
+    EXPECT_TRUE(a->iface->SetAnimation(0, 0.5));
+    EXPECT_TRUE(b->iface->SetAnimation(0, 0.25));
+    char name[] = "A";
+    EXPECT_TRUE(oapiDeleteVessel(oapiGetVesselByName(name)));
+    step(0.1);
+    EXPECT_EQ(find_vessel("A"), nullptr);
+    EXPECT_DOUBLE_EQ(b->animations[0]->applied, 0.25);
+    EXPECT_TRUE(b->iface->SetAnimation(0, 0.75));
+    step(0.1);
+    EXPECT_DOUBLE_EQ(b->animations[0]->applied, 0.75);
+}
+
 }  // namespace

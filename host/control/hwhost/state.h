@@ -4,6 +4,7 @@
 #ifndef HWHOST_STATE_H
 #define HWHOST_STATE_H
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,19 +129,33 @@ struct Camera {
     VECTOR3 shift_fwd{0, 0, 0}, shift_left{0, 0, 0}, shift_right{0, 0, 0};
 };
 
-struct Vessel {
-    std::string name, class_name;
-    VESSEL *iface = nullptr;      // what the module's ovcInit returned
-    ModuleLib *module = nullptr;  // null: a class without module (host default vessel)
-    bool own_iface = false;       // iface was made by the host
-    int flightmodel = 1;
+struct alignas(64) Vessel {
+    // What every frame reads of every vessel comes first, in a few cache
+    // lines: with thousands of vessels the frame then walks these lines and
+    // not whole records.
+    VESSEL *iface = nullptr;  // what the module's ovcInit returned
     bool deleting = false;
+    // The point by which this vessel hangs on its parent, or null, and how
+    // many vessels hang on its own points.
+    Attachment *parent_point = nullptr;
+    int children = 0;
+    size_t holding_at = 0;  // while children > 0: its place in the world's list of holders
+
+    bool animation_set = false;  // SetAnimation was called since the meshes last moved
+    std::vector<DragElement> drag_elements;
+    std::vector<Airfoil> airfoils;
 
     // Motion (global frame)
     VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};
     MATRIX3 rot = identity();  // vessel frame -> global
     VECTOR3 vrot{0, 0, 0};     // rad/s about the vessel's axes
-    int status = 0;            // 0 free flight, 1 landed
+    double variable_drag = 0;  // sum of factor * *drag, read this frame
+
+    std::string name, class_name;
+    ModuleLib *module = nullptr;  // null: a class without module (host default vessel)
+    bool own_iface = false;       // iface was made by the host
+    int flightmodel = 1;
+    int status = 0;  // 0 free flight, 1 landed
     std::string ref_body = "Earth";
 
     // Physical properties
@@ -168,17 +183,12 @@ struct Vessel {
     std::vector<std::unique_ptr<Dock>> docks;
     std::vector<BEACONLIGHTSPEC *> beacons;
     std::vector<std::unique_ptr<Animation>> animations;  // index = animation id
-    std::vector<Airfoil> airfoils;
     std::vector<ControlSurface> control_surfaces;
-    std::vector<DragElement> drag_elements;
-    double variable_drag = 0;  // sum of factor * *drag, read this frame
 
     // Counters for ids of new parts
     int next_part_id = 0;
     unsigned next_exhaust_id = 0, next_mesh_index = 0;
 
-    // The point by which this vessel hangs on its parent, or null.
-    Attachment *parent_point = nullptr;
     // While attached: this vessel's frame in its parent's frame (rotation, and
     // this vessel's origin in parent coordinates), fixed when it was attached.
     MATRIX3 attach_rot = identity();
@@ -210,6 +220,9 @@ struct Vessel {
     // kept after its deletion never names a newer part at the same address.
     std::vector<std::shared_ptr<void>> retired;
 };
+
+// The bytes at the start of a vessel record that every frame reads.
+constexpr size_t kFrameBytes = offsetof(Vessel, variable_drag) + sizeof(double);
 
 // A custom command.
 struct Command {
