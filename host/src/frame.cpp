@@ -140,7 +140,7 @@ void draw_hud(World &w) {
 // calls: the module's object k places ahead).
 // (Inlined by force: as calls GCC takes them for functions without effect
 // and drops them.)
-const size_t kAhead = 6;
+const size_t kAhead = 8;
 
 __attribute__((always_inline)) inline void fetch_lines(const void *p, size_t bytes) {
     for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
