@@ -91,24 +91,24 @@ void deliver_keys(World &w) {
     w.key_events.erase(w.key_events.begin(), w.key_events.begin() + static_cast<long>(n));
 }
 
-void move(Vessel &v, double dt) {
-    if (v.parent_point) return;  // placed at its parent's point instead
-    v.pos += v.vel * dt;
-    VECTOR3 w = v.vrot * dt;
-    if (w.x != 0 || w.y != 0 || w.z != 0) v.rot = mul(v.rot, small_rotation(w));
+void move(VesselMotion &m, double dt) {
+    if (m.parent_point) return;  // placed at its parent's point instead
+    m.pos += m.vel * dt;
+    VECTOR3 w = m.vrot * dt;
+    if (w.x != 0 || w.y != 0 || w.z != 0) m.rot = mul(m.rot, small_rotation(w));
 }
 
 // The host's side of the aerodynamic elements: it reads every drag factor
 // through its pointer and asks every airfoil for its coefficients.
-void aerodynamics(Vessel &v) {
+void aerodynamics(VesselMotion &m, const Vessel &v) {
     double drag = 0;
-    for (const DragElement &d : v.drag_elements)
+    for (const DragElement &d : m.drag_elements)
         if (d.drag) drag += d.factor * *d.drag;
-    v.variable_drag = drag;
-    if (v.airfoils.empty()) return;
-    VECTOR3 vl = tmul(v.rot, v.vel);
+    m.variable_drag = drag;
+    if (m.airfoils.empty()) return;
+    VECTOR3 vl = tmul(m.rot, m.vel);
     double speed = length(vl);
-    for (Airfoil &a : v.airfoils) {
+    for (Airfoil &a : m.airfoils) {
         if (!a.func) continue;
         double aoa = a.align == LIFT_VERTICAL ? std::atan2(-vl.y, vl.z) : std::atan2(-vl.x, vl.z);
         double mach = speed / 340.3;                    // sea-level speed of sound, m/s
@@ -133,42 +133,40 @@ void draw_hud(World &w) {
 }
 
 // Beyond a few thousand vessels what a frame reads of each one is a cache
-// miss: its module's object, its record's first lines, the drag arrays and
-// values. The loops ask for them ahead, in stages, so that each address is
-// known by the time it is asked for: a record 3k places ahead in the list,
-// its drag array 2k places ahead, the drag value k places ahead (the
-// calls: the module's object k places ahead).
-// (Inlined by force: as calls GCC takes them for functions without effect
-// and drops them.)
+// miss: its module's object, the drag arrays and the drag values in the
+// module's memory. The loops ask for them ahead, in stages, so that each
+// address is known by the time it is asked for: the drag array 2k places
+// ahead in the list, the drag value k places ahead, the module's object k
+// places ahead. (The motion parts are consecutive: the processor reads them
+// ahead by itself.) Inlined by force: as calls GCC takes them for functions
+// without effect and drops them.
 const size_t kAhead = 8;
-
-__attribute__((always_inline)) inline void fetch_lines(const void *p, size_t bytes) {
-    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
-}
 
 __attribute__((always_inline)) inline void fetch_for_call(const std::vector<World::Call> &calls,
                                                           size_t i) {
-    if (i + kAhead < calls.size() && calls[i + kAhead].callbacks)
-        fetch_lines(calls[i + kAhead].callbacks, 128);
+    if (i + kAhead < calls.size() && calls[i + kAhead].callbacks) {
+        const char *object = reinterpret_cast<const char *>(calls[i + kAhead].callbacks);
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + 64);
+    }
 }
 
 __attribute__((always_inline)) inline void fetch_for_motion(const std::vector<World::Call> &calls,
                                                             size_t i) {
-    if (i + 3 * kAhead < calls.size()) fetch_lines(calls[i + 3 * kAhead].vessel, kFrameBytes);
     if (i + 2 * kAhead < calls.size()) {
-        const Vessel *v = calls[i + 2 * kAhead].vessel;
-        if (!v->drag_elements.empty()) __builtin_prefetch(v->drag_elements.data());
+        const VesselMotion *m = calls[i + 2 * kAhead].motion;
+        if (!m->drag_elements.empty()) __builtin_prefetch(m->drag_elements.data());
     }
     if (i + kAhead < calls.size()) {
-        const Vessel *v = calls[i + kAhead].vessel;
-        if (!v->drag_elements.empty()) __builtin_prefetch(v->drag_elements.front().drag);
+        const VesselMotion *m = calls[i + kAhead].motion;
+        if (!m->drag_elements.empty()) __builtin_prefetch(m->drag_elements.front().drag);
     }
 }
 
 void refresh_calls(World &w) {
     if (!w.calls_stale) return;
     w.calls.clear();
-    for (Vessel *v : w.vessels) w.calls.push_back(World::Call{v, callbacks(v)});
+    for (Vessel *v : w.vessels) w.calls.push_back(World::Call{v, &v->motion, callbacks(v)});
     w.calls_stale = false;
 }
 
@@ -191,8 +189,8 @@ void step(double dt) {
     }
     for (size_t i = 0; i < calls.size(); ++i) {
         fetch_for_motion(calls, i);
-        move(*calls[i].vessel, dt);
-        aerodynamics(*calls[i].vessel);
+        move(*calls[i].motion, dt);
+        aerodynamics(*calls[i].motion, *calls[i].vessel);
     }
     place_children();
     w.simt += dt;

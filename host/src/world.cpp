@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/hooks.h"
 
@@ -113,18 +114,26 @@ Vessel *vessel_named_in_any_case(const std::string &name) {
     return it == by.end() ? nullptr : it->second.first;
 }
 
+RecordBlock::RecordBlock() {
+    for (size_t i = 0; i < kRecordBlock; ++i) new (records_[i]) Vessel(motion_[i]);
+}
+
+RecordBlock::~RecordBlock() {
+    for (size_t i = 0; i < kRecordBlock; ++i) record(i)->~Vessel();
+}
+
 Vessel *new_vessel_record() {
     VesselIndex &x = world().index;
     if (x.used == kRecordBlock) {
-        x.blocks.push_back(std::make_unique<Vessel[]>(kRecordBlock));
+        x.blocks.push_back(std::make_unique<RecordBlock>());
         x.used = 0;
-        auto first =
-            std::make_pair(reinterpret_cast<uintptr_t>(x.blocks.back().get()), x.blocks.size() - 1);
+        auto first = std::make_pair(reinterpret_cast<uintptr_t>(x.blocks.back()->record(0)),
+                                    x.blocks.size() - 1);
         x.by_address.insert(std::upper_bound(x.by_address.begin(), x.by_address.end(), first),
                             first);
         x.live.resize(x.blocks.size() * kRecordBlock, false);
     }
-    return &x.blocks.back()[x.used++];
+    return x.blocks.back()->record(x.used++);
 }
 
 void add_vessel(Vessel *v) {

@@ -47,9 +47,23 @@ struct KeptSection {
 // world ends, so its address (its handle) never names another vessel.
 constexpr size_t kRecordBlock = 64;
 
+// A block of records and, apart from them, their motion parts.
+class RecordBlock {
+  public:
+    RecordBlock();
+    ~RecordBlock();
+    RecordBlock(const RecordBlock &) = delete;
+    RecordBlock &operator=(const RecordBlock &) = delete;
+    Vessel *record(size_t i) { return reinterpret_cast<Vessel *>(records_[i]); }
+
+  private:
+    VesselMotion motion_[kRecordBlock];
+    alignas(Vessel) unsigned char records_[kRecordBlock][sizeof(Vessel)];
+};
+
 struct VesselIndex {
-    std::vector<std::unique_ptr<Vessel[]>> blocks;  // creation order
-    size_t used = kRecordBlock;                     // records taken in the last block
+    std::vector<std::unique_ptr<RecordBlock>> blocks;  // creation order
+    size_t used = kRecordBlock;                        // records taken in the last block
     // (address of the block's first record, block number), by address: a
     // handle is checked against these and the live bits without reading memory
     // it may not name.
@@ -79,6 +93,7 @@ struct World {
     // array and not the vessels' records.
     struct Call {
         Vessel *vessel;
+        VesselMotion *motion;
         VESSEL2 *callbacks;  // null: none (no module, or a version 0 interface)
     };
     std::vector<Call> calls;

@@ -4,7 +4,6 @@
 #ifndef HWHOST_STATE_H
 #define HWHOST_STATE_H
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,27 +128,52 @@ struct Camera {
     VECTOR3 shift_fwd{0, 0, 0}, shift_left{0, 0, 0}, shift_right{0, 0, 0};
 };
 
-struct alignas(64) Vessel {
-    // What every frame reads of every vessel comes first, in a few cache
-    // lines: with thousands of vessels the frame then walks these lines and
-    // not whole records.
-    VESSEL *iface = nullptr;  // what the module's ovcInit returned
-    bool deleting = false;
-    // The point by which this vessel hangs on its parent, or null, and how
-    // many vessels hang on its own points.
-    Attachment *parent_point = nullptr;
-    int children = 0;
-    size_t holding_at = 0;  // while children > 0: its place in the world's list of holders
-
-    bool animation_set = false;  // SetAnimation was called since the meshes last moved
+// What every frame reads and writes of a vessel: kept apart from the rest of
+// its record, in the world's dense arrays in creation order, so that a frame
+// over tens of thousands of vessels walks consecutive memory. The record
+// refers to it member by member.
+struct VesselMotion {
+    Attachment *parent_point = nullptr;  // the point by which it hangs on a parent, or null
+    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};  // global frame
+    MATRIX3 rot = identity();            // vessel frame -> global
+    VECTOR3 vrot{0, 0, 0};               // rad/s about the vessel's axes
     std::vector<DragElement> drag_elements;
     std::vector<Airfoil> airfoils;
-
-    // Motion (global frame)
-    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};
-    MATRIX3 rot = identity();  // vessel frame -> global
-    VECTOR3 vrot{0, 0, 0};     // rad/s about the vessel's axes
     double variable_drag = 0;  // sum of factor * *drag, read this frame
+};
+
+struct Vessel {
+    explicit Vessel(VesselMotion &m)
+        : parent_point(m.parent_point),
+          pos(m.pos),
+          vel(m.vel),
+          rot(m.rot),
+          vrot(m.vrot),
+          drag_elements(m.drag_elements),
+          airfoils(m.airfoils),
+          variable_drag(m.variable_drag),
+          motion(m) {}
+    Vessel(const Vessel &) = delete;
+    Vessel &operator=(const Vessel &) = delete;
+
+    VESSEL *iface = nullptr;  // what the module's ovcInit returned
+    bool deleting = false;
+    bool animation_set = false;  // SetAnimation was called since the meshes last moved
+
+    // In the world's motion arrays (see VesselMotion).
+    Attachment *&parent_point;
+    VECTOR3 &pos, &vel;
+    MATRIX3 &rot;
+    VECTOR3 &vrot;
+    std::vector<DragElement> &drag_elements;
+    std::vector<Airfoil> &airfoils;
+    double &variable_drag;
+    VesselMotion &motion;
+
+    // How many vessels hang on its own points, and while there are any its
+    // place in the world's list of holders.
+    int children = 0;
+    size_t holding_at = 0;
 
     std::string name, class_name;
     ModuleLib *module = nullptr;  // null: a class without module (host default vessel)
@@ -220,9 +244,6 @@ struct alignas(64) Vessel {
     // kept after its deletion never names a newer part at the same address.
     std::vector<std::shared_ptr<void>> retired;
 };
-
-// The bytes at the start of a vessel record that every frame reads.
-constexpr size_t kFrameBytes = offsetof(Vessel, variable_drag) + sizeof(double);
 
 // A custom command.
 struct Command {
