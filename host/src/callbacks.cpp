@@ -52,7 +52,7 @@ VESSEL3::VESSEL3(OBJHANDLE h, int fmodel) : VESSEL2(h, fmodel) {
 bool VESSEL3::clbkDrawHUD(int mode, const HUDPAINTSPEC *, oapi::Sketchpad *skp) {
     static const char *const kModes[] = {"", "Orbit", "Surface", "Docking"};
     Vessel *v = hw_vessel_access::record(this);
-    note(v, "VESSEL3::clbkDrawHUD", "%d", mode);
+    HW_NOTE(v, "VESSEL3::clbkDrawHUD", "%d", mode);
     if (!skp || mode == HUD_NONE) return true;
     char line[300];
     int n = std::snprintf(line, sizeof line, "%s  %s HUD", v->name.c_str(),

@@ -18,7 +18,7 @@ bool load_vc(int id) {
 using namespace hwhost;
 
 OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
-    note(nullptr, "oapiVCSetNeighbours", "%d, %d, %d, %d", left, right, top, bottom);
+    HW_NOTE(nullptr, "oapiVCSetNeighbours", "%d, %d, %d, %d", left, right, top, bottom);
     Cockpit &c = world().cockpit;
     c.left = left;
     c.right = right;
@@ -28,21 +28,21 @@ OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
 
 OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC *desc) {
     if (!desc) {
-        note(nullptr, "oapiVCRegisterHUD", "null");
+        HW_NOTE(nullptr, "oapiVCRegisterHUD", "null");
         return;
     }
-    note(nullptr, "oapiVCRegisterHUD", "%u, %u, %s, %g", static_cast<unsigned>(desc->nmesh),
-         static_cast<unsigned>(desc->ngroup), vec_text(desc->hudcnt).c_str(), desc->size);
+    HW_NOTE(nullptr, "oapiVCRegisterHUD", "%u, %u, %s, %g", static_cast<unsigned>(desc->nmesh),
+            static_cast<unsigned>(desc->ngroup), vec_text(desc->hudcnt).c_str(), desc->size);
     world().cockpit.hud.registered = true;
     world().cockpit.hud.desc = *desc;
 }
 
 OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *desc) {
     if (!desc) {
-        note(nullptr, "oapiVCRegisterMFD", "%d, null", mfd);
+        HW_NOTE(nullptr, "oapiVCRegisterMFD", "%d, null", mfd);
         return;
     }
-    note(nullptr, "oapiVCRegisterMFD", "%d, %u, %u", mfd, static_cast<unsigned>(desc->nmesh),
-         static_cast<unsigned>(desc->ngroup));
+    HW_NOTE(nullptr, "oapiVCRegisterMFD", "%d, %u, %u", mfd, static_cast<unsigned>(desc->nmesh),
+            static_cast<unsigned>(desc->ngroup));
     world().cockpit.mfds.emplace_back(mfd, *desc);
 }

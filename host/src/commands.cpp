@@ -26,14 +26,14 @@ OAPIFUNC DWORD oapiRegisterCustomCmd(char *label, char *desc, CustomFunc func, v
     DWORD id = w.next_command_id++;
     w.commands.push_back(
         Command{id, label ? label : "", desc ? desc : "", func, context, w.initialising});
-    note(nullptr, "oapiRegisterCustomCmd", "\"%s\", \"%s\", %s, %s -> %u", label ? label : "",
-         desc ? desc : "", func ? "func" : "null", context ? "context" : "null",
-         static_cast<unsigned>(id));
+    HW_NOTE(nullptr, "oapiRegisterCustomCmd", "\"%s\", \"%s\", %s, %s -> %u", label ? label : "",
+            desc ? desc : "", func ? "func" : "null", context ? "context" : "null",
+            static_cast<unsigned>(id));
     return id;
 }
 
 OAPIFUNC bool oapiUnregisterCustomCmd(int cmdId) {
-    note(nullptr, "oapiUnregisterCustomCmd", "%d", cmdId);
+    HW_NOTE(nullptr, "oapiUnregisterCustomCmd", "%d", cmdId);
     auto &cs = world().commands;
     for (auto it = cs.begin(); it != cs.end(); ++it)
         if (static_cast<int>(it->id) == cmdId) {

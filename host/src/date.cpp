@@ -8,7 +8,7 @@
 using namespace hwhost;
 
 OAPIFUNC int Date2Int(char *date) {
-    note(nullptr, "Date2Int", "\"%s\"", date ? date : "");
+    HW_NOTE(nullptr, "Date2Int", "\"%s\"", date ? date : "");
     static const char *const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                           "jul", "aug", "sep", "oct", "nov", "dec"};
     char mon[4] = {};

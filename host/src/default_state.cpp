@@ -203,7 +203,7 @@ using namespace hwhost;
 
 void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     Vessel *v = rec(hw_handle_);
-    note(v, "SaveDefaultState");
+    HW_NOTE(v, "SaveDefaultState");
     HostFile *f = host_file(scn);
     const std::vector<std::string> &kept = v->kept_lines;
     size_t next = 0;
@@ -227,7 +227,7 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
 
 void VESSEL::ParseScenarioLineEx(char *line, void *) const {
     Vessel *v = rec(hw_handle_);
-    note(v, "ParseScenarioLineEx", "\"%s\"", line ? line : "");
+    HW_NOTE(v, "ParseScenarioLineEx", "\"%s\"", line ? line : "");
     if (!line) return;
     const char *rest;
     for (int i = 0; i < kDefaultCount; ++i)

@@ -74,8 +74,8 @@ OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc
     for (const std::string &l : lines) text += l + "\n";
     found = found && find_dialog_template(text, resourceId, t);
     if (!found) {
-        note(nullptr, "oapiOpenDialog", "module, %d, %s, %s -> null", resourceId,
-             msgProc ? "proc" : "null", context ? "context" : "null");
+        HW_NOTE(nullptr, "oapiOpenDialog", "module, %d, %s, %s -> null", resourceId,
+                msgProc ? "proc" : "null", context ? "context" : "null");
         write_log("dialog template " + std::to_string(resourceId) + " not found in \"" +
                   (path.empty() ? std::string("(no resource script)") : path) + "\"");
         return nullptr;
@@ -89,15 +89,15 @@ OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc
     d->open = true;
     HWND hwnd = d->hwnd;
     w.dialogs.push_back(std::move(d));
-    note(nullptr, "oapiOpenDialog", "module, %d, %s, %s -> dialog \"%s\"", resourceId,
-         msgProc ? "proc" : "null", context ? "context" : "null", t.caption.c_str());
+    HW_NOTE(nullptr, "oapiOpenDialog", "module, %d, %s, %s -> dialog \"%s\"", resourceId,
+            msgProc ? "proc" : "null", context ? "context" : "null", t.caption.c_str());
     send_message(hwnd, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(context));
     return hwnd;
 }
 
 OAPIFUNC void oapiCloseDialog(HWND hDlg) {
     Dialog *d = find_open(hDlg);
-    note(nullptr, "oapiCloseDialog", "%s", d ? "dialog" : "unknown");
+    HW_NOTE(nullptr, "oapiCloseDialog", "%s", d ? "dialog" : "unknown");
     if (!d) return;
     d->open = false;  // closed first, so that the procedure cannot close it twice
     if (d->proc) {
@@ -107,12 +107,12 @@ OAPIFUNC void oapiCloseDialog(HWND hDlg) {
 }
 
 OAPIFUNC INT_PTR oapiDefDialogProc(HWND, UINT uMsg, WPARAM wParam, LPARAM) {
-    note(nullptr, "oapiDefDialogProc", "0x%x, %u", uMsg, static_cast<unsigned>(wParam));
+    HW_NOTE(nullptr, "oapiDefDialogProc", "0x%x, %u", uMsg, static_cast<unsigned>(wParam));
     return 0;
 }
 
 OAPIFUNC void *oapiGetDialogContext(HWND hDlg) {
     Dialog *d = find_open(hDlg);
-    note(nullptr, "oapiGetDialogContext", "%s", d ? "dialog" : "unknown");
+    HW_NOTE(nullptr, "oapiGetDialogContext", "%s", d ? "dialog" : "unknown");
     return d ? d->context : nullptr;
 }

@@ -94,14 +94,14 @@ OAPIFUNC FILEHANDLE oapiOpenFile(const char *fname, FileAccessMode mode, PathRoo
             f->lines = std::move(lines);
         }
     }
-    note(nullptr, "oapiOpenFile", "\"%s\", %d, %d -> %s", fname ? fname : "",
-         static_cast<int>(mode), static_cast<int>(root), f ? "file" : "null");
+    HW_NOTE(nullptr, "oapiOpenFile", "\"%s\", %d, %d -> %s", fname ? fname : "",
+            static_cast<int>(mode), static_cast<int>(root), f ? "file" : "null");
     return file_handle(f);
 }
 
 OAPIFUNC void oapiCloseFile(FILEHANDLE f, FileAccessMode mode) {
     HostFile *hf = host_file(f);
-    note(nullptr, "oapiCloseFile", "%s, %d", hf ? "file" : "unknown", static_cast<int>(mode));
+    HW_NOTE(nullptr, "oapiCloseFile", "%s, %d", hf ? "file" : "unknown", static_cast<int>(mode));
     if (hf && (hf->kind == HostFile::CONFIG_IN || hf->kind == HostFile::PLAIN_OUT))
         close_host_file(hf);
 }
@@ -111,8 +111,8 @@ OAPIFUNC void oapiCloseFile(FILEHANDLE f, FileAccessMode mode) {
 OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, char *item, char *string) {
     std::string value;
     bool found = string && find_item(host_file(f), item, value);
-    note(nullptr, "oapiReadItem_string", "\"%s\" -> %s", item ? item : "",
-         found ? ("\"" + value + "\"").c_str() : "absent");
+    HW_NOTE(nullptr, "oapiReadItem_string", "\"%s\" -> %s", item ? item : "",
+            found ? ("\"" + value + "\"").c_str() : "absent");
     if (!found) return false;
     size_t n = value.size() < 255 ? value.size() : 255;
     std::memcpy(string, value.data(), n);
@@ -123,21 +123,23 @@ OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, char *item, char *string) {
 OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, char *item, double &d) {
     std::string value;
     bool found = find_item(host_file(f), item, value) && std::sscanf(value.c_str(), "%lf", &d) == 1;
-    note(nullptr, "oapiReadItem_float", "\"%s\" -> %s", item ? item : "",
-         found ? "found" : "absent");
+    HW_NOTE(nullptr, "oapiReadItem_float", "\"%s\" -> %s", item ? item : "",
+            found ? "found" : "absent");
     return found;
 }
 
 OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, char *item, int &i) {
     std::string value;
     bool found = find_item(host_file(f), item, value) && std::sscanf(value.c_str(), "%d", &i) == 1;
-    note(nullptr, "oapiReadItem_int", "\"%s\" -> %s", item ? item : "", found ? "found" : "absent");
+    HW_NOTE(nullptr, "oapiReadItem_int", "\"%s\" -> %s", item ? item : "",
+            found ? "found" : "absent");
     return found;
 }
 
 OAPIFUNC void oapiWriteItem_string(FILEHANDLE f, char *item, char *string) {
     HostFile *hf = host_file(f);
-    note(nullptr, "oapiWriteItem_string", "\"%s\", \"%s\"", item ? item : "", string ? string : "");
+    HW_NOTE(nullptr, "oapiWriteItem_string", "\"%s\", \"%s\"", item ? item : "",
+            string ? string : "");
     if (hf && hf->kind == HostFile::PLAIN_OUT)
         hf->text += std::string(item ? item : "") + " = " + (string ? string : "") + "\n";
 }

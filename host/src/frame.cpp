@@ -232,19 +232,19 @@ const char *key_state() {
 using namespace hwhost;
 
 OAPIFUNC double oapiGetSimTime() {
-    note(nullptr, "oapiGetSimTime");
+    HW_NOTE(nullptr, "oapiGetSimTime");
     return world().simt;
 }
 OAPIFUNC double oapiGetSimStep() {
-    note(nullptr, "oapiGetSimStep");
+    HW_NOTE(nullptr, "oapiGetSimStep");
     return world().simdt;
 }
 // Headless there is no wall clock of interest: system time runs with the frames.
 OAPIFUNC double oapiGetSysTime() {
-    note(nullptr, "oapiGetSysTime");
+    HW_NOTE(nullptr, "oapiGetSysTime");
     return world().simt;
 }
 OAPIFUNC double oapiGetSimMJD() {
-    note(nullptr, "oapiGetSimMJD");
+    HW_NOTE(nullptr, "oapiGetSimMJD");
     return world().mjd;
 }

@@ -53,15 +53,15 @@ OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char *fname) {
         world().meshes.push_back(load(name));
         m = world().meshes.back().get();
     }
-    note(nullptr, "oapiLoadMeshGlobal", "\"%s\" -> %s", name.c_str(),
-         !m->found          ? "missing mesh"
-         : m->error.empty() ? "mesh"
-                            : "unreadable mesh");
+    HW_NOTE(nullptr, "oapiLoadMeshGlobal", "\"%s\" -> %s", name.c_str(),
+            !m->found          ? "missing mesh"
+            : m->error.empty() ? "mesh"
+                               : "unreadable mesh");
     return reinterpret_cast<MESHHANDLE>(m);
 }
 
 OAPIFUNC DWORD oapiMeshGroupCount(MESHHANDLE hMesh) {
-    note(nullptr, "oapiMeshGroupCount");
+    HW_NOTE(nullptr, "oapiMeshGroupCount");
     const Mesh *m = mesh_of(hMesh);
     return m ? static_cast<DWORD>(m->data.groups.size()) : 0;
 }

@@ -252,13 +252,13 @@ Vessel *create_vessel(const std::string &name, const std::string &cls,
 using namespace hwhost;
 
 OAPIFUNC void InitLib(HINSTANCE hModule) {
-    note(nullptr, "InitLib", "%s", hModule ? "module" : "null");
+    HW_NOTE(nullptr, "InitLib", "%s", hModule ? "module" : "null");
 }
 
 OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
                                       const VESSELSTATUS2 *status) {
-    note(nullptr, "oapiCreateVesselEx", "\"%s\", \"%s\", %s", name ? name : "",
-         classname ? classname : "", status ? "status" : "null");
+    HW_NOTE(nullptr, "oapiCreateVesselEx", "\"%s\", \"%s\", %s", name ? name : "",
+            classname ? classname : "", status ? "status" : "null");
     if (!name || !classname) return nullptr;
     // The simulator ends with an error for a class without configuration;
     // a module's call reports it in the log and creates nothing.
@@ -268,7 +268,7 @@ OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
 
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {
     Vessel *v = vessel_from(hVessel);
-    note(nullptr, "oapiDeleteVessel", "%s", v ? v->name.c_str() : "unknown");
+    HW_NOTE(nullptr, "oapiDeleteVessel", "%s", v ? v->name.c_str() : "unknown");
     if (!v) return false;
     if (!v->deleting) ++world().deletions;
     v->deleting = true;  // removed at the end of the frame, not under the caller's feet

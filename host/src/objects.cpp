@@ -12,73 +12,73 @@ const char *name_of(OBJHANDLE h) {
 }  // namespace
 
 OAPIFUNC OBJHANDLE oapiGetFocusObject() {
-    note(nullptr, "oapiGetFocusObject", "-> %s",
-         world().focus ? world().focus->name.c_str() : "null");
+    HW_NOTE(nullptr, "oapiGetFocusObject", "-> %s",
+            world().focus ? world().focus->name.c_str() : "null");
     return handle_of(world().focus);
 }
 
 OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
-    note(nullptr, "oapiSetFocusObject", "%s", name_of(hVessel));
+    HW_NOTE(nullptr, "oapiSetFocusObject", "%s", name_of(hVessel));
     OBJHANDLE old = handle_of(world().focus);
     if (Vessel *v = vessel_from(hVessel)) world().focus = v;
     return old;
 }
 
 OAPIFUNC VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel) {
-    note(nullptr, "oapiGetVesselInterface", "%s", name_of(hVessel));
+    HW_NOTE(nullptr, "oapiGetVesselInterface", "%s", name_of(hVessel));
     Vessel *v = vessel_from(hVessel);
     return v ? v->iface : nullptr;
 }
 
 OAPIFUNC DWORD oapiGetVesselCount() {
-    note(nullptr, "oapiGetVesselCount");
+    HW_NOTE(nullptr, "oapiGetVesselCount");
     return static_cast<DWORD>(world().vessels.size());
 }
 
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index) {
-    note(nullptr, "oapiGetVesselByIndex", "%d", index);
+    HW_NOTE(nullptr, "oapiGetVesselByIndex", "%d", index);
     const auto &vs = world().vessels;
     return index >= 0 && static_cast<size_t>(index) < vs.size() ? handle_of(vs[index]) : nullptr;
 }
 
 OAPIFUNC OBJHANDLE oapiGetVesselByName(char *name) {
-    note(nullptr, "oapiGetVesselByName", "\"%s\"", name ? name : "");
+    HW_NOTE(nullptr, "oapiGetVesselByName", "\"%s\"", name ? name : "");
     if (!name) return nullptr;
     return handle_of(vessel_named_in_any_case(name));
 }
 
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char *name, int n) {
-    note(nullptr, "oapiGetObjectName", "%s, %d", name_of(hObj), n);
+    HW_NOTE(nullptr, "oapiGetObjectName", "%s, %d", name_of(hObj), n);
     Vessel *v = vessel_from(hObj);
     if (!name || n <= 0) return;
     std::snprintf(name, static_cast<size_t>(n), "%s", v ? v->name.c_str() : "");
 }
 
 OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos) {
-    note(nullptr, "oapiGetGlobalPos", "%s", name_of(hObj));
+    HW_NOTE(nullptr, "oapiGetGlobalPos", "%s", name_of(hObj));
     Vessel *v = vessel_from(hObj);
     if (pos) *pos = v ? v->pos : _V(0, 0, 0);
 }
 
 OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel) {
-    note(nullptr, "oapiGetGlobalVel", "%s", name_of(hObj));
+    HW_NOTE(nullptr, "oapiGetGlobalVel", "%s", name_of(hObj));
     Vessel *v = vessel_from(hObj);
     if (vel) *vel = v ? v->vel : _V(0, 0, 0);
 }
 
 OAPIFUNC double oapiGetSize(OBJHANDLE hObj) {
-    note(nullptr, "oapiGetSize", "%s", name_of(hObj));
+    HW_NOTE(nullptr, "oapiGetSize", "%s", name_of(hObj));
     Vessel *v = vessel_from(hObj);
     return v ? v->size : 0.0;
 }
 
 OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel) {
-    note(nullptr, "oapiGetEmptyMass", "%s", name_of(hVessel));
+    HW_NOTE(nullptr, "oapiGetEmptyMass", "%s", name_of(hVessel));
     Vessel *v = vessel_from(hVessel);
     return v ? v->empty_mass : 0.0;
 }
 
 OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
-    note(nullptr, "oapiSetEmptyMass", "%s, %g", name_of(hVessel), mass);
+    HW_NOTE(nullptr, "oapiSetEmptyMass", "%s, %g", name_of(hVessel), mass);
     if (Vessel *v = vessel_from(hVessel)) v->empty_mass = mass;
 }

@@ -26,7 +26,7 @@ OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line) {
         got = true;
         break;
     }
-    note(nullptr, "oapiReadScenario_nextline", "-> %s",
-         got ? ("\"" + f->current + "\"").c_str() : "end");
+    HW_NOTE(nullptr, "oapiReadScenario_nextline", "-> %s",
+            got ? ("\"" + f->current + "\"").c_str() : "end");
     return got;
 }

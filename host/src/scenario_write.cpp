@@ -120,24 +120,25 @@ bool save_scenario(const std::string &path, std::string *err) {
 using namespace hwhost;
 
 OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string) {
-    note(nullptr, "oapiWriteScenario_string", "\"%s\", \"%s\"", item ? item : "",
-         string ? string : "");
+    HW_NOTE(nullptr, "oapiWriteScenario_string", "\"%s\", \"%s\"", item ? item : "",
+            string ? string : "");
     write_line(host_file(scn), item ? item : "", string ? string : "");
 }
 
 OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, char *item, int i) {
-    note(nullptr, "oapiWriteScenario_int", "\"%s\", %d", item ? item : "", i);
+    HW_NOTE(nullptr, "oapiWriteScenario_int", "\"%s\", %d", item ? item : "", i);
     write_line(host_file(scn), item ? item : "", std::to_string(i));
 }
 
 OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, char *item, double d) {
-    note(nullptr, "oapiWriteScenario_float", "\"%s\", %g", item ? item : "", d);
+    HW_NOTE(nullptr, "oapiWriteScenario_float", "\"%s\", %g", item ? item : "", d);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%0.4f", d);
     write_line(host_file(scn), item ? item : "", buf);
 }
 
 OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, char *item, const VECTOR3 &vec) {
-    note(nullptr, "oapiWriteScenario_vec", "\"%s\", %s", item ? item : "", vec_text(vec).c_str());
+    HW_NOTE(nullptr, "oapiWriteScenario_vec", "\"%s\", %s", item ? item : "",
+            vec_text(vec).c_str());
     write_line(host_file(scn), item ? item : "", fmt3(vec, 4));
 }

@@ -47,7 +47,7 @@ unsigned int VESSEL::CreateAnimation(double initial_state) {
     unsigned id = static_cast<unsigned>(v->animations.size());
     v->animations.push_back(std::make_unique<Animation>(
         Animation{id, initial_state, initial_state, initial_state, false, {}}));
-    note(v, "CreateAnimation", "%g -> %u", initial_state, id);
+    HW_NOTE(v, "CreateAnimation", "%g -> %u", initial_state, id);
     return id;
 }
 
@@ -101,24 +101,24 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, doubl
     Animation *a = find_anim(v, anim);
     AnimComponent *p = find_component(v, parent);
     if (!a || !trans) {
-        note(v, "AddAnimationComponent", "%u, %g, %g, %s, %s -> null", anim, state0, state1,
-             trans ? type_name(trans->type) : "null", comp_name(p).c_str());
+        HW_NOTE(v, "AddAnimationComponent", "%u, %g, %g, %s, %s -> null", anim, state0, state1,
+                trans ? type_name(trans->type) : "null", comp_name(p).c_str());
         return nullptr;
     }
     std::unique_ptr<AnimComponent> c = make_component(state0, state1, trans);
     c->id = v->next_part_id++;
     c->parent = p;
     if (p) p->children.push_back(c.get());
-    note(v, "AddAnimationComponent", "%u, %g, %g, %s(mesh %d, %u groups, %s), %s -> %s", anim,
-         state0, state1, type_name(c->type), static_cast<int>(c->mesh), c->ngrp,
-         component_detail(*c).c_str(), comp_name(p).c_str(), comp_name(c.get()).c_str());
+    HW_NOTE(v, "AddAnimationComponent", "%u, %g, %g, %s(mesh %d, %u groups, %s), %s -> %s", anim,
+            state0, state1, type_name(c->type), static_cast<int>(c->mesh), c->ngrp,
+            component_detail(*c).c_str(), comp_name(p).c_str(), comp_name(c.get()).c_str());
     a->components.push_back(std::move(c));
     return to_handle<ANIMATIONCOMPONENT_HANDLE>(a->components.back().get());
 }
 
 bool VESSEL::SetAnimation(unsigned int anim, double state) {
     Vessel *v = rec(hw_handle_);
-    note(v, "SetAnimation", "%u, %g", anim, state);
+    HW_NOTE(v, "SetAnimation", "%u, %g", anim, state);
     Animation *a = find_anim(v, anim);
     if (!a) return false;  // unknown or deleted: nothing happens
     a->state = state;      // not clamped: each component clamps to its own range
@@ -131,14 +131,14 @@ bool VESSEL::SetAnimation(unsigned int anim, double state) {
 
 double VESSEL::GetAnimation(unsigned int anim) const {
     Vessel *v = rec(hw_handle_);
-    note(v, "GetAnimation", "%u", anim);
+    HW_NOTE(v, "GetAnimation", "%u", anim);
     Animation *a = find_anim(v, anim);
     return a ? a->state : 0.0;
 }
 
 bool VESSEL::DelAnimation(unsigned int anim) {
     Vessel *v = rec(hw_handle_);
-    note(v, "DelAnimation", "%u", anim);
+    HW_NOTE(v, "DelAnimation", "%u", anim);
     Animation *a = find_anim(v, anim);
     if (!a) return false;
     for (auto &c : a->components) {

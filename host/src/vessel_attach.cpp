@@ -158,16 +158,16 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3 &pos, con
     v->attachments.push_back(std::make_unique<Attachment>(
         Attachment{v->next_part_id++, v, toparent, pos, dir, rot, id ? id : "", loose, nullptr}));
     Attachment *a = v->attachments.back().get();
-    note(v, "CreateAttachment", "%s, %s, %s, %s, \"%s\", %s -> %s", toparent ? "true" : "false",
-         vec_text(pos).c_str(), vec_text(dir).c_str(), vec_text(rot).c_str(), a->name.c_str(),
-         loose ? "true" : "false", att_name(a).c_str());
+    HW_NOTE(v, "CreateAttachment", "%s, %s, %s, %s, \"%s\", %s -> %s", toparent ? "true" : "false",
+            vec_text(pos).c_str(), vec_text(dir).c_str(), vec_text(rot).c_str(), a->name.c_str(),
+            loose ? "true" : "false", att_name(a).c_str());
     return to_handle<ATTACHMENTHANDLE>(a);
 }
 
 bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
     Vessel *v = rec(hw_handle_);
     Attachment *a = find_part(v->attachments, attachment);
-    note(v, "DelAttachment", "%s", a ? att_name(a).c_str() : "unknown");
+    HW_NOTE(v, "DelAttachment", "%s", a ? att_name(a).c_str() : "unknown");
     if (!a) return false;
     if (a->peer) {
         if (a == v->parent_point)
@@ -183,8 +183,8 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3 &pos
                                  const VECTOR3 &dir, const VECTOR3 &rot) const {
     Vessel *v = rec(hw_handle_);
     Attachment *a = find_part(v->attachments, attachment);
-    note(v, "SetAttachmentParams", "%s, %s, %s, %s", a ? att_name(a).c_str() : "unknown",
-         vec_text(pos).c_str(), vec_text(dir).c_str(), vec_text(rot).c_str());
+    HW_NOTE(v, "SetAttachmentParams", "%s, %s, %s, %s", a ? att_name(a).c_str() : "unknown",
+            vec_text(pos).c_str(), vec_text(dir).c_str(), vec_text(rot).c_str());
     if (!a) return;
     MATRIX3 before = meeting_frame(a);
     a->pos = pos;
@@ -203,7 +203,7 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3 &pos, VECT
                                  VECTOR3 &rot) const {
     Vessel *v = rec(hw_handle_);
     Attachment *a = find_part(v->attachments, attachment);
-    note(v, "GetAttachmentParams", "%s", a ? att_name(a).c_str() : "unknown");
+    HW_NOTE(v, "GetAttachmentParams", "%s", a ? att_name(a).c_str() : "unknown");
     if (!a) return;
     pos = a->pos;
     dir = a->dir;
@@ -212,20 +212,20 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3 &pos, VECT
 
 const char *VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
     Attachment *a = find_part(rec(hw_handle_)->attachments, attachment);
-    note(rec(hw_handle_), "GetAttachmentId", "%s", a ? att_name(a).c_str() : "unknown");
+    HW_NOTE(rec(hw_handle_), "GetAttachmentId", "%s", a ? att_name(a).c_str() : "unknown");
     return a ? a->name.c_str() : nullptr;
 }
 
 OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
     Vessel *v = rec(hw_handle_);
     Attachment *a = find_part(v->attachments, attachment);
-    note(v, "GetAttachmentStatus", "%s", a ? att_name(a).c_str() : "unknown");
+    HW_NOTE(v, "GetAttachmentStatus", "%s", a ? att_name(a).c_str() : "unknown");
     return a && a->peer ? handle_of(a->peer->owner) : nullptr;
 }
 
 DWORD VESSEL::AttachmentCount(bool toparent) const {
     Vessel *v = rec(hw_handle_);
-    note(v, "AttachmentCount", "%s", toparent ? "true" : "false");
+    HW_NOTE(v, "AttachmentCount", "%s", toparent ? "true" : "false");
     DWORD n = 0;
     for (auto &a : v->attachments)
         if (a->toparent == toparent) ++n;
@@ -234,7 +234,8 @@ DWORD VESSEL::AttachmentCount(bool toparent) const {
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
     Vessel *v = rec(hw_handle_);
-    note(v, "GetAttachmentHandle", "%s, %u", toparent ? "true" : "false", static_cast<unsigned>(i));
+    HW_NOTE(v, "GetAttachmentHandle", "%s, %u", toparent ? "true" : "false",
+            static_cast<unsigned>(i));
     for (auto &a : v->attachments)
         if (a->toparent == toparent && i-- == 0) return to_handle<ATTACHMENTHANDLE>(a.get());
     return nullptr;
@@ -246,15 +247,15 @@ bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
     Vessel *c = vessel_from(child);
     Attachment *a = find_part(v->attachments, attachment);
     Attachment *ca = c ? find_part(c->attachments, child_attachment) : nullptr;
-    note(v, "AttachChild", "%s, %s, %s", c ? c->name.c_str() : "unknown",
-         a ? att_name(a).c_str() : "unknown", ca ? att_name(ca).c_str() : "unknown");
+    HW_NOTE(v, "AttachChild", "%s, %s, %s", c ? c->name.c_str() : "unknown",
+            a ? att_name(a).c_str() : "unknown", ca ? att_name(ca).c_str() : "unknown");
     return c && attach(a, ca, a && a->loose);
 }
 
 bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const {
     Vessel *v = rec(hw_handle_);
     Attachment *a = find_part(v->attachments, attachment);
-    note(v, "DetachChild", "%s, %g", a ? att_name(a).c_str() : "unknown", vel);
+    HW_NOTE(v, "DetachChild", "%s, %g", a ? att_name(a).c_str() : "unknown", vel);
     if (!a || !a->peer || a == v->parent_point) return false;
     Vessel *c = a->peer->owner;
     cut_parent_link(c);

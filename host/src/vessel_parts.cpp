@@ -31,8 +31,8 @@ PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, 
     Vessel *v = rec(hw_handle_);
     auto p = std::make_unique<Propellant>(
         Propellant{v->next_part_id++, maxmass, mass < 0 ? maxmass : mass, efficiency});
-    note(v, "CreatePropellantResource", "%g, %g, %g -> %s", maxmass, mass, efficiency,
-         prop_name(p.get()).c_str());
+    HW_NOTE(v, "CreatePropellantResource", "%g, %g, %g -> %s", maxmass, mass, efficiency,
+            prop_name(p.get()).c_str());
     v->propellants.push_back(std::move(p));
     return to_handle<PROPELLANT_HANDLE>(v->propellants.back().get());
 }
@@ -40,7 +40,7 @@ PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, 
 void VESSEL::DelPropellantResource(PROPELLANT_HANDLE &ph) {
     Vessel *v = rec(hw_handle_);
     Propellant *p = find_part(v->propellants, ph);
-    note(v, "DelPropellantResource", "%s", p ? prop_name(p).c_str() : "unknown");
+    HW_NOTE(v, "DelPropellantResource", "%s", p ? prop_name(p).c_str() : "unknown");
     if (!p) return;
     for (auto &t : v->thrusters)
         if (t->prop == p) t->prop = nullptr;
@@ -50,12 +50,12 @@ void VESSEL::DelPropellantResource(PROPELLANT_HANDLE &ph) {
 
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
     Propellant *p = find_part(rec(hw_handle_)->propellants, ph);
-    note(rec(hw_handle_), "GetPropellantMass", "%s", prop_name(p).c_str());
+    HW_NOTE(rec(hw_handle_), "GetPropellantMass", "%s", prop_name(p).c_str());
     return p ? p->mass : 0.0;
 }
 
 DWORD VESSEL::GetPropellantCount() const {
-    note(rec(hw_handle_), "GetPropellantCount");
+    HW_NOTE(rec(hw_handle_), "GetPropellantCount");
     return static_cast<DWORD>(rec(hw_handle_)->propellants.size());
 }
 
@@ -68,9 +68,9 @@ THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3 &pos, const VECTOR3 &dir, d
     Propellant *p = find_part(v->propellants, hp);
     auto t = std::make_unique<Thruster>(
         Thruster{v->next_part_id++, pos, dir, maxth0, isp0, isp_ref, p_ref, p, 0.0});
-    note(v, "CreateThruster", "%s, %s, %g, %s, %g, %g, %g -> %s", vec_text(pos).c_str(),
-         vec_text(dir).c_str(), maxth0, prop_name(p).c_str(), isp0, isp_ref, p_ref,
-         th_name(t.get()).c_str());
+    HW_NOTE(v, "CreateThruster", "%s, %s, %g, %s, %g, %g, %g -> %s", vec_text(pos).c_str(),
+            vec_text(dir).c_str(), maxth0, prop_name(p).c_str(), isp0, isp_ref, p_ref,
+            th_name(t.get()).c_str());
     v->thrusters.push_back(std::move(t));
     return to_handle<THRUSTER_HANDLE>(v->thrusters.back().get());
 }
@@ -78,7 +78,7 @@ THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3 &pos, const VECTOR3 &dir, d
 bool VESSEL::DelThruster(THRUSTER_HANDLE &th) {
     Vessel *v = rec(hw_handle_);
     Thruster *t = find_part(v->thrusters, th);
-    note(v, "DelThruster", "%s", t ? th_name(t).c_str() : "unknown");
+    HW_NOTE(v, "DelThruster", "%s", t ? th_name(t).c_str() : "unknown");
     if (!t) return false;
     for (auto &g : v->groups)
         g->thrusters.erase(std::remove(g->thrusters.begin(), g->thrusters.end(), t),
@@ -91,7 +91,7 @@ bool VESSEL::DelThruster(THRUSTER_HANDLE &th) {
 }
 
 DWORD VESSEL::GetThrusterCount() const {
-    note(rec(hw_handle_), "GetThrusterCount");
+    HW_NOTE(rec(hw_handle_), "GetThrusterCount");
     return static_cast<DWORD>(rec(hw_handle_)->thrusters.size());
 }
 
@@ -104,8 +104,8 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE *th, int nth, THGROUP
         list += (i ? " " : "") + th_name(t);
         if (t) g->thrusters.push_back(t);  // the same thruster twice is in it twice
     }
-    note(v, "CreateThrusterGroup", "[%s], %d, %d -> %s", list.c_str(), nth, static_cast<int>(thgt),
-         grp_name(g.get()).c_str());
+    HW_NOTE(v, "CreateThrusterGroup", "[%s], %d, %d -> %s", list.c_str(), nth,
+            static_cast<int>(thgt), grp_name(g.get()).c_str());
     if (is_standard(thgt))
         for (size_t i = v->groups.size(); i-- > 0;)
             if (v->groups[i]->type == thgt)
@@ -117,8 +117,8 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE *th, int nth, THGROUP
 bool VESSEL::DelThrusterGroup(THGROUP_HANDLE thg, bool delth) {
     Vessel *v = rec(hw_handle_);
     ThrusterGroup *g = find_part(v->groups, thg);
-    note(v, "DelThrusterGroup", "%s, %s", g ? grp_name(g).c_str() : "unknown",
-         delth ? "true" : "false");
+    HW_NOTE(v, "DelThrusterGroup", "%s, %s", g ? grp_name(g).c_str() : "unknown",
+            delth ? "true" : "false");
     if (!g) return false;
     // The group goes either way; delth says whether its thrusters go with it.
     std::vector<Thruster *> members = g->thrusters;
@@ -132,7 +132,7 @@ bool VESSEL::DelThrusterGroup(THGROUP_HANDLE thg, bool delth) {
 }
 
 THGROUP_HANDLE VESSEL::GetThrusterGroupHandle(THGROUP_TYPE thgt) const {
-    note(rec(hw_handle_), "GetThrusterGroupHandle", "%d", static_cast<int>(thgt));
+    HW_NOTE(rec(hw_handle_), "GetThrusterGroupHandle", "%d", static_cast<int>(thgt));
     for (auto &g : rec(hw_handle_)->groups)
         if (g->type == thgt) return to_handle<THGROUP_HANDLE>(g.get());
     return nullptr;
@@ -147,11 +147,11 @@ unsigned add_exhaust(Vessel *v, THRUSTER_HANDLE th, double l, double w, bool has
     unsigned id = v->next_exhaust_id++;
     v->exhausts.push_back(std::make_unique<Exhaust>(Exhaust{id, t, l, w, has_pos, pos, dir, tex}));
     if (has_pos)
-        note(v, "AddExhaust", "%s, %g, %g, %s, %s, %s -> %u", th_name(t).c_str(), l, w,
-             vec_text(pos).c_str(), vec_text(dir).c_str(), tex ? "tex" : "null", id);
+        HW_NOTE(v, "AddExhaust", "%s, %g, %g, %s, %s, %s -> %u", th_name(t).c_str(), l, w,
+                vec_text(pos).c_str(), vec_text(dir).c_str(), tex ? "tex" : "null", id);
     else
-        note(v, "AddExhaust", "%s, %g, %g, %s -> %u", th_name(t).c_str(), l, w,
-             tex ? "tex" : "null", id);
+        HW_NOTE(v, "AddExhaust", "%s, %g, %g, %s -> %u", th_name(t).c_str(), l, w,
+                tex ? "tex" : "null", id);
     return id;
 }
 }  // namespace
@@ -167,7 +167,7 @@ unsigned int VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale
 
 bool VESSEL::DelExhaust(unsigned int idx) {
     Vessel *v = rec(hw_handle_);
-    note(v, "DelExhaust", "%u", idx);
+    HW_NOTE(v, "DelExhaust", "%u", idx);
     for (auto it = v->exhausts.begin(); it != v->exhausts.end(); ++it)
         if ((*it)->id == idx) {
             v->exhausts.erase(it);
@@ -187,14 +187,14 @@ unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) {
     VECTOR3 o = ofs ? *ofs : _V(0, 0, 0);
     // The vessel's own copy: its animations move it, never the registry's.
     v->meshes.push_back(MeshSlot{index, m, o, MESHVIS_EXTERNAL, m ? m->data : MeshData()});
-    note(v, "AddMesh", "%s, %s -> %u", m ? ("'" + m->name + "'").c_str() : "null",
-         ofs ? vec_text(o).c_str() : "null", index);
+    HW_NOTE(v, "AddMesh", "%s, %s -> %u", m ? ("'" + m->name + "'").c_str() : "null",
+            ofs ? vec_text(o).c_str() : "null", index);
     return index;
 }
 
 bool VESSEL::DelMesh(unsigned int idx, bool retain_anim) {
     Vessel *v = rec(hw_handle_);
-    note(v, "DelMesh", "%u, %s", idx, retain_anim ? "true" : "false");
+    HW_NOTE(v, "DelMesh", "%u, %s", idx, retain_anim ? "true" : "false");
     for (auto it = v->meshes.begin(); it != v->meshes.end(); ++it)
         if (it->index == idx) {
             v->meshes.erase(it);
@@ -205,7 +205,7 @@ bool VESSEL::DelMesh(unsigned int idx, bool retain_anim) {
 
 void VESSEL::SetMeshVisibilityMode(unsigned int idx, WORD mode) {
     Vessel *v = rec(hw_handle_);
-    note(v, "SetMeshVisibilityMode", "%u, %u", idx, static_cast<unsigned>(mode));
+    HW_NOTE(v, "SetMeshVisibilityMode", "%u, %u", idx, static_cast<unsigned>(mode));
     for (MeshSlot &s : v->meshes)
         if (s.index == idx) s.visibility = mode;
 }
@@ -214,13 +214,13 @@ void VESSEL::SetMeshVisibilityMode(unsigned int idx, WORD mode) {
 
 void VESSEL::AddBeacon(BEACONLIGHTSPEC *bs) {
     Vessel *v = rec(hw_handle_);
-    note(v, "AddBeacon", "%s", bs ? "record" : "null");
+    HW_NOTE(v, "AddBeacon", "%s", bs ? "record" : "null");
     if (bs) v->beacons.push_back(bs);  // the record stays the module's, read in place
 }
 
 bool VESSEL::DelBeacon(BEACONLIGHTSPEC *bs) {
     Vessel *v = rec(hw_handle_);
-    note(v, "DelBeacon");
+    HW_NOTE(v, "DelBeacon");
     auto it = std::find(v->beacons.begin(), v->beacons.end(), bs);
     if (it == v->beacons.end()) return false;
     v->beacons.erase(it);
@@ -230,20 +230,20 @@ bool VESSEL::DelBeacon(BEACONLIGHTSPEC *bs) {
 DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) {
     Vessel *v = rec(hw_handle_);
     v->docks.push_back(std::make_unique<Dock>(Dock{v->next_part_id++, pos, dir, rot}));
-    note(v, "CreateDock", "%s, %s, %s -> dock%d", vec_text(pos).c_str(), vec_text(dir).c_str(),
-         vec_text(rot).c_str(), v->docks.back()->id);
+    HW_NOTE(v, "CreateDock", "%s, %s, %s -> dock%d", vec_text(pos).c_str(), vec_text(dir).c_str(),
+            vec_text(rot).c_str(), v->docks.back()->id);
     return to_handle<DOCKHANDLE>(v->docks.back().get());
 }
 
 // Every dock goes; its record stays allocated so that a kept handle names no newer dock.
 void VESSEL::ClearDockDefinitions() const {
     Vessel *v = rec(hw_handle_);
-    note(v, "ClearDockDefinitions");
+    HW_NOTE(v, "ClearDockDefinitions");
     for (auto &d : v->docks) v->retired.push_back(std::shared_ptr<Dock>(std::move(d)));
     v->docks.clear();
 }
 
 UINT VESSEL::DockCount() const {
-    note(rec(hw_handle_), "DockCount");
+    HW_NOTE(rec(hw_handle_), "DockCount");
     return static_cast<DWORD>(rec(hw_handle_)->docks.size());
 }

@@ -8,15 +8,15 @@ using namespace hwhost;
 VESSEL::VESSEL(OBJHANDLE h, int fmodel) : hw_version_(0), hw_handle_(h), hw_fmodel_(fmodel) {}
 
 OBJHANDLE VESSEL::GetHandle() const {
-    note(rec(hw_handle_), "GetHandle");
+    HW_NOTE(rec(hw_handle_), "GetHandle");
     return hw_handle_;
 }
 char *VESSEL::GetName() const {
-    note(rec(hw_handle_), "GetName");
+    HW_NOTE(rec(hw_handle_), "GetName");
     return const_cast<char *>(rec(hw_handle_)->name.c_str());
 }
 char *VESSEL::GetClassNameA() const {
-    note(rec(hw_handle_), "GetClassNameA");
+    HW_NOTE(rec(hw_handle_), "GetClassNameA");
     return const_cast<char *>(rec(hw_handle_)->class_name.c_str());
 }
 int VESSEL::GetFlightModel() const {
@@ -24,50 +24,50 @@ int VESSEL::GetFlightModel() const {
 }
 
 void VESSEL::GetStatusEx(void *status) const {
-    note(rec(hw_handle_), "GetStatusEx");
+    HW_NOTE(rec(hw_handle_), "GetStatusEx");
     auto *vs = static_cast<VESSELSTATUS2 *>(status);
     if (vs && vs->version == 2) hwhost::fill_status(rec(hw_handle_), vs);
 }
 void VESSEL::DefSetStateEx(const void *status) const {
-    note(rec(hw_handle_), "DefSetStateEx");
+    HW_NOTE(rec(hw_handle_), "DefSetStateEx");
     hwhost::apply_status(rec(hw_handle_), static_cast<const VESSELSTATUS2 *>(status));
 }
 void VESSEL::GetGlobalPos(VECTOR3 &pos) const {
-    note(rec(hw_handle_), "GetGlobalPos");
+    HW_NOTE(rec(hw_handle_), "GetGlobalPos");
     pos = rec(hw_handle_)->pos;
 }
 void VESSEL::GetGlobalVel(VECTOR3 &vel) const {
-    note(rec(hw_handle_), "GetGlobalVel");
+    HW_NOTE(rec(hw_handle_), "GetGlobalVel");
     vel = rec(hw_handle_)->vel;
 }
 void VESSEL::GetRotationMatrix(MATRIX3 &R) const {
-    note(rec(hw_handle_), "GetRotationMatrix");
+    HW_NOTE(rec(hw_handle_), "GetRotationMatrix");
     R = rec(hw_handle_)->rot;
 }
 void VESSEL::Local2Global(const VECTOR3 &local, VECTOR3 &global) const {
-    note(rec(hw_handle_), "Local2Global", "%s", vec_text(local).c_str());
+    HW_NOTE(rec(hw_handle_), "Local2Global", "%s", vec_text(local).c_str());
     const Vessel *v = rec(hw_handle_);
     global = mul(v->rot, local) + v->pos;
 }
 void VESSEL::Global2Local(const VECTOR3 &global, VECTOR3 &local) const {
-    note(rec(hw_handle_), "Global2Local", "%s", vec_text(global).c_str());
+    HW_NOTE(rec(hw_handle_), "Global2Local", "%s", vec_text(global).c_str());
     const Vessel *v = rec(hw_handle_);
     local = tmul(v->rot, global - v->pos);
 }
 void VESSEL::GlobalRot(const VECTOR3 &rloc, VECTOR3 &rglob) const {
-    note(rec(hw_handle_), "GlobalRot", "%s", vec_text(rloc).c_str());
+    HW_NOTE(rec(hw_handle_), "GlobalRot", "%s", vec_text(rloc).c_str());
     rglob = mul(rec(hw_handle_)->rot, rloc);
 }
 double VESSEL::GetSize() const {
-    note(rec(hw_handle_), "GetSize");
+    HW_NOTE(rec(hw_handle_), "GetSize");
     return rec(hw_handle_)->size;
 }
 double VESSEL::GetEmptyMass() const {
-    note(rec(hw_handle_), "GetEmptyMass");
+    HW_NOTE(rec(hw_handle_), "GetEmptyMass");
     return rec(hw_handle_)->empty_mass;
 }
 double VESSEL::GetMass() const {
-    note(rec(hw_handle_), "GetMass");
+    HW_NOTE(rec(hw_handle_), "GetMass");
     const Vessel *v = rec(hw_handle_);
     double m = v->empty_mass;
     for (const auto &p : v->propellants) m += p->mass;
@@ -76,15 +76,15 @@ double VESSEL::GetMass() const {
 
 // ---- set-up: each call records its arguments and takes the values over
 
-#define HW_SET_DOUBLE(member_fn, field)                 \
-    void VESSEL::member_fn(double value) {              \
-        note(rec(hw_handle_), #member_fn, "%g", value); \
-        rec(hw_handle_)->field = value;                 \
+#define HW_SET_DOUBLE(member_fn, field)                    \
+    void VESSEL::member_fn(double value) {                 \
+        HW_NOTE(rec(hw_handle_), #member_fn, "%g", value); \
+        rec(hw_handle_)->field = value;                    \
     }
-#define HW_SET_VECTOR(member_fn, field)                                   \
-    void VESSEL::member_fn(const VECTOR3 &value) {                        \
-        note(rec(hw_handle_), #member_fn, "%s", vec_text(value).c_str()); \
-        rec(hw_handle_)->field = value;                                   \
+#define HW_SET_VECTOR(member_fn, field)                                      \
+    void VESSEL::member_fn(const VECTOR3 &value) {                           \
+        HW_NOTE(rec(hw_handle_), #member_fn, "%s", vec_text(value).c_str()); \
+        rec(hw_handle_)->field = value;                                      \
     }
 
 HW_SET_DOUBLE(SetSize, size)
@@ -102,14 +102,14 @@ HW_SET_VECTOR(SetCameraOffset, camera.offset)
 HW_SET_VECTOR(SetCameraDefaultDirection, camera.direction)
 
 bool VESSEL::SetGravityGradientDamping(double damp) {
-    note(rec(hw_handle_), "SetGravityGradientDamping", "%g", damp);
+    HW_NOTE(rec(hw_handle_), "SetGravityGradientDamping", "%g", damp);
     rec(hw_handle_)->gravity_gradient_damping = damp;
     return true;
 }
 
 void VESSEL::SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VECTOR3 &pt3) {
-    note(rec(hw_handle_), "SetTouchdownPoints", "%s, %s, %s", vec_text(pt1).c_str(),
-         vec_text(pt2).c_str(), vec_text(pt3).c_str());
+    HW_NOTE(rec(hw_handle_), "SetTouchdownPoints", "%s, %s, %s", vec_text(pt1).c_str(),
+            vec_text(pt2).c_str(), vec_text(pt3).c_str());
     Vessel *v = rec(hw_handle_);
     v->touchdown[0] = pt1;
     v->touchdown[1] = pt2;
@@ -117,13 +117,13 @@ void VESSEL::SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VE
 }
 
 void VESSEL::SetSurfaceFrictionCoeff(double mu_lng, double mu_lat) {
-    note(rec(hw_handle_), "SetSurfaceFrictionCoeff", "%g, %g", mu_lng, mu_lat);
+    HW_NOTE(rec(hw_handle_), "SetSurfaceFrictionCoeff", "%g, %g", mu_lng, mu_lat);
     rec(hw_handle_)->friction_lng = mu_lng;
     rec(hw_handle_)->friction_lat = mu_lat;
 }
 
 void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) {
-    note(rec(hw_handle_), "SetCW", "%g, %g, %g, %g", cw_z_pos, cw_z_neg, cw_x, cw_y);
+    HW_NOTE(rec(hw_handle_), "SetCW", "%g, %g, %g, %g", cw_z_pos, cw_z_neg, cw_x, cw_y);
     double *cw = rec(hw_handle_)->cw;
     cw[0] = cw_z_pos;
     cw[1] = cw_z_neg;
@@ -132,19 +132,19 @@ void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) {
 }
 
 void VESSEL::EnableTransponder(bool enable) {
-    note(rec(hw_handle_), "EnableTransponder", "%s", enable ? "true" : "false");
+    HW_NOTE(rec(hw_handle_), "EnableTransponder", "%s", enable ? "true" : "false");
     rec(hw_handle_)->transponder = enable;
 }
 
 void VESSEL::InitNavRadios(DWORD nnav) {
-    note(rec(hw_handle_), "InitNavRadios", "%u", static_cast<unsigned>(nnav));
+    HW_NOTE(rec(hw_handle_), "InitNavRadios", "%u", static_cast<unsigned>(nnav));
     rec(hw_handle_)->nav_radios = nnav;
 }
 
 void VESSEL::SetCameraShiftRange(const VECTOR3 &fwd, const VECTOR3 &lean_left,
                                  const VECTOR3 &lean_right) {
-    note(rec(hw_handle_), "SetCameraShiftRange", "%s, %s, %s", vec_text(fwd).c_str(),
-         vec_text(lean_left).c_str(), vec_text(lean_right).c_str());
+    HW_NOTE(rec(hw_handle_), "SetCameraShiftRange", "%s, %s, %s", vec_text(fwd).c_str(),
+            vec_text(lean_left).c_str(), vec_text(lean_right).c_str());
     hwhost::Camera &c = rec(hw_handle_)->camera;
     c.shift_fwd = fwd;
     c.shift_left = lean_left;
@@ -152,7 +152,7 @@ void VESSEL::SetCameraShiftRange(const VECTOR3 &fwd, const VECTOR3 &lean_left,
 }
 
 void VESSEL::SetVisibilityLimit(double vislimit, double spotlimit) {
-    note(rec(hw_handle_), "SetVisibilityLimit", "%g, %g", vislimit, spotlimit);
+    HW_NOTE(rec(hw_handle_), "SetVisibilityLimit", "%g, %g", vislimit, spotlimit);
     rec(hw_handle_)->vis_limit = vislimit;
     rec(hw_handle_)->spot_limit = spotlimit;
 }

@@ -41,13 +41,13 @@ World &world() {
     return w;
 }
 
-void note(const Vessel *v, const char *call) {
+void journal_note(const Vessel *v, const char *call) {
     World &w = world();
     if (w.journal_on)
         w.journal.push_back(JournalEntry{v ? v->name : std::string(), call, "", w.during});
 }
 
-void note(const Vessel *v, const char *call, const char *fmt, ...) {
+void journal_note(const Vessel *v, const char *call, const char *fmt, ...) {
     World &w = world();
     if (!w.journal_on) return;
     char buf[1024];
@@ -294,11 +294,11 @@ std::string ScenarioError::text() const {
 // ---- free functions: debug line and log
 
 OAPIFUNC char *oapiDebugString() {
-    hwhost::note(nullptr, "oapiDebugString");
+    HW_NOTE(nullptr, "oapiDebugString");
     return hwhost::world().debug;
 }
 
 OAPIFUNC void oapiWriteLog(char *line) {
-    hwhost::note(nullptr, "oapiWriteLog", "\"%s\"", line ? line : "");
+    HW_NOTE(nullptr, "oapiWriteLog", "\"%s\"", line ? line : "");
     hwhost::write_log(line ? line : "");
 }

@@ -131,10 +131,14 @@ struct World {
 
 World &world();
 
-// Records a module's call (vessel null for a free function); printf-style args.
-void note(const Vessel *v, const char *call);
-void note(const Vessel *v, const char *call, const char *fmt, ...)
+// Records a module's call in the journal (vessel null for a free function);
+// printf-style arguments. Through HW_NOTE the arguments (names, vectors as
+// text) are worked out only while the journal is on: with it off a call on
+// the interface costs one test.
+void journal_note(const Vessel *v, const char *call);
+void journal_note(const Vessel *v, const char *call, const char *fmt, ...)
     __attribute__((format(printf, 3, 4)));
+#define HW_NOTE(...) (::hwhost::world().journal_on ? ::hwhost::journal_note(__VA_ARGS__) : void())
 // The registry's mesh behind a handle, or null (mesh_store.cpp).
 const Mesh *mesh_of(MESHHANDLE h);
 // Moves every vessel's meshes and vertex lists to its animations' states (anim_update.cpp).
