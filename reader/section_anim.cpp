@@ -22,13 +22,16 @@ const KeyCode kKeyCodes[] = {
     {"5", 6},  {"6", 7},  {"7", 8},  {"8", 9},  {"9", 10},
 };
 
+// The key text trimmed, then matched without regard to letter case.
 int32_t key_code(const char *key_text) {
-    char text[kTokenSize] = {};  // copy_text reads what a field held before
-    copy_text(text, sizeof text, key_text);
-    trim_in_place(text);
-    lower_in_place(text);
-    for (const KeyCode &entry : kKeyCodes)
-        if (std::strcmp(text, entry.text) == 0) return entry.code;
+    const char *begin = key_text, *end = key_text + strnlen(key_text, kTokenSize - 1);
+    trim_extent(begin, end);
+    const size_t n = size_t(end - begin);
+    for (const KeyCode &entry : kKeyCodes) {
+        size_t i = 0;
+        while (i < n && entry.text[i] == hw::ascii_lower(begin[i])) ++i;
+        if (i == n && entry.text[n] == 0) return entry.code;
+    }
     return 0;  // no key
 }
 

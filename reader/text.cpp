@@ -269,33 +269,48 @@ void split_tokens(LineText &text, int n) {
     split.finish(end);
 }
 
+namespace {
+
+// Lower-cases the key's characters in place. Sixteen at a time where a key
+// that short lies in memory that may be read in groups of sixteen: the
+// bytes after it are written back as they were.
+void lower_key(char *begin, char *end, const char *readable) {
+#if defined(__SSE2__)
+    const size_t length = size_t(end - begin);
+    if (length <= 16 && readable && begin + 16 <= readable) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
+        const __m128i positions =
+            _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i in_key = _mm_cmplt_epi8(positions, _mm_set1_epi8(char(length)));
+        // Bytes of 128 and more compare as negative, so only 'A' to 'Z' pass.
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+        const __m128i step = _mm_and_si128(_mm_and_si128(upper, in_key), _mm_set1_epi8(0x20));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(begin), _mm_add_epi8(v, step));
+        return;
+    }
+#else
+    (void)readable;
+#endif
+    for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
+}
+
+}  // namespace
+
 const char *line_key(LineText &text) {
-    // Lower-cased, then trimmed: one pass over the known length, in place.
+    // Lower-cased, then trimmed: in place, over the known length.
     char *begin = text.tokens[0];
     char *end = begin + text.token_len[0];
     while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
     while (end > begin && hw::is_blank_or_control(end[-1])) --end;
-    uint32_t hash = kHashStart;
     size_t length = size_t(end - begin);
-    if (!text.has_nul) {  // the common line: the key is all of its characters
-        for (char *c = begin; c < end; ++c) {
-            const char lowered = kLower.of[static_cast<unsigned char>(*c)];
-            *c = lowered;
-            hash = hash_step(hash, lowered);
-        }
-    } else {
-        bool ended = false;  // by a NUL inside the key: the text is up to it
-        for (char *c = begin; c < end; ++c) {
-            *c = kLower.of[static_cast<unsigned char>(*c)];
-            if (*c == 0 && !ended) length = size_t(c - begin);
-            ended = ended || *c == 0;
-            if (!ended) hash = hash_step(hash, *c);
-        }
-    }
-    text.key_hash.hash = hash;
+    lower_key(begin, end, text.readable);
+    // A NUL inside the key ends its text.
+    if (text.has_nul) length = strnlen(begin, length);
     text.key_hash.length = uint32_t(length);
     // The line lies in memory that may be read in groups of sixteen.
     text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
+    text.key_hash.hash = key_hash(text.key_hash.word, text.key_hash.length);
     *end = 0;
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
@@ -584,24 +599,29 @@ struct PlainNumber {
 };
 inline bool plain_number(const char *p, const char *end, int most, bool point, PlainNumber &out) {
     while (p < end && hw::is_blank_or_control(*p)) ++p;
-    out.negative = false;
-    if (p < end && (*p == '-' || *p == '+')) out.negative = *p++ == '-';
+    if (p == end) return false;
+    out.negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
     const char *const first = p;
-    const char *dot = nullptr;
-    uint64_t digits = 0;
-    for (; p < end; ++p) {
-        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0');
-        if (d < 10)
-            digits = digits * 10 + d;
-        else if (point && *p == '.' && !dot)
-            dot = p;
-        else
-            break;
+    uint64_t digits = 0;  // wraps only beyond `most` digits, which fail below
+    unsigned d;
+    while (p < end && (d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) < 10) {
+        digits = digits * 10 + d;
+        ++p;
     }
-    const int count = int(p - first) - (dot ? 1 : 0);
+    int count = int(p - first);
+    out.fraction = 0;
+    if (point && p < end && *p == '.') {
+        const char *const after_point = ++p;
+        while (p < end && (d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) < 10) {
+            digits = digits * 10 + d;
+            ++p;
+        }
+        out.fraction = int(p - after_point);
+        count += out.fraction;
+    }
     if (count == 0 || count > most) return false;
     out.digits = digits;
-    out.fraction = dot ? int(p - dot - 1) : 0;
     while (p < end && hw::is_blank_or_control(*p)) ++p;
     return p == end;
 }
