@@ -90,10 +90,15 @@ constexpr size_t kNameWordBytes = 16;
 struct KindWords {
     NameWords prefix[sizeof kSectionKinds / sizeof kSectionKinds[0]];  // for the pre-scan
     NameWords exact[sizeof kSectionKinds / sizeof kSectionKinds[0]];   // the kinds' own tests
+    // Bit k set: the name of row k begins with this (lower-case) character.
+    uint16_t rows_by_first[256] = {};
     KindWords() {
+        static_assert(sizeof kSectionKinds / sizeof kSectionKinds[0] <= 16, "a bit for each row");
         for (size_t k = 0; k < sizeof kSectionKinds / sizeof kSectionKinds[0]; ++k) {
             prefix[k] = words_of(kSectionKinds[k].name, false);
             exact[k] = words_of(kSectionKinds[k].name, !kSectionKinds[k].prefix);
+            rows_by_first[static_cast<unsigned char>(kSectionKinds[k].name[0])] |=
+                uint16_t(1u << k);
         }
     }
     static NameWords words_of(const char *name, bool with_end) {
@@ -121,6 +126,17 @@ bool names_fit_words() {
     return true;
 }
 const bool kNamesFitWords = names_fit_words();
+
+// The number of the lowest bit set in `bits` (not 0).
+inline int lowest_bit(unsigned bits) {
+#if defined(__GNUC__)
+    return __builtin_ctz(bits);
+#else
+    int k = 0;
+    for (; !(bits & 1u); bits >>= 1) ++k;
+    return k;
+#endif
+}
 
 // True when the sixteen bytes at `text` (all of which may be read) hold
 // the name as `w` describes it.
@@ -159,9 +175,10 @@ Capacity plan_room(const FileBuffer &file) {
         // Sixteen bytes from p + 1 may be read: the file's block has room
         // after its end (kScanPadding).
         const char first = hw::ascii_lower(p[1]);
-        for (size_t k = 0; k < sizeof kSectionKinds / sizeof kSectionKinds[0]; ++k) {
+        for (unsigned rows = kKindWords.rows_by_first[static_cast<unsigned char>(first)]; rows;
+             rows &= rows - 1) {
+            const int k = lowest_bit(rows);
             const SectionKind &kind = kSectionKinds[k];
-            if (kind.name[0] != first) continue;
             if (kNamesFitWords ? matches(p + 1, kKindWords.prefix[k])
                                : begins_with_lowered(p + 1, end, kind.name)) {
                 if (kind.room) kind.room(room);
@@ -176,10 +193,11 @@ Capacity plan_room(const FileBuffer &file) {
 // header: the name does not change until the next one. The name lies in a
 // buffer of kLineSize bytes, so sixteen of them may be read.
 int find_kind(const char *section_name) {
-    const int rows = int(sizeof kSectionKinds / sizeof kSectionKinds[0]);
-    for (int i = 0; i < rows; ++i) {
+    // The rows whose name begins with the same character, in row order.
+    for (unsigned rows = kKindWords.rows_by_first[static_cast<unsigned char>(section_name[0])];
+         rows; rows &= rows - 1) {
+        const int i = lowest_bit(rows);
         const SectionKind &kind = kSectionKinds[i];
-        if (section_name[0] != kind.name[0]) continue;
         bool match = kNamesFitWords ? matches(section_name, kKindWords.exact[i])
                      : kind.prefix  ? starts_with(section_name, kind.name)
                                     : std::strcmp(section_name, kind.name) == 0;
@@ -231,7 +249,8 @@ void begin_section(parse_info_rec &state) {
     if (n < 2) {
         state.section_name[0] = 0;
     } else {
-        for (size_t i = 0; i < n - 2; ++i) state.section_name[i] = hw::ascii_lower(begin[1 + i]);
+        lower_copy(state.section_name, sizeof state.section_name, begin + 1, n - 2,
+                   state.text.readable);
         state.section_name[n - 2] = 0;
     }
     state.section_kind = find_kind(state.section_name);

@@ -271,6 +271,16 @@ void split_tokens(LineText &text, int n) {
 
 namespace {
 
+#if defined(__SSE2__)
+// The sixteen bytes of `v` with 'A' to 'Z' lower-cased where `mask` is set.
+// Bytes of 128 and more compare as negative, so only 'A' to 'Z' pass.
+inline __m128i lowered(__m128i v, __m128i mask) {
+    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
+                                        _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    return _mm_add_epi8(v, _mm_and_si128(_mm_and_si128(upper, mask), _mm_set1_epi8(0x20)));
+}
+#endif
+
 // Lower-cases the key's characters in place. Sixteen at a time where a key
 // that short lies in memory that may be read in groups of sixteen: the
 // bytes after it are written back as they were.
@@ -282,11 +292,7 @@ void lower_key(char *begin, char *end, const char *readable) {
         const __m128i positions =
             _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
         const __m128i in_key = _mm_cmplt_epi8(positions, _mm_set1_epi8(char(length)));
-        // Bytes of 128 and more compare as negative, so only 'A' to 'Z' pass.
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
-                                            _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
-        const __m128i step = _mm_and_si128(_mm_and_si128(upper, in_key), _mm_set1_epi8(0x20));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(begin), _mm_add_epi8(v, step));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(begin), lowered(v, in_key));
         return;
     }
 #else
@@ -315,6 +321,24 @@ const char *line_key(LineText &text) {
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
     return begin;
+}
+
+void lower_copy(char *out, size_t room, const char *in, size_t n, const char *readable) {
+#if defined(__SSE2__)
+    const size_t whole = (n + 15) / 16 * 16;
+    if (readable && in + whole <= readable && whole <= room) {
+        const __m128i all = _mm_set1_epi8(char(0xFF));
+        for (size_t i = 0; i < n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), lowered(v, all));
+        }
+        return;
+    }
+#else
+    (void)room;
+    (void)readable;
+#endif
+    for (size_t i = 0; i < n; ++i) out[i] = kLower.of[static_cast<unsigned char>(in[i])];
 }
 
 const char *value_text(const LineText &text, int i) {

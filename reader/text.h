@@ -111,6 +111,11 @@ double text_to_float(const char *text, size_t length);
 int32_t text_to_int(const char *text);
 double text_to_float(const char *text);
 
+// Copies `n` characters from `in` into `out` (of `room` bytes) lower-cased.
+// `readable`: the end of the memory after `in` that may be read (null: only
+// the n characters); then whole groups of sixteen may be read and written.
+void lower_copy(char *out, size_t room, const char *in, size_t n, const char *readable);
+
 // Helpers on plain texts, in place; the character rules are the platform's
 // (platform/ascii.h).
 void lower_in_place(char *text);
