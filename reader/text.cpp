@@ -89,7 +89,14 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText() : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash() {
+LineText::LineText()
+    : line(kEmpty),
+      readable(nullptr),
+      count(0),
+      has_nul(false),
+      key_hash(),
+      head(),
+      head_kept(false) {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
@@ -231,9 +238,8 @@ class Splitter {
 };
 
 #if defined(__SSE2__)
-// Bit i set: byte i of the sixteen at `p` stops a token.
-inline unsigned token_stops(const char *p) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+// Bit i set: byte i of the sixteen in `v` stops a token.
+inline unsigned token_stops(__m128i v) {
     const __m128i a =
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('=')), _mm_cmpeq_epi8(v, _mm_set1_epi8(',')));
     const __m128i b =
@@ -250,12 +256,16 @@ void split_tokens(LineText &text, int n) {
     char *const line = text.line;
     char *const end = line + n;
     Splitter split(text, line);
+    text.head_kept = false;
 #if defined(__SSE2__)
     // Sixteen bytes at a time where the memory after the line may be read:
     // the stops of each group found at once, then taken in order.
     if (text.readable && line + (size_t(n) + 15) / 16 * 16 <= text.readable) {
+        text.head_kept = n > 0;
         for (int base = 0; base < n; base += 16) {
-            unsigned stops = token_stops(line + base);
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + base));
+            if (base == 0) _mm_storeu_si128(reinterpret_cast<__m128i *>(text.head), chunk);
+            unsigned stops = token_stops(chunk);
             if (n - base < 16) stops &= (1u << (n - base)) - 1;
             for (; stops; stops &= stops - 1)
                 if (!split.stop_at(line + base + __builtin_ctz(stops))) return;
@@ -301,6 +311,35 @@ void lower_key(char *begin, char *end, const char *readable) {
     for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
 }
 
+// The common key: at the start of the line, within its first sixteen
+// characters, no NUL in the line. Its word and case come from the copy of
+// those characters the split kept (`head`), not from the line: reading the
+// line right after the split wrote its NULs would wait for those writes.
+// Only a key with upper-case letters is written (lower-cased in place).
+bool key_from_head(LineText &text, char *begin, size_t length) {
+#if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (!text.head_kept || text.has_nul || begin != text.line || length > 16) return false;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.head));
+    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i in_key = _mm_cmplt_epi8(positions, _mm_set1_epi8(char(length)));
+    const __m128i key = lowered(v, in_key);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(key, v)) != 0xFFFF)
+        for (size_t i = 0; i < length; ++i)
+            begin[i] = kLower.of[static_cast<unsigned char>(begin[i])];
+    uint64_t word;
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(&word), key);
+    if (length < 8) word &= (uint64_t(1) << (8 * length)) - 1;
+    text.key_hash.length = uint32_t(length);
+    text.key_hash.word = word;
+    return true;
+#else
+    (void)text;
+    (void)begin;
+    (void)length;
+    return false;
+#endif
+}
+
 }  // namespace
 
 const char *line_key(LineText &text) {
@@ -310,12 +349,14 @@ const char *line_key(LineText &text) {
     while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
     while (end > begin && hw::is_blank_or_control(end[-1])) --end;
     size_t length = size_t(end - begin);
-    lower_key(begin, end, text.readable);
-    // A NUL inside the key ends its text.
-    if (text.has_nul) length = strnlen(begin, length);
-    text.key_hash.length = uint32_t(length);
-    // The line lies in memory that may be read in groups of sixteen.
-    text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
+    if (!key_from_head(text, begin, length)) {
+        lower_key(begin, end, text.readable);
+        // A NUL inside the key ends its text.
+        if (text.has_nul) length = strnlen(begin, length);
+        text.key_hash.length = uint32_t(length);
+        // The line lies in memory that may be read in groups of sixteen.
+        text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
+    }
     text.key_hash.hash = key_hash(text.key_hash.word, text.key_hash.length);
     *end = 0;
     text.tokens[0] = begin;

@@ -46,6 +46,10 @@ struct LineText {
     int count;         // positions the current line fills
     bool has_nul;      // the line holds a NUL, which ends the text of its token
     KeyHash key_hash;  // of the key line_key formed
+    // The line's first sixteen bytes as they were before the split cut it
+    // (head_kept: the split kept them), for line_key.
+    char head[16];
+    bool head_kept;
 };
 
 // The number of characters in token i; 0 for a position the line does not fill.
