@@ -7,6 +7,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "kx_var.h"
 #include "text.h"
@@ -49,6 +53,9 @@ struct SectionScalars {
     int32_t attachment = -1;
 };
 
+static_assert(std::is_trivially_copyable<SectionScalars>::value,
+              "the start values are copied as bytes");
+
 // The section values with the texts and the group list, which are set back
 // by their length alone (a header comes often; the texts are large).
 struct SectionValues : SectionScalars {
@@ -60,7 +67,20 @@ struct SectionValues : SectionScalars {
     SectionValues() { reset(); }
     void reset() {
         static const SectionScalars kStart{};
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: a header comes on every few lines, and
+        // the compiler's own copy of a block this size (a string store)
+        // takes longer to start than these moves take in all.
+        constexpr size_t kWhole = sizeof(SectionScalars) / 16 * 16;
+        const char *from = reinterpret_cast<const char *>(&kStart);
+        char *to = reinterpret_cast<char *>(static_cast<SectionScalars *>(this));
+        for (size_t i = 0; i < kWhole; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)));
+        std::memcpy(to + kWhole, from + kWhole, sizeof(SectionScalars) - kWhole);
+#else
         static_cast<SectionScalars &>(*this) = kStart;
+#endif
         key_text[0] = 0;
         std::memcpy(type_text, "rotation", sizeof "rotation");
         group_count = 0;
