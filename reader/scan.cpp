@@ -238,21 +238,24 @@ void commit_section(parse_info_rec &state) {
     if (kind && kind->on_commit) kind->on_commit(state);
 }
 
-void begin_section(parse_info_rec &state) {
+void begin_section(parse_info_rec &state, int line_length) {
     // The name is the trimmed header line without its first and last
-    // character, whatever they are; the inside keeps its blanks.
+    // character, whatever they are; the inside keeps its blanks. The line's
+    // text ends at a NUL inside it, if any; it is found, and the name
+    // copied, before the line's own NUL is written: reading across that
+    // write just after it would wait for it.
     const char *begin = state.text.line;
-    const char *end = begin + std::strlen(begin);
+    const char *end = begin;
+    while (end < begin + line_length && *end) ++end;
     trim_extent(begin, end);
     const size_t n = size_t(end - begin);
     commit_section(state);
-    if (n < 2) {
+    if (n < 2)
         state.section_name[0] = 0;
-    } else {
-        lower_copy(state.section_name, sizeof state.section_name, begin + 1, n - 2,
+    else
+        lower_name(state.section_name, sizeof state.section_name, begin + 1, n - 2,
                    state.text.readable);
-        state.section_name[n - 2] = 0;
-    }
+    end_line(state.text, line_length);
     state.section_kind = find_kind(state.section_name);
     state.section.reset();
     if (state.observer) state.observer->on_header(state.section_name, state.section_kind);
@@ -281,8 +284,7 @@ bool read_definition(const char *path, const char *vessel_name, ParseObserver *o
             case LineClass::comment:
                 break;
             case LineClass::header:
-                end_line(state->text, n);
-                begin_section(*state);
+                begin_section(*state, n);
                 break;
             case LineClass::key:
                 handle_key_line(*state, n);

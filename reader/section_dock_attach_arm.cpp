@@ -24,7 +24,7 @@ kxhdll_attachinfo *current_attachment(const parse_info_rec &state) {
 // quotes at its ends are trimmed like blanks, those inside become blanks.
 void set_clean_text(char *field, size_t size, const LineText &text) {
     const char *raw = value_text(text, 1);
-    const char *begin = raw, *end = raw + strnlen(raw, kTokenSize - 1);
+    const char *begin = raw, *end = raw + value_length(text, 1);  // a token: 255 at most
     auto trimmed = [](char c) { return hw::is_blank_or_control(c) || c == '\'' || c == '"'; };
     while (begin < end && trimmed(*begin)) ++begin;
     while (end > begin && trimmed(end[-1])) --end;

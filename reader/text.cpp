@@ -364,14 +364,18 @@ const char *line_key(LineText &text) {
     return begin;
 }
 
-void lower_copy(char *out, size_t room, const char *in, size_t n, const char *readable) {
+void lower_name(char *out, size_t room, const char *in, size_t n, const char *readable) {
 #if defined(__SSE2__)
-    const size_t whole = (n + 15) / 16 * 16;
+    const size_t whole = (n + 16) / 16 * 16;  // the NUL included
     if (readable && in + whole <= readable && whole <= room) {
         const __m128i all = _mm_set1_epi8(char(0xFF));
-        for (size_t i = 0; i < n; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), lowered(v, all));
+        const __m128i positions =
+            _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        for (size_t i = 0; i < whole; i += 16) {
+            __m128i v = lowered(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), all);
+            if (n - i < 16)  // the last group: 0 from the NUL's place on
+                v = _mm_and_si128(v, _mm_cmplt_epi8(positions, _mm_set1_epi8(char(n - i))));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), v);
         }
         return;
     }
@@ -380,6 +384,7 @@ void lower_copy(char *out, size_t room, const char *in, size_t n, const char *re
     (void)readable;
 #endif
     for (size_t i = 0; i < n; ++i) out[i] = kLower.of[static_cast<unsigned char>(in[i])];
+    out[n] = 0;
 }
 
 const char *value_text(const LineText &text, int i) {
@@ -396,6 +401,10 @@ size_t text_length(const LineText &text, int i) {
 }
 
 }  // namespace
+
+size_t value_length(const LineText &text, int i) {
+    return i < 0 || i >= text.count ? 0 : text_length(text, i);
+}
 
 double value_number(const LineText &text, int i) {
     if (i < 0 || i >= text.count) return kNoNumber;

@@ -94,6 +94,9 @@ const char *line_key(LineText &text);
 
 // Value i (i >= 1) unchanged; empty text for a position the line does not fill.
 const char *value_text(const LineText &text, int i);
+// The characters of value_text(text, i), known from the split: reading the
+// text for its NUL just after the split wrote it would wait for that write.
+size_t value_length(const LineText &text, int i);
 
 // Value helpers used by the section parsers.
 double value_number(const LineText &text, int i);
@@ -115,10 +118,12 @@ double text_to_float(const char *text, size_t length);
 int32_t text_to_int(const char *text);
 double text_to_float(const char *text);
 
-// Copies `n` characters from `in` into `out` (of `room` bytes) lower-cased.
-// `readable`: the end of the memory after `in` that may be read (null: only
-// the n characters); then whole groups of sixteen may be read and written.
-void lower_copy(char *out, size_t room, const char *in, size_t n, const char *readable);
+// Copies `n` characters from `in` into `out` (of `room` bytes, more than n)
+// lower-cased, and a NUL after them. `readable`: the end of the memory after
+// `in` that may be read (null: only the n characters); then whole groups of
+// sixteen may be read and written, the bytes after the NUL in the last group
+// 0 too, so that a read of the text's first sixteen bytes meets one write.
+void lower_name(char *out, size_t room, const char *in, size_t n, const char *readable);
 
 // Helpers on plain texts, in place; the character rules are the platform's
 // (platform/ascii.h).
