@@ -11,6 +11,7 @@
 //   reader_bench [ROUNDS]        the comparison and the figures of one call
 //   reader_bench --once NAME [N] one call (or N) of trel, inih, split or lint, for
 //                                counting instructions (bench/reader_instructions)
+//   reader_bench --once-every-kind NAME [N]   the same on the every-kind definition
 #include <ini.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -231,9 +232,10 @@ CallFigures one_call(const Definition &d) {
 
 void compare(const char *title, Shape shape, int rounds) {
     const Definition d(shape, kFileBytes);
-    Candidate candidates[] = {
-        {"trel make_vessel", run_trel}, {"inih", run_inih}, {"line split", run_split},
-        {"hwsim lint", run_lint}};
+    Candidate candidates[] = {{"trel make_vessel", run_trel},
+                              {"inih", run_inih},
+                              {"line split", run_split},
+                              {"hwsim lint", run_lint}};
     const int n = int(sizeof candidates / sizeof candidates[0]);
     for (int c = 0; c < n; ++c) g_sink = candidates[c].run(d);  // warm the file cache
     for (int r = 0; r < rounds; ++r) {
@@ -270,8 +272,10 @@ void call_figures(const char *title, Shape shape) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--once") == 0) {
-        const Definition d(Shape::parts, kFileBytes);
+    const bool once_parts = argc >= 3 && std::strcmp(argv[1], "--once") == 0;
+    const bool once_every_kind = argc >= 3 && std::strcmp(argv[1], "--once-every-kind") == 0;
+    if (once_parts || once_every_kind) {
+        const Definition d(once_parts ? Shape::parts : Shape::every_kind, kFileBytes);
         const std::string name = argv[2];
         const int times = argc == 4 ? std::max(1, std::atoi(argv[3])) : 1;
         for (int i = 0; i < times; ++i) {

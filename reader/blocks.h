@@ -38,6 +38,31 @@ void release(void *allocation);
 // Small blocks, and systems without the call, are left as they are.
 void take_pages_now(void *start, size_t bytes);
 
+// The fresh pages of a block that is written from its start on, taken a
+// window at a time just ahead of the writes: as cheap as taking them all
+// at once, and the pages the system has just cleared are still in the
+// cache when the parse writes them (taken all at once, the first ones are
+// long out of it by then).
+class PagesAhead {
+  public:
+    // `taken`: the bytes from the block's start whose pages are there already.
+    void start(void *block, size_t bytes, size_t taken = 0) {
+        block_ = static_cast<char *>(block);
+        bytes_ = bytes;
+        taken_ = taken;
+    }
+    // The pages of the block's first `bytes` are taken (with a window more).
+    void need(size_t bytes) {
+        if (bytes > taken_) take(bytes);
+    }
+
+  private:
+    void take(size_t bytes);
+    char *block_ = nullptr;
+    size_t bytes_ = 0;
+    size_t taken_ = 0;  // bytes from the block's start whose pages are taken
+};
+
 // Room to list `more` allocations; may throw, and must come before they are
 // handed out, since listing them cannot fail.
 void reserve_kept(size_t more);
@@ -59,7 +84,9 @@ inline size_t footprint(size_t bytes) {
 // allocation is listed in `owned`.
 class Region {
   public:
-    void open(size_t total, std::vector<void *> &owned);
+    // `take_pages`: the region's pages are taken at once (false: its users
+    // take them as they write, PagesAhead).
+    void open(size_t total, std::vector<void *> &owned, bool take_pages = true);
     // `zeroed` (if given) tells whether the block's bytes are all 0: true
     // for a part of the region, false for an allocation of its own.
     void *take(size_t bytes, bool *zeroed = nullptr);

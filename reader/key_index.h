@@ -13,21 +13,21 @@ namespace trel {
 
 struct LineText;
 
-// The hash of a key text (FNV-1a), one character at a time, so that the
-// line's key can be hashed as it is formed.
-constexpr uint32_t kHashStart = 2166136261u;
-inline uint32_t hash_step(uint32_t h, char c) {
-    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
-}
-
 // What a key is looked up by: its hash, its length and its first eight
 // characters as one word (zero-filled), so that a key of up to eight
 // characters is told apart from a row's in one comparison.
 struct KeyHash {
-    uint32_t hash = kHashStart;
+    uint32_t hash = 0;
     uint32_t length = 0;
     uint64_t word = 0;
 };
+
+// The hash of a key from its word and length alone, so that no pass over
+// its characters is needed: keys that share their first eight characters
+// and their length meet in the index and are told apart by their text.
+inline uint32_t key_hash(uint64_t word, uint32_t length) {
+    return uint32_t(((word ^ length) * 0x9E3779B97F4A7C15ull) >> 32);
+}
 
 // The first min(length, 8) characters at `text` as a word. `read_eight`:
 // eight bytes from `text` may be read, whatever its length.
@@ -95,8 +95,9 @@ class KeyIndex {
 
     static KeyHash hash(const char *text) {
         KeyHash h;
-        for (; text[h.length]; ++h.length) h.hash = hash_step(h.hash, text[h.length]);
+        h.length = uint32_t(std::strlen(text));
         h.word = first_word(text, h.length, false);
+        h.hash = key_hash(h.word, h.length);
         return h;
     }
 

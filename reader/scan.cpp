@@ -1,5 +1,6 @@
 #include "scan.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -73,9 +74,81 @@ Capacity start_room() {
     return c;
 }
 
+// A kind's name as two words of eight characters, so that a section name is
+// tested against it in a few word operations: `name` lower-case and zero
+// after its end, `fold` 0x20 where it has a letter (so that the same letter
+// upper-case matches too), `mask` 0xFF at the characters compared. A prefix
+// compares the name's characters, an exact name its NUL as well. Built by
+// copying bytes, so the words are the same whatever the byte order.
+struct NameWords {
+    uint64_t name[2];
+    uint64_t fold[2];
+    uint64_t mask[2];
+};
+constexpr size_t kNameWordBytes = 16;
+
+struct KindWords {
+    NameWords prefix[sizeof kSectionKinds / sizeof kSectionKinds[0]];  // for the pre-scan
+    NameWords exact[sizeof kSectionKinds / sizeof kSectionKinds[0]];   // the kinds' own tests
+    // Bit k set: the name of row k begins with this (lower-case) character.
+    uint16_t rows_by_first[256] = {};
+    KindWords() {
+        static_assert(sizeof kSectionKinds / sizeof kSectionKinds[0] <= 16, "a bit for each row");
+        for (size_t k = 0; k < sizeof kSectionKinds / sizeof kSectionKinds[0]; ++k) {
+            prefix[k] = words_of(kSectionKinds[k].name, false);
+            exact[k] = words_of(kSectionKinds[k].name, !kSectionKinds[k].prefix);
+            rows_by_first[static_cast<unsigned char>(kSectionKinds[k].name[0])] |=
+                uint16_t(1u << k);
+        }
+    }
+    static NameWords words_of(const char *name, bool with_end) {
+        unsigned char bytes[3][kNameWordBytes] = {};
+        const size_t n = std::strlen(name) + (with_end ? 1 : 0);
+        for (size_t i = 0; i < n && i < kNameWordBytes; ++i) {
+            bytes[0][i] = static_cast<unsigned char>(name[i]);
+            bytes[1][i] = name[i] >= 'a' && name[i] <= 'z' ? 0x20 : 0;
+            bytes[2][i] = 0xFF;
+        }
+        NameWords w;
+        std::memcpy(w.name, bytes[0], kNameWordBytes);
+        std::memcpy(w.fold, bytes[1], kNameWordBytes);
+        std::memcpy(w.mask, bytes[2], kNameWordBytes);
+        return w;
+    }
+};
+
+const KindWords kKindWords;
+
+// Every name is shorter than the sixteen characters the words hold.
+bool names_fit_words() {
+    for (const SectionKind &kind : kSectionKinds)
+        if (std::strlen(kind.name) >= kNameWordBytes) return false;
+    return true;
+}
+const bool kNamesFitWords = names_fit_words();
+
+// The number of the lowest bit set in `bits` (not 0).
+inline int lowest_bit(unsigned bits) {
+#if defined(__GNUC__)
+    return __builtin_ctz(bits);
+#else
+    int k = 0;
+    for (; !(bits & 1u); bits >>= 1) ++k;
+    return k;
+#endif
+}
+
+// True when the sixteen bytes at `text` (all of which may be read) hold
+// the name as `w` describes it.
+inline bool matches(const char *text, const NameWords &w) {
+    uint64_t t[2];
+    std::memcpy(t, text, kNameWordBytes);
+    return ((((t[0] | w.fold[0]) ^ w.name[0]) & w.mask[0]) |
+            (((t[1] | w.fold[1]) ^ w.name[1]) & w.mask[1])) == 0;
+}
+
 // True when the text from `p` (up to `end`) begins with `prefix`, which is
-// lower-case, once lower-cased. One pass and no length of `prefix`: it runs
-// for every header line of the file.
+// lower-case, once lower-cased.
 bool begins_with_lowered(const char *p, const char *end, const char *prefix) {
     for (; *prefix; ++p, ++prefix)
         if (p == end || hw::ascii_lower(*p) != *prefix) return false;
@@ -99,9 +172,15 @@ Capacity plan_room(const FileBuffer &file) {
         while (before > start && before[-1] == '\r') --before;
         if (before != start && before[-1] != '\n') continue;
         if (p + 1 == end) break;
+        // Sixteen bytes from p + 1 may be read: the file's block has room
+        // after its end (kScanPadding).
         const char first = hw::ascii_lower(p[1]);
-        for (const SectionKind &kind : kSectionKinds) {
-            if (kind.name[0] == first && begins_with_lowered(p + 1, end, kind.name)) {
+        for (unsigned rows = kKindWords.rows_by_first[static_cast<unsigned char>(first)]; rows;
+             rows &= rows - 1) {
+            const int k = lowest_bit(rows);
+            const SectionKind &kind = kSectionKinds[k];
+            if (kNamesFitWords ? matches(p + 1, kKindWords.prefix[k])
+                               : begins_with_lowered(p + 1, end, kind.name)) {
                 if (kind.room) kind.room(room);
                 break;
             }
@@ -111,14 +190,17 @@ Capacity plan_room(const FileBuffer &file) {
 }
 
 // The row of the first kind whose test holds, -1 none. Looked up once per
-// header: the name does not change until the next one.
+// header: the name does not change until the next one. The name lies in a
+// buffer of kLineSize bytes, so sixteen of them may be read.
 int find_kind(const char *section_name) {
-    const int rows = int(sizeof kSectionKinds / sizeof kSectionKinds[0]);
-    for (int i = 0; i < rows; ++i) {
+    // The rows whose name begins with the same character, in row order.
+    for (unsigned rows = kKindWords.rows_by_first[static_cast<unsigned char>(section_name[0])];
+         rows; rows &= rows - 1) {
+        const int i = lowest_bit(rows);
         const SectionKind &kind = kSectionKinds[i];
-        if (section_name[0] != kind.name[0]) continue;
-        bool match = kind.prefix ? starts_with(section_name, kind.name)
-                                 : std::strcmp(section_name, kind.name) == 0;
+        bool match = kNamesFitWords ? matches(section_name, kKindWords.exact[i])
+                     : kind.prefix  ? starts_with(section_name, kind.name)
+                                    : std::strcmp(section_name, kind.name) == 0;
         if (match) return i;
     }
     return -1;
@@ -156,20 +238,24 @@ void commit_section(parse_info_rec &state) {
     if (kind && kind->on_commit) kind->on_commit(state);
 }
 
-void begin_section(parse_info_rec &state) {
+void begin_section(parse_info_rec &state, int line_length) {
     // The name is the trimmed header line without its first and last
-    // character, whatever they are; the inside keeps its blanks.
+    // character, whatever they are; the inside keeps its blanks. The line's
+    // text ends at a NUL inside it, if any; it is found, and the name
+    // copied, before the line's own NUL is written: reading across that
+    // write just after it would wait for it.
     const char *begin = state.text.line;
-    const char *end = begin + std::strlen(begin);
+    const char *end = begin;
+    while (end < begin + line_length && *end) ++end;
     trim_extent(begin, end);
     const size_t n = size_t(end - begin);
     commit_section(state);
-    if (n < 2) {
+    if (n < 2)
         state.section_name[0] = 0;
-    } else {
-        for (size_t i = 0; i < n - 2; ++i) state.section_name[i] = hw::ascii_lower(begin[1 + i]);
-        state.section_name[n - 2] = 0;
-    }
+    else
+        lower_name(state.section_name, sizeof state.section_name, begin + 1, n - 2,
+                   state.text.readable);
+    end_line(state.text, line_length);
     state.section_kind = find_kind(state.section_name);
     state.section.reset();
     if (state.observer) state.observer->on_header(state.section_name, state.section_kind);
@@ -198,8 +284,7 @@ bool read_definition(const char *path, const char *vessel_name, ParseObserver *o
             case LineClass::comment:
                 break;
             case LineClass::header:
-                end_line(state->text, n);
-                begin_section(*state);
+                begin_section(*state, n);
                 break;
             case LineClass::key:
                 handle_key_line(*state, n);

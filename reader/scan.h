@@ -15,7 +15,8 @@ namespace trel {
 // file adds. False when the file was not read (the start values stay).
 bool read_definition(const char *path, const char *vessel_name, ParseObserver *observer = nullptr);
 
-void begin_section(parse_info_rec &state);
+// `n`: the characters of the header line (next_line), not yet ended by its NUL.
+void begin_section(parse_info_rec &state, int n);
 void commit_section(parse_info_rec &state);
 
 // Key handlers and commit steps of the section kinds (one file per kind).

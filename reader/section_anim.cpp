@@ -22,13 +22,16 @@ const KeyCode kKeyCodes[] = {
     {"5", 6},  {"6", 7},  {"7", 8},  {"8", 9},  {"9", 10},
 };
 
+// The key text trimmed, then matched without regard to letter case.
 int32_t key_code(const char *key_text) {
-    char text[kTokenSize] = {};  // copy_text reads what a field held before
-    copy_text(text, sizeof text, key_text);
-    trim_in_place(text);
-    lower_in_place(text);
-    for (const KeyCode &entry : kKeyCodes)
-        if (std::strcmp(text, entry.text) == 0) return entry.code;
+    const char *begin = key_text, *end = key_text + strnlen(key_text, kTokenSize - 1);
+    trim_extent(begin, end);
+    const size_t n = size_t(end - begin);
+    for (const KeyCode &entry : kKeyCodes) {
+        size_t i = 0;
+        while (i < n && entry.text[i] == hw::ascii_lower(begin[i])) ++i;
+        if (i == n && entry.text[n] == 0) return entry.code;
+    }
     return 0;  // no key
 }
 
@@ -88,8 +91,10 @@ void tip_key(const parse_info_rec &state, const char *key) {
 }
 
 const KeyRow<SectionValues> kSequenceKeys[] = {
-    {"key", [](SectionValues &v,
-               const LineText &t) { copy_text(v.key_text, sizeof v.key_text, value_text(t, 1)); }},
+    {"key",
+     [](SectionValues &v, const LineText &t) {
+         copy_text(v.key_text, sizeof v.key_text, value_text(t, 1), value_length(t, 1));
+     }},
     {"duration", [](SectionValues &v, const LineText &t) { v.duration = value_number(t, 1); }},
     {"init_pos", [](SectionValues &v, const LineText &t) { v.init_pos = value_number(t, 1); }},
     {"repeat", [](SectionValues &v, const LineText &t) { v.repeat = value_int(t, 1); }},
@@ -110,9 +115,11 @@ const KeyRow<SectionValues> kComponentKeys[] = {
     {"angle", [](SectionValues &v, const LineText &t) { v.angle = value_number(t, 1); }},
     {"type",
      [](SectionValues &v, const LineText &t) {
-         copy_text(v.type_text, sizeof v.type_text, value_text(t, 1));
-         trim_in_place(v.type_text);
-         lower_in_place(v.type_text);
+         const char *begin = value_text(t, 1), *end = begin + value_length(t, 1);
+         trim_extent(begin, end);
+         const size_t n = size_t(end - begin);  // a token is shorter than the field
+         copy_text(v.type_text, sizeof v.type_text, begin, n);
+         for (size_t i = 0; i < n; ++i) v.type_text[i] = hw::ascii_lower(v.type_text[i]);
      }},
     {"shift", [](SectionValues &v, const LineText &t) { v.shift = value_vector(t); }},
     {"scale", [](SectionValues &v, const LineText &t) { v.scale = value_vector(t); }},

@@ -33,7 +33,8 @@ void set_land_pt(parse_info_rec &s, kx_vector kxhdll_tdinfo::*pt, const LineText
 const KeyRow<parse_info_rec> kConfigKeys[] = {
     {"meshname",
      [](parse_info_rec &s, const LineText &t) {
-         copy_text(s.parse.main_mesh_name, sizeof s.parse.main_mesh_name, value_text(t, 1));
+         copy_text(s.parse.main_mesh_name, sizeof s.parse.main_mesh_name, value_text(t, 1),
+                   value_length(t, 1));
      }},
     {"size", [](parse_info_rec &, const LineText &t) { general().size = value_number(t, 1); }},
     {"visible", [](parse_info_rec &s, const LineText &t) { s.section.visible = value_int(t, 1); }},

@@ -20,15 +20,17 @@ kxhdll_attachinfo *current_attachment(const parse_info_rec &state) {
     return &working().attach[size_t(state.section.attachment)];
 }
 
-// Value 1, cleaned (quotes to blanks, trimmed), into a text field.
+// Value 1, cleaned (quotes to blanks, trimmed), into a text field: the
+// quotes at its ends are trimmed like blanks, those inside become blanks.
 void set_clean_text(char *field, size_t size, const LineText &text) {
-    char value[kTokenSize];
     const char *raw = value_text(text, 1);
-    const size_t n = strnlen(raw, sizeof value - 1);
-    std::memcpy(value, raw, n);
-    value[n] = 0;
-    clean_text(value);
-    copy_text(field, size, value);
+    const char *begin = raw, *end = raw + value_length(text, 1);  // a token: 255 at most
+    auto trimmed = [](char c) { return hw::is_blank_or_control(c) || c == '\'' || c == '"'; };
+    while (begin < end && trimmed(*begin)) ++begin;
+    while (end > begin && trimmed(end[-1])) --end;
+    copy_text(field, size, begin, size_t(end - begin));
+    for (char *c = field; *c; ++c)
+        if (*c == '\'' || *c == '"') *c = ' ';
 }
 
 void add_attachment(parse_info_rec &state, int32_t toparent) {

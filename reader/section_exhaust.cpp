@@ -55,11 +55,10 @@ void exhaust_on(const parse_info_rec &state, int32_t thruster) {
 
 // "x", "y" or "z" (trimmed, any case) to 0, 1 or 2; other text leaves `axis`.
 void read_axis(const LineText &text, int32_t &axis) {
-    char value[kTokenSize] = {};  // copy_text reads what a field held before
-    copy_text(value, sizeof value, value_text(text, 1));
-    trim_in_place(value);
-    lower_in_place(value);
-    if (value[0] >= 'x' && value[0] <= 'z' && value[1] == 0) axis = value[0] - 'x';
+    const char *begin = value_text(text, 1), *end = begin + value_length(text, 1);
+    trim_extent(begin, end);
+    const char c = hw::ascii_lower(*begin);
+    if (end - begin == 1 && c >= 'x' && c <= 'z') axis = c - 'x';
 }
 
 const KeyRow<SectionValues> kExhaustKeys[] = {

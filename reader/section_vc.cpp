@@ -12,7 +12,8 @@ namespace {
 const KeyRow<parse_info_rec> kVcKeys[] = {
     {"meshname",
      [](parse_info_rec &s, const LineText &t) {
-         copy_text(s.parse.vc_mesh_name, sizeof s.parse.vc_mesh_name, value_text(t, 1));
+         copy_text(s.parse.vc_mesh_name, sizeof s.parse.vc_mesh_name, value_text(t, 1),
+                   value_length(t, 1));
      }},
     {"mfd_left",
      [](parse_info_rec &s, const LineText &t) { s.section.mfd_left = value_int(t, 1); }},

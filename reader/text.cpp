@@ -89,7 +89,14 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText() : line(kEmpty), readable(nullptr), count(0), has_nul(false), key_hash() {
+LineText::LineText()
+    : line(kEmpty),
+      readable(nullptr),
+      count(0),
+      has_nul(false),
+      key_hash(),
+      head(),
+      head_kept(false) {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
@@ -231,9 +238,8 @@ class Splitter {
 };
 
 #if defined(__SSE2__)
-// Bit i set: byte i of the sixteen at `p` stops a token.
-inline unsigned token_stops(const char *p) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+// Bit i set: byte i of the sixteen in `v` stops a token.
+inline unsigned token_stops(__m128i v) {
     const __m128i a =
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('=')), _mm_cmpeq_epi8(v, _mm_set1_epi8(',')));
     const __m128i b =
@@ -250,12 +256,16 @@ void split_tokens(LineText &text, int n) {
     char *const line = text.line;
     char *const end = line + n;
     Splitter split(text, line);
+    text.head_kept = false;
 #if defined(__SSE2__)
     // Sixteen bytes at a time where the memory after the line may be read:
     // the stops of each group found at once, then taken in order.
     if (text.readable && line + (size_t(n) + 15) / 16 * 16 <= text.readable) {
+        text.head_kept = n > 0;
         for (int base = 0; base < n; base += 16) {
-            unsigned stops = token_stops(line + base);
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + base));
+            if (base == 0) _mm_storeu_si128(reinterpret_cast<__m128i *>(text.head), chunk);
+            unsigned stops = token_stops(chunk);
             if (n - base < 16) stops &= (1u << (n - base)) - 1;
             for (; stops; stops &= stops - 1)
                 if (!split.stop_at(line + base + __builtin_ctz(stops))) return;
@@ -269,37 +279,112 @@ void split_tokens(LineText &text, int n) {
     split.finish(end);
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// The sixteen bytes of `v` with 'A' to 'Z' lower-cased where `mask` is set.
+// Bytes of 128 and more compare as negative, so only 'A' to 'Z' pass.
+inline __m128i lowered(__m128i v, __m128i mask) {
+    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
+                                        _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    return _mm_add_epi8(v, _mm_and_si128(_mm_and_si128(upper, mask), _mm_set1_epi8(0x20)));
+}
+#endif
+
+// Lower-cases the key's characters in place. Sixteen at a time where a key
+// that short lies in memory that may be read in groups of sixteen: the
+// bytes after it are written back as they were.
+void lower_key(char *begin, char *end, const char *readable) {
+#if defined(__SSE2__)
+    const size_t length = size_t(end - begin);
+    if (length <= 16 && readable && begin + 16 <= readable) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
+        const __m128i positions =
+            _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i in_key = _mm_cmplt_epi8(positions, _mm_set1_epi8(char(length)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(begin), lowered(v, in_key));
+        return;
+    }
+#else
+    (void)readable;
+#endif
+    for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
+}
+
+// The common key: at the start of the line, within its first sixteen
+// characters, no NUL in the line. Its word and case come from the copy of
+// those characters the split kept (`head`), not from the line: reading the
+// line right after the split wrote its NULs would wait for those writes.
+// Only a key with upper-case letters is written (lower-cased in place).
+bool key_from_head(LineText &text, char *begin, size_t length) {
+#if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (!text.head_kept || text.has_nul || begin != text.line || length > 16) return false;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.head));
+    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i in_key = _mm_cmplt_epi8(positions, _mm_set1_epi8(char(length)));
+    const __m128i key = lowered(v, in_key);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(key, v)) != 0xFFFF)
+        for (size_t i = 0; i < length; ++i)
+            begin[i] = kLower.of[static_cast<unsigned char>(begin[i])];
+    uint64_t word;
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(&word), key);
+    if (length < 8) word &= (uint64_t(1) << (8 * length)) - 1;
+    text.key_hash.length = uint32_t(length);
+    text.key_hash.word = word;
+    return true;
+#else
+    (void)text;
+    (void)begin;
+    (void)length;
+    return false;
+#endif
+}
+
+}  // namespace
+
 const char *line_key(LineText &text) {
-    // Lower-cased, then trimmed: one pass over the known length, in place.
+    // Lower-cased, then trimmed: in place, over the known length.
     char *begin = text.tokens[0];
     char *end = begin + text.token_len[0];
     while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
     while (end > begin && hw::is_blank_or_control(end[-1])) --end;
-    uint32_t hash = kHashStart;
     size_t length = size_t(end - begin);
-    if (!text.has_nul) {  // the common line: the key is all of its characters
-        for (char *c = begin; c < end; ++c) {
-            const char lowered = kLower.of[static_cast<unsigned char>(*c)];
-            *c = lowered;
-            hash = hash_step(hash, lowered);
-        }
-    } else {
-        bool ended = false;  // by a NUL inside the key: the text is up to it
-        for (char *c = begin; c < end; ++c) {
-            *c = kLower.of[static_cast<unsigned char>(*c)];
-            if (*c == 0 && !ended) length = size_t(c - begin);
-            ended = ended || *c == 0;
-            if (!ended) hash = hash_step(hash, *c);
-        }
+    if (!key_from_head(text, begin, length)) {
+        lower_key(begin, end, text.readable);
+        // A NUL inside the key ends its text.
+        if (text.has_nul) length = strnlen(begin, length);
+        text.key_hash.length = uint32_t(length);
+        // The line lies in memory that may be read in groups of sixteen.
+        text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
     }
-    text.key_hash.hash = hash;
-    text.key_hash.length = uint32_t(length);
-    // The line lies in memory that may be read in groups of sixteen.
-    text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
+    text.key_hash.hash = key_hash(text.key_hash.word, text.key_hash.length);
     *end = 0;
     text.tokens[0] = begin;
     text.token_len[0] = int32_t(end - begin);
     return begin;
+}
+
+void lower_name(char *out, size_t room, const char *in, size_t n, const char *readable) {
+#if defined(__SSE2__)
+    const size_t whole = (n + 16) / 16 * 16;  // the NUL included
+    if (readable && in + whole <= readable && whole <= room) {
+        const __m128i all = _mm_set1_epi8(char(0xFF));
+        const __m128i positions =
+            _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        for (size_t i = 0; i < whole; i += 16) {
+            __m128i v = lowered(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), all);
+            if (n - i < 16)  // the last group: 0 from the NUL's place on
+                v = _mm_and_si128(v, _mm_cmplt_epi8(positions, _mm_set1_epi8(char(n - i))));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), v);
+        }
+        return;
+    }
+#else
+    (void)room;
+    (void)readable;
+#endif
+    for (size_t i = 0; i < n; ++i) out[i] = kLower.of[static_cast<unsigned char>(in[i])];
+    out[n] = 0;
 }
 
 const char *value_text(const LineText &text, int i) {
@@ -316,6 +401,10 @@ size_t text_length(const LineText &text, int i) {
 }
 
 }  // namespace
+
+size_t value_length(const LineText &text, int i) {
+    return i < 0 || i >= text.count ? 0 : text_length(text, i);
+}
 
 double value_number(const LineText &text, int i) {
     if (i < 0 || i >= text.count) return kNoNumber;
@@ -584,24 +673,29 @@ struct PlainNumber {
 };
 inline bool plain_number(const char *p, const char *end, int most, bool point, PlainNumber &out) {
     while (p < end && hw::is_blank_or_control(*p)) ++p;
-    out.negative = false;
-    if (p < end && (*p == '-' || *p == '+')) out.negative = *p++ == '-';
+    if (p == end) return false;
+    out.negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
     const char *const first = p;
-    const char *dot = nullptr;
-    uint64_t digits = 0;
-    for (; p < end; ++p) {
-        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0');
-        if (d < 10)
-            digits = digits * 10 + d;
-        else if (point && *p == '.' && !dot)
-            dot = p;
-        else
-            break;
+    uint64_t digits = 0;  // wraps only beyond `most` digits, which fail below
+    unsigned d;
+    while (p < end && (d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) < 10) {
+        digits = digits * 10 + d;
+        ++p;
     }
-    const int count = int(p - first) - (dot ? 1 : 0);
+    int count = int(p - first);
+    out.fraction = 0;
+    if (point && p < end && *p == '.') {
+        const char *const after_point = ++p;
+        while (p < end && (d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) < 10) {
+            digits = digits * 10 + d;
+            ++p;
+        }
+        out.fraction = int(p - after_point);
+        count += out.fraction;
+    }
     if (count == 0 || count > most) return false;
     out.digits = digits;
-    out.fraction = dot ? int(p - dot - 1) : 0;
     while (p < end && hw::is_blank_or_control(*p)) ++p;
     return p == end;
 }

@@ -46,6 +46,10 @@ struct LineText {
     int count;         // positions the current line fills
     bool has_nul;      // the line holds a NUL, which ends the text of its token
     KeyHash key_hash;  // of the key line_key formed
+    // The line's first sixteen bytes as they were before the split cut it
+    // (head_kept: the split kept them), for line_key.
+    char head[16];
+    bool head_kept;
 };
 
 // The number of characters in token i; 0 for a position the line does not fill.
@@ -90,6 +94,9 @@ const char *line_key(LineText &text);
 
 // Value i (i >= 1) unchanged; empty text for a position the line does not fill.
 const char *value_text(const LineText &text, int i);
+// The characters of value_text(text, i), known from the split: reading the
+// text for its NUL just after the split wrote it would wait for that write.
+size_t value_length(const LineText &text, int i);
 
 // Value helpers used by the section parsers.
 double value_number(const LineText &text, int i);
@@ -110,6 +117,13 @@ int32_t text_to_int(const char *text, size_t length);
 double text_to_float(const char *text, size_t length);
 int32_t text_to_int(const char *text);
 double text_to_float(const char *text);
+
+// Copies `n` characters from `in` into `out` (of `room` bytes, more than n)
+// lower-cased, and a NUL after them. `readable`: the end of the memory after
+// `in` that may be read (null: only the n characters); then whole groups of
+// sixteen may be read and written, the bytes after the NUL in the last group
+// 0 too, so that a read of the text's first sixteen bytes meets one write.
+void lower_name(char *out, size_t room, const char *in, size_t n, const char *readable);
 
 // Helpers on plain texts, in place; the character rules are the platform's
 // (platform/ascii.h).

@@ -40,6 +40,7 @@ void grow(Array<T> &array, int32_t count) {
 template <typename T>
 T &append_zeroed(Array<T> &array, int32_t &count, int32_t *index) {
     if (count >= array.capacity) grow(array, count);
+    if (array.zeroed) array.pages.need(size_t(count + 1) * sizeof(T));
     T &element = array.first[count];
     if (!array.zeroed) zero(element);
     *index = count++;
@@ -154,11 +155,13 @@ void reset_definition(const Capacity &room) {
 #define TREL_SIZE(array, record, count) total += footprint(size_t(c.array) * sizeof(record));
     KX_RECORD_ARRAYS(TREL_SIZE)
 #undef TREL_SIZE
-    region().open(total, w.allocations);
+    // The arrays take their pages as they are appended to (PagesAhead).
+    region().open(total, w.allocations, false);
 #define TREL_PLACE(array, record, count)                                                         \
     w.array.first =                                                                              \
         static_cast<record *>(region().take(size_t(c.array) * sizeof(record), &w.array.zeroed)); \
-    w.array.capacity = c.array;
+    w.array.capacity = c.array;                                                                  \
+    w.array.pages.start(w.array.first, size_t(c.array) * sizeof(record));
     KX_RECORD_ARRAYS(TREL_PLACE)
 #undef TREL_PLACE
 

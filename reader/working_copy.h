@@ -32,6 +32,7 @@ struct Array {
     int32_t capacity = 0;
     bool own = false;     // a block of its own rather than a part of the region
     bool zeroed = false;  // the elements not appended yet read 0 already (the region's)
+    PagesAhead pages;     // of a part of the region, taken as elements are appended
     T &operator[](size_t i) { return first[i]; }
     const T &operator[](size_t i) const { return first[i]; }
 };
@@ -53,14 +54,17 @@ struct Pool {
     size_t size = 0;
     size_t capacity = 0;
 
+    PagesAhead pages;  // taken as elements are appended
+
     void reserve(size_t n) {
         if (n <= capacity) return;
         first = static_cast<T *>(reallocate(first, n * sizeof(T)));
-        take_pages_now(first + capacity, (n - capacity) * sizeof(T));
+        pages.start(first, n * sizeof(T), size * sizeof(T));
         capacity = n;
     }
     T *append(size_t n) {
         if (size + n > capacity) reserve(capacity * 2 > size + n ? capacity * 2 : size + n + 16);
+        pages.need((size + n) * sizeof(T));
         T *added = first + size;
         size += n;
         return added;
