@@ -9,7 +9,9 @@
 // against the file's size, as the first call of a freshly loaded reader.
 //
 //   reader_bench [ROUNDS]        the comparison and the figures of one call
-//   reader_bench --once NAME [N] one call (or N) of trel, inih, split or lint, for
+//   reader_bench --once NAME [N] [every-kind]
+//                                one call (or N) of trel, inih, split or lint on the
+//                                many-part definition (or the one of every kind), for
 //                                counting instructions (bench/reader_instructions)
 #include <ini.h>
 #include <malloc.h>
@@ -231,9 +233,10 @@ CallFigures one_call(const Definition &d) {
 
 void compare(const char *title, Shape shape, int rounds) {
     const Definition d(shape, kFileBytes);
-    Candidate candidates[] = {
-        {"trel make_vessel", run_trel}, {"inih", run_inih}, {"line split", run_split},
-        {"hwsim lint", run_lint}};
+    Candidate candidates[] = {{"trel make_vessel", run_trel},
+                              {"inih", run_inih},
+                              {"line split", run_split},
+                              {"hwsim lint", run_lint}};
     const int n = int(sizeof candidates / sizeof candidates[0]);
     for (int c = 0; c < n; ++c) g_sink = candidates[c].run(d);  // warm the file cache
     for (int r = 0; r < rounds; ++r) {
@@ -271,9 +274,10 @@ void call_figures(const char *title, Shape shape) {
 
 int main(int argc, char **argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--once") == 0) {
-        const Definition d(Shape::parts, kFileBytes);
+        const bool every = argc == 5 && std::strcmp(argv[4], "every-kind") == 0;
+        const Definition d(every ? Shape::every_kind : Shape::parts, kFileBytes);
         const std::string name = argv[2];
-        const int times = argc == 4 ? std::max(1, std::atoi(argv[3])) : 1;
+        const int times = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 1;
         for (int i = 0; i < times; ++i) {
             if (name == "trel")
                 g_sink = run_trel(d);

@@ -21,22 +21,42 @@ std::string upper(const std::string &text) {
     return out;
 }
 
-// A decimal number as an author means one: sign, digits, point, exponent.
-bool is_number(std::string_view text, bool whole) {
+// What a value's text is as a number an author means: sign and digits
+// (whole), with a point (decimal), with an exponent; none of these.
+enum class NumberForm { none, whole, decimal, exponent };
+
+bool is_digit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// One pass over the text: it runs for every value of every key line.
+NumberForm number_form(std::string_view text) {
+    const size_t n = text.size();
     size_t i = 0, digits = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
-    if (!whole && i < text.size() && text[i] == '.')
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
-    if (digits == 0) return false;
-    if (!whole && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        size_t exponent = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++exponent;
-        if (exponent == 0) return false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < n && is_digit(text[i]); ++i) ++digits;
+    if (i == n) return digits ? NumberForm::whole : NumberForm::none;
+    NumberForm form = NumberForm::whole;
+    if (text[i] == '.') {
+        form = NumberForm::decimal;
+        for (++i; i < n && is_digit(text[i]); ++i) ++digits;
     }
-    return i == text.size();
+    if (digits == 0) return NumberForm::none;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t exponent = 0;
+        for (; i < n && is_digit(text[i]); ++i) ++exponent;
+        if (exponent == 0) return NumberForm::none;
+        form = NumberForm::exponent;
+    }
+    return i == n ? form : NumberForm::none;
+}
+
+// A decimal number (`whole`: sign and digits only).
+bool is_number(std::string_view text, bool whole) {
+    const NumberForm form = number_form(text);
+    return whole ? form == NumberForm::whole : form != NumberForm::none;
 }
 
 // A whole number (is_number) within the 32-bit range.
@@ -55,9 +75,9 @@ bool fits_int32(std::string_view text) {
 void values_of(const trel::LineText &text, std::vector<std::string_view> &values) {
     values.clear();
     for (int i = 1; i < text.count; ++i) {
-        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
-        trel::trim_extent(b, e);
-        values.emplace_back(b, size_t(e - b));
+        const std::string_view token(trel::value_text(text, i),
+                                     size_t(trel::token_length(text, i)));
+        values.push_back(hw::trim_view(token, hw::is_blank_or_control));
     }
     while (!values.empty() && values.back().empty()) values.pop_back();
 }
@@ -134,31 +154,47 @@ DefinitionWatch::DefinitionWatch(Findings &findings) : findings_(findings) {
     }
 }
 
-std::string DefinitionWatch::label_of(const std::string &name) {
-    return name.empty() ? std::string() : "[" + upper(name) + "]";
+std::string DefinitionWatch::label_of(std::string_view name) {
+    std::string label;
+    if (name.empty()) return label;
+    label.reserve(name.size() + 2);
+    label.push_back('[');
+    for (char c : name) label.push_back(hw::ascii_upper(c));
+    label.push_back(']');
+    return label;
 }
 
 void DefinitionWatch::on_line(const char *text, int length) {
     ++line_;
     text_ = std::string_view(text, size_t(length));
+    // Most lines begin with what they hold and are short: one test each.
+    if (length == 0) return;
+    if (line_ == 1 || hw::is_blank_or_control(text[0]) || size_t(length) == kLongestLine)
+        check_line_start();
+}
+
+void DefinitionWatch::check_line_start() {
+    const auto trimmed = [](std::string_view text) {
+        return hw::trim_view(text, hw::is_blank_or_control);
+    };
     // The reader keeps the bytes of a byte order mark and the blanks before
     // a "[": the line is a key line then.
     if (line_ == 1 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        const std::string inside = trimmed_text(std::string(text_.substr(3)));
+        const std::string_view inside = trimmed(text_.substr(3));
         findings_.warn(line_, "",
                        !inside.empty() && inside[0] == '['
                            ? "a byte order mark before \"[\": the line is read as a key line, "
                              "so this section does not begin (save the file without a BOM)"
                            : "a byte order mark at the start of the file is read as text");
-    } else if (!text_.empty() && hw::is_blank_or_control(text_[0])) {
-        const std::string inside = trimmed_text(std::string(text_));
+    } else if (hw::is_blank_or_control(text_[0])) {
+        const std::string_view inside = trimmed(text_);
         if (!inside.empty() && inside[0] == '[')
             findings_.warn(line_, "",
                            "blanks before \"[\": the line is read as a key line, so section " +
-                               inside + " does not begin");
+                               std::string(inside) + " does not begin");
     }
     // Perhaps cut: the file's own line tells (check_cut_lines).
-    if (size_t(length) == kLongestLine) full_lines_.push_back({line_, text_[0] == '['});
+    if (text_.size() == kLongestLine) full_lines_.push_back({line_, text_[0] == '['});
 }
 
 void DefinitionWatch::check_cut_lines(const FileLines &raw) {
@@ -176,11 +212,11 @@ void DefinitionWatch::check_cut_lines(const FileLines &raw) {
 }
 
 void DefinitionWatch::check_header_line() {
-    const char *begin = text_.data(), *end = begin + text_.size();
-    trel::trim_extent(begin, end);
-    const std::string_view line(begin, size_t(end - begin));
+    // As it should be: the line's first "]" is its last character.
+    if (!text_.empty() && text_.back() == ']' && text_.find(']') + 1 == text_.size()) return;
+    const std::string_view line = hw::trim_view(text_, hw::is_blank_or_control);
     const size_t close = line.find(']');
-    if (close != std::string_view::npos && close + 1 == line.size()) return;  // as it should be
+    if (close != std::string_view::npos && close + 1 == line.size()) return;
     const std::string kind = section_.kind < 0 ? "which is no section kind"
                                                : "a section of kind " + kind_label(section_.kind);
     if (close == std::string::npos) {
@@ -205,9 +241,11 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     section_.sequence = flags.sequence;
     section_.arm = flags.arm;
     section_.keys.clear();
-    seq_given_ = false;
-    seq_value_ = 0;
-    type_text_ = "rotation";
+    if (section_.component) {
+        seq_given_ = false;
+        seq_value_ = 0;
+        type_text_ = "rotation";
+    }
     const size_t problems_before = findings_.size();
     check_header_line();
     const bool module = kind < 0 && read_by_module(section_.name);
@@ -229,35 +267,56 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     if (section_.vc) cockpits.emplace_back();
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
-    if (kind >= 0 && !section_.component) {
-        headers_.push_back({text_hash(section_.name), line_, kind, header_names_.size()});
-        header_names_.append(section_.name).push_back('\0');
-    }
+    if (kind >= 0 && !section_.component) note_header(kind);
     if (section_.sequence) sequence_lines_.push_back({trel::text_to_int(section_name + 9), line_});
     if (flags.parent_point) ++parent_points_;
 }
 
-// Sections given twice, found at the end: a sort of name hashes costs far
-// less than a lookup at every header of a large file.
-void DefinitionWatch::check_repeated_sections() {
-    std::sort(headers_.begin(), headers_.end(), [](const Header &a, const Header &b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
-    });
-    const char *names = header_names_.data();
-    size_t run = 0;  // where the run of equal names that k belongs to begins
-    for (size_t k = 1; k < headers_.size(); ++k) {
-        const Header &again = headers_[k];
-        if (headers_[k - 1].hash != again.hash ||
-            std::strcmp(names + headers_[k - 1].name, names + again.name) != 0) {
-            run = k;
-            continue;
+// The first header of each name is kept in a table of open addressing by
+// the name's hash; a header found there is a section given again.
+void DefinitionWatch::note_header(int kind) {
+    if ((headers_.size() + 1) * 4 > header_slots_.size() * 3) {
+        // Grown before it is three quarters full, so every probe ends soon.
+        header_slots_.assign(std::max<size_t>(1024, header_slots_.size() * 2), 0);
+        for (size_t k = 0; k < headers_.size(); ++k) {
+            size_t slot = slot_of(headers_[k].hash);
+            while (header_slots_[slot]) slot = (slot + 1) & (header_slots_.size() - 1);
+            header_slots_[slot] = uint32_t(k + 1);
         }
-        std::string label = label_of(names + again.name);
+    }
+    const uint64_t hash = text_hash(section_.name);
+    for (size_t slot = slot_of(hash);; slot = (slot + 1) & (header_slots_.size() - 1)) {
+        const uint32_t held = header_slots_[slot];
+        if (held == 0) {
+            header_slots_[slot] = uint32_t(headers_.size() + 1);
+            headers_.push_back({hash, line_, kind, header_names_.size()});
+            header_names_.append(section_.name).push_back('\0');
+            return;
+        }
+        const Header &first = headers_[held - 1];
+        if (first.hash == hash &&
+            header_names_.compare(first.name, section_.name.size() + 1, section_.name.c_str(),
+                                  section_.name.size() + 1) == 0) {
+            repeats_.push_back({line_, held - 1});
+            return;
+        }
+    }
+}
+
+size_t DefinitionWatch::slot_of(uint64_t hash) const {
+    return size_t(hash ^ (hash >> 32)) & (header_slots_.size() - 1);
+}
+
+// Sections given twice, said in file order at the end.
+void DefinitionWatch::check_repeated_sections() {
+    for (const Repeat &again : repeats_) {
+        const Header &first = headers_[again.first];
+        std::string label = label_of(header_names_.data() + first.name);
         std::string text;
-        text.reserve(96);
+        text.reserve(label.size() + 80);
         text.append(label).append(" given again (first at line ");
-        text.append(std::to_string(headers_[run].line));
-        text.append(kind_flags_[size_t(again.kind)].adds
+        text.append(std::to_string(first.line));
+        text.append(kind_flags_[size_t(first.kind)].adds
                         ? "): its keys write into the same elements"
                         : "): this makes a second element of its kind");
         findings_.warn(again.line, std::move(label), std::move(text));
@@ -267,7 +326,7 @@ void DefinitionWatch::check_repeated_sections() {
 void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, int row) {
     // The reader keeps the key's length; a NUL inside ends its text.
     const size_t length = size_t(trel::token_length(text, 0));
-    const void *nul = std::memchr(key_text, 0, length);
+    const void *nul = text.has_nul ? std::memchr(key_text, 0, length) : nullptr;
     const std::string_view key(key_text,
                                nul ? size_t(static_cast<const char *>(nul) - key_text) : length);
     if (row < 0) {
@@ -377,7 +436,8 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
         const size_t used = expected ? std::min(expected, values.size()) : values.size();
         for (size_t i = 0; i < used; ++i) {
             const std::string_view v = values[i];
-            if (!is_number(v, whole)) {
+            const NumberForm form = number_form(v);
+            if (whole ? form != NumberForm::whole : form == NumberForm::none) {
                 const std::string reads =
                     whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
                           : number_text(trel::text_to_float(v.data(), v.size()));
@@ -387,7 +447,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
             } else if (whole && !fits_int32(v)) {
                 findings_.warn(line_, label(),
                                where() + ": " + std::string(v) + " is out of range");
-            } else if (!whole && v.find_first_of("eE") != std::string_view::npos &&
+            } else if (form == NumberForm::exponent &&
                        trel::text_to_float(v.data(), v.size()) == 0.0 &&
                        std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
                 // Beyond a double (or below its smallest): the reader gives 0.
@@ -403,7 +463,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
                           info->form == ValueForm::type;
     if (lettered) {
         lowered_.assign(first);
-        trel::lower_in_place(&lowered_[0]);
+        for (char &c : lowered_) c = hw::ascii_lower(c);
     }
     const std::string &lowered = lowered_;
     if (info->form == ValueForm::axis && lowered != "x" && lowered != "y" && lowered != "z")
@@ -411,8 +471,8 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
                        where() + ": " + quoted(std::string(first)) + " is not x, y or z: ignored");
     if (info->form == ValueForm::key && !first.empty()) {
         bool found = false;
-        for (int i = 0; i < trel::key_code_count(); ++i)
-            found = found || lowered == trel::key_code_text(i);
+        for (int i = 0, n = trel::key_code_count(); i < n && !found; ++i)
+            found = lowered == trel::key_code_text(i);
         if (!found)
             findings_.warn(line_, label(),
                            "key " + quoted(std::string(first)) +
@@ -421,15 +481,19 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
                                key_table_text());
     }
     if (info->form == ValueForm::type) type_text_ = lowered;
+    // The reader's own conversion: what it takes for the duration.
     if (role == KeyRole::duration && is_number(first, false) &&
-        std::strtod(std::string(first).c_str(), nullptr) < 1.0)
+        trel::text_to_float(first.data(), first.size()) < 1.0)
         findings_.warn(line_, label(),
                        "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");
 }
 
 void DefinitionWatch::on_note(trel::Note note, int32_t value) {
     using trel::Note;
-    const int id = trel::text_to_int(section_.name.c_str() + std::strlen("anim_comp_"));
+    // The component's section number, for the notes about components.
+    const auto id = [this] {
+        return trel::text_to_int(section_.name.c_str() + std::strlen("anim_comp_"));
+    };
     switch (note) {
         case Note::sequence_out_of_order:
             dropped_sequences_[trel::text_to_int(section_.name.c_str() + 9)] = section_.line;
@@ -440,7 +504,7 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
             break;
         case Note::component_no_sequence:
             homeless_.push_back(
-                {value, ComponentSource{section_.line, id, value, -1, name_here()}});
+                {value, ComponentSource{section_.line, id(), value, -1, name_here()}});
             break;
         case Note::component_unknown_type: {
             std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
@@ -452,7 +516,7 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
         }
         case Note::component_added:
             components.push_back(
-                ComponentSource{section_.line, id, seq_value_, value, name_here()});
+                ComponentSource{section_.line, id(), seq_value_, value, name_here()});
             if (!seq_given_)
                 findings_.warn(section_.line, label(),
                                "the component names no sequence (seq): it joins sequence 0");

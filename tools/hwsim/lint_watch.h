@@ -88,30 +88,39 @@ class DefinitionWatch : public trel::ParseObserver {
         bool vc = false, component = false, sequence = false, arm = false;
         std::vector<std::pair<int, int>> keys;  // key identity (on_key), its first line
     };
-    // A header of a section kind, for the sections given twice.
+    // The first header of a name, for the sections given twice.
     struct Header {
         uint64_t hash;  // of the name
         int line;
         int kind;
         size_t name;  // where the name begins in header_names_
     };
+    // A header whose name came before.
+    struct Repeat {
+        int line;
+        uint32_t first;  // its first header in headers_
+    };
     static const std::string kNone;
+    void check_line_start();
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
     void check_header_line();
+    void note_header(int kind);
+    size_t slot_of(uint64_t hash) const;
     void check_repeated_sections();
     size_t name_here();  // the current section's name, kept for a component
     std::string label() const { return label_of(section_.name); }
-    static std::string label_of(const std::string &name);
+    static std::string label_of(std::string_view name);
 
     Findings &findings_;
     int line_ = 0;
     std::string_view text_;  // the current line as the reader cut it, in its buffer
     Section section_;
     std::vector<Header> headers_;
-    std::string header_names_;
-    std::string component_names_;  // component section names, each ended by a NUL // the names of
-                                   // headers_, each ended by a NUL
-    std::vector<std::pair<int, bool>> full_lines_;           // 255-character lines: line, a header
+    std::vector<uint32_t> header_slots_;  // headers_ by name hash: index + 1, 0 free
+    std::vector<Repeat> repeats_;
+    std::string header_names_;                      // the names of headers_, each ended by a NUL
+    std::string component_names_;                   // component section names, each ended by a NUL
+    std::vector<std::pair<int, bool>> full_lines_;  // 255-character lines: line, a header
     std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
     std::vector<std::pair<int, ComponentSource>> homeless_;  // seq, component
     std::map<int, int> dropped_sequences_;                   // number -> header line
