@@ -75,9 +75,12 @@ bool fits_int32(std::string_view text) {
 void values_of(const trel::LineText &text, std::vector<std::string_view> &values) {
     values.clear();
     for (int i = 1; i < text.count; ++i) {
-        const std::string_view token(trel::value_text(text, i),
-                                     size_t(trel::token_length(text, i)));
-        values.push_back(hw::trim_view(token, hw::is_blank_or_control));
+        // Built in place from its two ends: a view made first and then
+        // copied in stalls the store forwarding, once per value.
+        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
+        while (b < e && hw::is_blank_or_control(*b)) ++b;
+        while (e > b && hw::is_blank_or_control(e[-1])) --e;
+        values.emplace_back(b, size_t(e - b));
     }
     while (!values.empty() && values.back().empty()) values.pop_back();
 }
@@ -89,14 +92,6 @@ bool read_by_module(const std::string &name) {
     for (size_t i = 8; i < name.size(); ++i)
         if (name[i] < '0' || name[i] > '9') return false;
     return true;
-}
-
-// FNV-1a, 64 bits: two different section names of one file share a hash
-// with a chance far below one in a billion.
-uint64_t text_hash(const std::string &text) {
-    uint64_t h = 14695981039346656037ull;
-    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
 }
 
 const char *const kComponentTypes[] = {"rotation", "rotate", "translation", "translate", "scale"};
@@ -137,20 +132,18 @@ KeyRole role_of(const std::string &family, const std::string &key) {
 
 const std::string DefinitionWatch::kNone;
 
-DefinitionWatch::DefinitionWatch(Findings &findings) : findings_(findings) {
+DefinitionWatch::DefinitionWatch(Findings &findings)
+    : findings_(findings), first_headers_(trel::section_kind_count()) {
     for (int k = 0; k < trel::section_kind_count(); ++k) {
         families_.push_back(kind_family(trel::section_kind_name(k)));
-        infos_.emplace_back();
         const std::string &f = families_.back();
         const std::string name = trel::section_kind_name(k);
         kind_flags_.push_back({f == "config", f == "vc", f == "anim_comp_", f == "anim_seq_",
                                f == "robotic_arm", name == "parent_attach_",
-                               f == "aerodynamics" || f == "robotic_arm"});
-        roles_.emplace_back();
-        for (const std::string &key : trel::section_kind_keys(k)) {
-            infos_.back().push_back(find_key_info(families_.back(), key));
-            roles_.back().push_back(role_of(families_.back(), key));
-        }
+                               f == "aerodynamics" || f == "robotic_arm", name.size(),
+                               key_checks_.size()});
+        for (const std::string &key : trel::section_kind_keys(k))
+            key_checks_.push_back({find_key_info(f, key), role_of(f, key)});
     }
 }
 
@@ -236,6 +229,7 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     section_.kind = kind;
     section_.family = kind < 0 ? &kNone : &families_[size_t(kind)];
     const KindFlags flags = kind < 0 ? KindFlags{} : kind_flags_[size_t(kind)];
+    section_.checks = kind < 0 ? nullptr : key_checks_.data() + flags.first_key;
     section_.vc = flags.vc;
     section_.component = flags.component;
     section_.sequence = flags.sequence;
@@ -272,51 +266,23 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     if (flags.parent_point) ++parent_points_;
 }
 
-// The first header of each name is kept in a table of open addressing by
-// the name's hash; a header found there is a section given again.
 void DefinitionWatch::note_header(int kind) {
-    if ((headers_.size() + 1) * 4 > header_slots_.size() * 3) {
-        // Grown before it is three quarters full, so every probe ends soon.
-        header_slots_.assign(std::max<size_t>(1024, header_slots_.size() * 2), 0);
-        for (size_t k = 0; k < headers_.size(); ++k) {
-            size_t slot = slot_of(headers_[k].hash);
-            while (header_slots_[slot]) slot = (slot + 1) & (header_slots_.size() - 1);
-            header_slots_[slot] = uint32_t(k + 1);
-        }
-    }
-    const uint64_t hash = text_hash(section_.name);
-    for (size_t slot = slot_of(hash);; slot = (slot + 1) & (header_slots_.size() - 1)) {
-        const uint32_t held = header_slots_[slot];
-        if (held == 0) {
-            header_slots_[slot] = uint32_t(headers_.size() + 1);
-            headers_.push_back({hash, line_, kind, header_names_.size()});
-            header_names_.append(section_.name).push_back('\0');
-            return;
-        }
-        const Header &first = headers_[held - 1];
-        if (first.hash == hash &&
-            header_names_.compare(first.name, section_.name.size() + 1, section_.name.c_str(),
-                                  section_.name.size() + 1) == 0) {
-            repeats_.push_back({line_, held - 1});
-            return;
-        }
-    }
-}
-
-size_t DefinitionWatch::slot_of(uint64_t hash) const {
-    return size_t(hash ^ (hash >> 32)) & (header_slots_.size() - 1);
+    const int first = first_headers_.first_line(kind, kind_flags_[size_t(kind)].name_length,
+                                                section_.name, line_);
+    if (first == 0) return;
+    repeats_.push_back({line_, first, kind, repeat_names_.size()});
+    repeat_names_.append(section_.name).push_back('\0');
 }
 
 // Sections given twice, said in file order at the end.
 void DefinitionWatch::check_repeated_sections() {
     for (const Repeat &again : repeats_) {
-        const Header &first = headers_[again.first];
-        std::string label = label_of(header_names_.data() + first.name);
+        std::string label = label_of(repeat_names_.data() + again.name);
         std::string text;
         text.reserve(label.size() + 80);
         text.append(label).append(" given again (first at line ");
-        text.append(std::to_string(first.line));
-        text.append(kind_flags_[size_t(first.kind)].adds
+        text.append(std::to_string(again.first_line));
+        text.append(kind_flags_[size_t(again.kind)].adds
                         ? "): its keys write into the same elements"
                         : "): this makes a second element of its kind");
         findings_.warn(again.line, std::move(label), std::move(text));
@@ -339,7 +305,8 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
                            did_you_mean(closest(name, keys)));
         return;
     }
-    const KeyRole role = roles_[size_t(section_.kind)][size_t(row)];
+    const KeyCheck check = section_.checks[row];
+    const KeyRole role = check.role;
     // The key's identity in its section: its row, and for the keys with a
     // digit in their name (joint_N_seq, tip_N) the digit too.
     int identity = row;
@@ -356,7 +323,7 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     }
     if (!again) section_.keys.push_back({identity, line_});
     values_of(text, values_);
-    check_value(key, role, infos_[size_t(section_.kind)][size_t(row)]);
+    check_value(key, role, check.info);
     const std::string_view first = values_.empty() ? std::string_view() : values_[0];
     // Kept for the checks on the delivered records.
     if (role == KeyRole::hud) cockpits.back().hud = line_;

@@ -13,6 +13,7 @@
 
 #include "definition_file.h"
 #include "lint_findings.h"
+#include "lint_headers.h"
 #include "observer.h"
 
 namespace hwsim {
@@ -80,32 +81,32 @@ class DefinitionWatch : public trel::ParseObserver {
     std::vector<int> module_sections;  // [PAYLOAD_n] and [UMMU] header lines
 
   private:
+    // What the watch does with a key of a section kind, by its row.
+    struct KeyCheck {
+        const KeyInfo *info;  // null: not described
+        KeyRole role;
+    };
     struct Section {
         int line = 0;
         std::string name;  // lower-cased, as the reader holds it
         int kind = -1;
         const std::string *family = &kNone;
         bool vc = false, component = false, sequence = false, arm = false;
+        const KeyCheck *checks = nullptr;       // its kind's rows of key_checks_
         std::vector<std::pair<int, int>> keys;  // key identity (on_key), its first line
-    };
-    // The first header of a name, for the sections given twice.
-    struct Header {
-        uint64_t hash;  // of the name
-        int line;
-        int kind;
-        size_t name;  // where the name begins in header_names_
     };
     // A header whose name came before.
     struct Repeat {
         int line;
-        uint32_t first;  // its first header in headers_
+        int first_line;
+        int kind;
+        size_t name;  // where its name begins in repeat_names_
     };
     static const std::string kNone;
     void check_line_start();
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
     void check_header_line();
     void note_header(int kind);
-    size_t slot_of(uint64_t hash) const;
     void check_repeated_sections();
     size_t name_here();  // the current section's name, kept for a component
     std::string label() const { return label_of(section_.name); }
@@ -115,10 +116,9 @@ class DefinitionWatch : public trel::ParseObserver {
     int line_ = 0;
     std::string_view text_;  // the current line as the reader cut it, in its buffer
     Section section_;
-    std::vector<Header> headers_;
-    std::vector<uint32_t> header_slots_;  // headers_ by name hash: index + 1, 0 free
+    FirstHeaders first_headers_;
     std::vector<Repeat> repeats_;
-    std::string header_names_;                      // the names of headers_, each ended by a NUL
+    std::string repeat_names_;                      // the names of repeats_, each ended by a NUL
     std::string component_names_;                   // component section names, each ended by a NUL
     std::vector<std::pair<int, bool>> full_lines_;  // 255-character lines: line, a header
     std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
@@ -127,14 +127,15 @@ class DefinitionWatch : public trel::ParseObserver {
     bool seq_given_ = false;
     int seq_value_ = 0;
     std::string type_text_ = "rotation";
-    std::vector<std::string_view> values_;             // the current key line's values, trimmed
-    std::vector<std::vector<const KeyInfo *>> infos_;  // by section kind and key row
-    std::vector<std::vector<KeyRole>> roles_;          // the same
+    std::vector<std::string_view> values_;  // the current key line's values, trimmed
+    std::vector<KeyCheck> key_checks_;      // the rows of every kind, one kind after the other
     // What a section kind is to the watch, by its row.
     struct KindFlags {
         bool config = false, vc = false, component = false, sequence = false, arm = false;
         bool parent_point = false;
         bool adds = false;  // given again, its keys write into the same elements
+        size_t name_length = 0;
+        size_t first_key = 0;  // its first row in key_checks_
     };
     std::vector<KindFlags> kind_flags_;
     std::vector<std::string> families_;  // by section kind row
