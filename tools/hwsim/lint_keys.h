@@ -21,6 +21,12 @@ enum class ValueForm {
     type,     // a component type
 };
 
+// The forms whose values are numbers.
+inline bool is_numeric(ValueForm form) {
+    return form == ValueForm::number || form == ValueForm::integer || form == ValueForm::vector ||
+           form == ValueForm::range || form == ValueForm::list;
+}
+
 struct KeyInfo {
     const char *family;  // a section kind family (kind_family)
     const char *key;     // as the reader's tables give it ("N": one digit)

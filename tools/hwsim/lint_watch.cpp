@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "lint_keys.h"
 #include "platform/ascii.h"
@@ -20,10 +21,6 @@ std::string upper(const std::string &text) {
         if (c >= 'a' && c <= 'z') c = char(c - 32);
     return out;
 }
-
-// What a value's text is as a number an author means: sign and digits
-// (whole), with a point (decimal), with an exponent; none of these.
-enum class NumberForm { none, whole, decimal, exponent };
 
 bool is_digit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
@@ -53,13 +50,7 @@ NumberForm number_form(std::string_view text) {
     return i == n ? form : NumberForm::none;
 }
 
-// A decimal number (`whole`: sign and digits only).
-bool is_number(std::string_view text, bool whole) {
-    const NumberForm form = number_form(text);
-    return whole ? form == NumberForm::whole : form != NumberForm::none;
-}
-
-// A whole number (is_number) within the 32-bit range.
+// A whole number (NumberForm::whole) within the 32-bit range.
 bool fits_int32(std::string_view text) {
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
@@ -67,22 +58,6 @@ bool fits_int32(std::string_view text) {
     if (text.size() < 10) return true;
     if (text.size() > 10) return false;
     return text <= (negative ? "2147483648" : "2147483647");
-}
-
-// The values of a key line (positions 1 on), trimmed, into `values` (whose
-// texts keep their room from line to line); empty ones at the end (after a
-// ")") are no values.
-void values_of(const trel::LineText &text, std::vector<std::string_view> &values) {
-    values.clear();
-    for (int i = 1; i < text.count; ++i) {
-        // Built in place from its two ends: a view made first and then
-        // copied in stalls the store forwarding, once per value.
-        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
-        while (b < e && hw::is_blank_or_control(*b)) ++b;
-        while (e > b && hw::is_blank_or_control(e[-1])) --e;
-        values.emplace_back(b, size_t(e - b));
-    }
-    while (!values.empty() && values.back().empty()) values.pop_back();
 }
 
 // The sections the vessel module reads itself (lint_payload.cpp checks them).
@@ -134,6 +109,8 @@ const std::string DefinitionWatch::kNone;
 
 DefinitionWatch::DefinitionWatch(Findings &findings)
     : findings_(findings), first_headers_(trel::section_kind_count()) {
+    values_.text.resize(size_t(trel::kTokenCount));
+    values_.forms.resize(size_t(trel::kTokenCount));
     for (int k = 0; k < trel::section_kind_count(); ++k) {
         families_.push_back(kind_family(trel::section_kind_name(k)));
         const std::string &f = families_.back();
@@ -276,16 +253,25 @@ void DefinitionWatch::note_header(int kind) {
 
 // Sections given twice, said in file order at the end.
 void DefinitionWatch::check_repeated_sections() {
+    // Every repeat of one name says the same: its label and text are made
+    // once, at its first repeat (a file may repeat a few names thousands of
+    // times).
+    std::unordered_map<int, std::pair<std::string, std::string>> said;  // by the first line
     for (const Repeat &again : repeats_) {
-        std::string label = label_of(repeat_names_.data() + again.name);
-        std::string text;
-        text.reserve(label.size() + 80);
-        text.append(label).append(" given again (first at line ");
-        text.append(std::to_string(again.first_line));
-        text.append(kind_flags_[size_t(again.kind)].adds
-                        ? "): its keys write into the same elements"
-                        : "): this makes a second element of its kind");
-        findings_.warn(again.line, std::move(label), std::move(text));
+        auto it = said.find(again.first_line);
+        if (it == said.end()) {
+            std::string label = label_of(repeat_names_.data() + again.name);
+            std::string text;
+            text.reserve(label.size() + 80);
+            text.append(label).append(" given again (first at line ");
+            text.append(std::to_string(again.first_line));
+            text.append(kind_flags_[size_t(again.kind)].adds
+                            ? "): its keys write into the same elements"
+                            : "): this makes a second element of its kind");
+            it = said.emplace(again.first_line, std::make_pair(std::move(label), std::move(text)))
+                     .first;
+        }
+        findings_.warn(again.line, it->second.first, it->second.second);
     }
 }
 
@@ -322,7 +308,7 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
         break;
     }
     if (!again) section_.keys.push_back({identity, line_});
-    values_of(text, values_);
+    read_values(text, check.info && is_numeric(check.info->form));
     check_value(key, role, check.info);
     const std::string_view first = values_.empty() ? std::string_view() : values_[0];
     // Kept for the checks on the delivered records.
@@ -353,9 +339,29 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     }
 }
 
+// The values of a key line (positions 1 on), trimmed, into values_ (whose
+// room is kept from line to line); empty ones at the end (after a ")") are
+// no values. With `numeric`, values_.forms holds the number form of each.
+void DefinitionWatch::read_values(const trel::LineText &text, bool numeric) {
+    // Written through plain pointers: the vectors' own ends would be
+    // reloaded after every store, as the text's bytes may alias them.
+    std::string_view *values = values_.text.data();
+    NumberForm *forms = values_.forms.data();
+    size_t n = 0;
+    for (int i = 1; i < text.count; ++i, ++n) {
+        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
+        while (b < e && hw::is_blank_or_control(*b)) ++b;
+        while (e > b && hw::is_blank_or_control(e[-1])) --e;
+        values[n] = std::string_view(b, size_t(e - b));
+        if (numeric) forms[n] = number_form(values[n]);
+    }
+    while (n > 0 && values[n - 1].empty()) --n;
+    values_.count = n;
+}
+
 void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyInfo *info) {
     if (!info) return;
-    const std::vector<std::string_view> &values = values_;
+    const LineValues &values = values_;
     const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
     size_t expected = 0;
     switch (info->form) {
@@ -375,7 +381,8 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
     const bool whole = info->form == ValueForm::integer || info->form == ValueForm::list;
     if (expected) {
         bool comma = values.size() > expected && values.size() <= expected * 2;
-        for (size_t i = 0; comma && i < values.size(); ++i) comma = is_number(values[i], true);
+        for (size_t i = 0; comma && i < values.size(); ++i)
+            comma = values.forms[i] == NumberForm::whole;
         if (values.size() < expected) {
             findings_.warn(line_, label(),
                            where() + " takes " + std::to_string(expected) + " value" +
@@ -403,7 +410,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
         const size_t used = expected ? std::min(expected, values.size()) : values.size();
         for (size_t i = 0; i < used; ++i) {
             const std::string_view v = values[i];
-            const NumberForm form = number_form(v);
+            const NumberForm form = values.forms[i];
             if (whole ? form != NumberForm::whole : form == NumberForm::none) {
                 const std::string reads =
                     whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
@@ -449,7 +456,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
     }
     if (info->form == ValueForm::type) type_text_ = lowered;
     // The reader's own conversion: what it takes for the duration.
-    if (role == KeyRole::duration && is_number(first, false) &&
+    if (role == KeyRole::duration && !values.empty() && values.forms[0] != NumberForm::none &&
         trel::text_to_float(first.data(), first.size()) < 1.0)
         findings_.warn(line_, label(),
                        "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");

@@ -34,6 +34,10 @@ enum class KeyRole {
     mfd_right
 };
 
+// What a value's text is as a number an author means: sign and digits
+// (whole), with a point (decimal), with an exponent; none of these.
+enum class NumberForm { none, whole, decimal, exponent };
+
 // Where a delivered element came from.
 struct ComponentSource {
     int line;  // its header
@@ -104,6 +108,7 @@ class DefinitionWatch : public trel::ParseObserver {
     };
     static const std::string kNone;
     void check_line_start();
+    void read_values(const trel::LineText &text, bool numeric);
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
     void check_header_line();
     void note_header(int kind);
@@ -127,8 +132,19 @@ class DefinitionWatch : public trel::ParseObserver {
     bool seq_given_ = false;
     int seq_value_ = 0;
     std::string type_text_ = "rotation";
-    std::vector<std::string_view> values_;  // the current key line's values, trimmed
-    std::vector<KeyCheck> key_checks_;      // the rows of every kind, one kind after the other
+    // The current key line's values (positions 1 on), trimmed, and for a key
+    // of numbers their number forms: in a room for the most a line holds,
+    // made once.
+    struct LineValues {
+        std::vector<std::string_view> text;
+        std::vector<NumberForm> forms;
+        size_t count = 0;
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        std::string_view operator[](size_t i) const { return text[i]; }
+    };
+    LineValues values_;
+    std::vector<KeyCheck> key_checks_;  // the rows of every kind, one kind after the other
     // What a section kind is to the watch, by its row.
     struct KindFlags {
         bool config = false, vc = false, component = false, sequence = false, arm = false;
