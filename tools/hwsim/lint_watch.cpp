@@ -119,8 +119,13 @@ DefinitionWatch::DefinitionWatch(Findings &findings)
                                f == "robotic_arm", name == "parent_attach_",
                                f == "aerodynamics" || f == "robotic_arm", name.size(),
                                key_checks_.size()});
-        for (const std::string &key : trel::section_kind_keys(k))
-            key_checks_.push_back({find_key_info(f, key), role_of(f, key)});
+        for (const std::string &key : trel::section_kind_keys(k)) {
+            const KeyInfo *info = find_key_info(f, key);
+            const ValueForm form = info ? info->form : ValueForm::text;
+            key_checks_.push_back({info, role_of(f, key), is_numeric(form),
+                                   form == ValueForm::integer || form == ValueForm::list,
+                                   expected_values(form)});
+        }
     }
 }
 
@@ -308,34 +313,50 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
         break;
     }
     if (!again) section_.keys.push_back({identity, line_});
-    read_values(text, check.info && is_numeric(check.info->form));
-    check_value(key, role, check.info);
+    read_values(text, check.numeric);
+    if (!plain_numbers(check)) check_value(key, role, check.info);
+    if (role != KeyRole::plain) note_role(key, role);
+}
+
+// What the watch keeps of the keys it keeps an eye on, for the checks on
+// the delivered records, and the arm's grapple point.
+void DefinitionWatch::note_role(std::string_view key, KeyRole role) {
     const std::string_view first = values_.empty() ? std::string_view() : values_[0];
-    // Kept for the checks on the delivered records.
-    if (role == KeyRole::hud) cockpits.back().hud = line_;
-    if (role == KeyRole::mfd_left) cockpits.back().mfd_left = line_;
-    if (role == KeyRole::mfd_right) cockpits.back().mfd_right = line_;
-    if (role == KeyRole::meshname || role == KeyRole::tip) {
-        const KeyUse use{line_, label(), std::string(first)};
-        if (role == KeyRole::meshname) mesh_names.push_back(use);
-        if (role == KeyRole::tip) {
+    switch (role) {
+        case KeyRole::hud:
+            cockpits.back().hud = line_;
+            break;
+        case KeyRole::mfd_left:
+            cockpits.back().mfd_left = line_;
+            break;
+        case KeyRole::mfd_right:
+            cockpits.back().mfd_right = line_;
+            break;
+        case KeyRole::meshname:
+            mesh_names.push_back(KeyUse{line_, label(), std::string(first)});
+            break;
+        case KeyRole::tip: {
             const size_t n = size_t(key[4] - '1');
             if (tips.size() <= n) tips.resize(n + 1, KeyUse{0, "", ""});
-            tips[n] = use;
+            tips[n] = KeyUse{line_, label(), std::string(first)};
+            break;
         }
-    }
-    if (role == KeyRole::seq) {
-        seq_given_ = true;
-        seq_value_ = trel::text_to_int(first.data(), first.size());
-    }
-    if (role == KeyRole::grap_attach) {
-        const int g = trel::text_to_int(first.data(), first.size());
-        if (g >= parent_points_)
-            findings_.warn(
-                line_, label(),
-                "grap_attach = " + std::string(first) + " counts parent points from 0, and " +
-                    std::to_string(parent_points_) +
-                    " [PARENT_ATTACH_n] come before this line: the arm grapples nothing");
+        case KeyRole::seq:
+            seq_given_ = true;
+            seq_value_ = trel::text_to_int(first.data(), first.size());
+            break;
+        case KeyRole::grap_attach: {
+            const int g = trel::text_to_int(first.data(), first.size());
+            if (g >= parent_points_)
+                findings_.warn(
+                    line_, label(),
+                    "grap_attach = " + std::string(first) + " counts parent points from 0, and " +
+                        std::to_string(parent_points_) +
+                        " [PARENT_ATTACH_n] come before this line: the arm grapples nothing");
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -359,25 +380,29 @@ void DefinitionWatch::read_values(const trel::LineText &text, bool numeric) {
     values_.count = n;
 }
 
+// The common line of a key of numbers: as many as it takes (for a list, no
+// more than are read), each plainly written and in range. Nothing to say.
+bool DefinitionWatch::plain_numbers(const KeyCheck &check) const {
+    if (!check.numeric || check.role == KeyRole::duration) return false;
+    const size_t n = values_.count;
+    if (check.expected ? n != check.expected : n > size_t(trel::kListMax)) return false;
+    const NumberForm *forms = values_.forms.data();
+    const std::string_view *text = values_.text.data();
+    for (size_t i = 0; i < n; ++i) {
+        // Nine characters at most hold no whole number beyond 32 bits.
+        const bool plain = check.whole
+                               ? forms[i] == NumberForm::whole && text[i].size() <= 9
+                               : forms[i] == NumberForm::whole || forms[i] == NumberForm::decimal;
+        if (!plain) return false;
+    }
+    return true;
+}
+
 void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyInfo *info) {
     if (!info) return;
     const LineValues &values = values_;
     const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
-    size_t expected = 0;
-    switch (info->form) {
-        case ValueForm::number:
-        case ValueForm::integer:
-            expected = 1;
-            break;
-        case ValueForm::vector:
-            expected = 3;
-            break;
-        case ValueForm::range:
-            expected = 2;
-            break;
-        default:
-            break;
-    }
+    const size_t expected = expected_values(info->form);
     const bool whole = info->form == ValueForm::integer || info->form == ValueForm::list;
     if (expected) {
         bool comma = values.size() > expected && values.size() <= expected * 2;

@@ -89,6 +89,9 @@ class DefinitionWatch : public trel::ParseObserver {
     struct KeyCheck {
         const KeyInfo *info;  // null: not described
         KeyRole role;
+        bool numeric;     // its values are numbers
+        bool whole;       // whole numbers
+        size_t expected;  // values it takes, 0 for a list
     };
     struct Section {
         int line = 0;
@@ -109,6 +112,8 @@ class DefinitionWatch : public trel::ParseObserver {
     static const std::string kNone;
     void check_line_start();
     void read_values(const trel::LineText &text, bool numeric);
+    bool plain_numbers(const KeyCheck &check) const;
+    void note_role(std::string_view key, KeyRole role);
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
     void check_header_line();
     void note_header(int kind);
