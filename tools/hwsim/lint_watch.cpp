@@ -369,8 +369,11 @@ void DefinitionWatch::read_values(const trel::LineText &text, bool numeric) {
     std::string_view *values = values_.text.data();
     NumberForm *forms = values_.forms.data();
     size_t n = 0;
-    for (int i = 1; i < text.count; ++i, ++n) {
-        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
+    // The line's own tokens, as value_text and token_length give them for
+    // the positions the line fills.
+    const int count = text.count;
+    for (int i = 1; i < count; ++i, ++n) {
+        const char *b = text.tokens[i], *e = b + text.token_len[i];
         while (b < e && hw::is_blank_or_control(*b)) ++b;
         while (e > b && hw::is_blank_or_control(e[-1])) --e;
         values[n] = std::string_view(b, size_t(e - b));
