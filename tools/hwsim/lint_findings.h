@@ -31,6 +31,8 @@ class Findings {
     // By line; findings of one line keep the order they were found in.
     const std::vector<Finding> &sorted();
     bool has(Severity severity) const;
+    // Room for `n` findings more, ahead of adding them.
+    void reserve_more(size_t n) { list_.reserve(list_.size() + n); }
     size_t size() const { return list_.size(); }
 
   private:

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "hwhost/mesh.h"
 
@@ -13,10 +15,6 @@ namespace {
 
 bool is_zero(double x, double y, double z) {
     return x == 0.0 && y == 0.0 && z == 0.0;
-}
-
-std::string text_of(const char *field, size_t size) {
-    return std::string(field, strnlen(field, size));
 }
 
 // Where each delivered component began, by sequence and index: one table
@@ -62,11 +60,13 @@ std::string group_name(const MeshInfo &mesh, int group) {
 
 // One group number used at `line`: beyond the mesh, or shifted by a group
 // the mesh drops before it. `section()` names the section, asked only for a
-// finding (a large file uses many groups, and nearly all are fine).
+// finding (a large file uses many groups, and nearly all are fine). Null
+// or not read: nothing to check against.
 template <class Section>
-void check_group(const MeshInfo &mesh, int group, int line, const Section &section,
-                 const char *user, Findings &findings) {
-    if (!mesh.data || group < 0) return;
+void check_group(const MeshInfo *of, int group, int line, const Section &section, const char *user,
+                 Findings &findings) {
+    if (!of || !of->data || group < 0) return;
+    const MeshInfo &mesh = *of;
     const int count = int(mesh.data->groups.size());
     if (group >= count) {
         std::string last;
@@ -165,31 +165,22 @@ void check_arm(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWa
 
 void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
                   Findings &findings) {
-    // The meshname lines by the name they give, in file order: mesh i takes
-    // the next line of its name.
-    std::map<std::string, std::vector<const KeyUse *>> uses;
+    // The first meshname line of each name it gives.
+    std::map<std::string, const KeyUse *> first_use;
     for (const KeyUse &use : w.mesh_names) {
         std::string cleaned = use.value;
         for (char &c : cleaned)
             if (c == '"') c = ' ';
-        uses[trimmed_text(cleaned)].push_back(&use);
+        first_use.emplace(trimmed_text(cleaned), &use);
     }
-    std::map<std::string, size_t> taken;  // name -> lines used
-    std::map<std::string, std::shared_ptr<const MeshData>>
-        read;  // name -> the mesh, null: not read
-    std::vector<MeshInfo> meshes(size_t(g.msh_count));
+    // Each name is read and said about once, at the first line naming it:
+    // the records may hold many meshes of one name. Null: no name.
+    std::unordered_map<std::string_view, MeshInfo> by_name;
+    std::vector<const MeshInfo *> meshes(size_t(g.msh_count), nullptr);
     for (int32_t i = 0; i < g.msh_count; ++i) {
-        MeshInfo &m = meshes[size_t(i)];
-        m.name = text_of(d.msh[i].meshname, sizeof d.msh[i].meshname);
-        auto lines = uses.find(m.name);
-        if (lines != uses.end() && !m.name.empty()) {
-            size_t &k = taken[m.name];
-            const KeyUse *use = lines->second[std::min(k, lines->second.size() - 1)];
-            ++k;
-            m.line = use->line;
-            m.section = use->section;
-        }
-        if (m.name.empty()) {
+        const std::string_view name(d.msh[i].meshname,
+                                    strnlen(d.msh[i].meshname, sizeof d.msh[i].meshname));
+        if (name.empty()) {
             const bool cockpit = d.msh[i].visibility == 4;
             const int line = cockpit ? w.vc_line : w.config_line;
             if (cockpit)
@@ -202,10 +193,15 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
                               "nothing");
             continue;
         }
-        auto known = read.find(m.name);
-        if (known != read.end()) {  // said once, at the first line naming it
-            m.data = known->second;
-            continue;
+        const auto entry = by_name.try_emplace(name);
+        MeshInfo &m = entry.first->second;
+        meshes[size_t(i)] = &m;
+        if (!entry.second) continue;
+        m.name = std::string(name);
+        const auto use = first_use.find(m.name);
+        if (use != first_use.end()) {
+            m.line = use->second->line;
+            m.section = use->second->section;
         }
         const std::string path = "Meshes\\" + m.name + ".msh";
         hwhost::MeshError err;
@@ -220,7 +216,6 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
             findings.error(m.line, m.section,
                            "mesh " + quoted(m.name) + " is malformed: " + err.text());
         }
-        read[m.name] = m.data;
     }
     const Sources sources(g, d, w);
     for (int32_t s = 0; s < g.anim_count; ++s) {
@@ -229,7 +224,7 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
             const kxhdll_animcomp &c = a.comps[i];
             const int32_t mesh = c.mesh, list = c.group_list;
             if (mesh < 0 || mesh >= g.msh_count || list < 0 || list >= a.group_list_count) continue;
-            if (!meshes[size_t(mesh)].data) continue;  // not read: said above
+            if (!meshes[size_t(mesh)] || !meshes[size_t(mesh)]->data) continue;  // said above
             const ComponentSource *src = sources.find(s, i);
             const auto section = [&] { return src ? w.section_of(*src) : std::string(); };
             const int32_t *groups = reinterpret_cast<const int32_t *>(a.group_lists[list]);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 
 #include "lint_keys.h"
 #include "platform/ascii.h"
@@ -252,31 +251,29 @@ void DefinitionWatch::note_header(int kind) {
     const int first = first_headers_.first_line(kind, kind_flags_[size_t(kind)].name_length,
                                                 section_.name, line_);
     if (first == 0) return;
-    repeats_.push_back({line_, first, kind, repeat_names_.size()});
-    repeat_names_.append(section_.name).push_back('\0');
+    // Every repeat of one name says the same: its label and text are made
+    // once, at its first repeat (a file may repeat a few names thousands of
+    // times).
+    auto said = repeated_.find(first);
+    if (said == repeated_.end()) {
+        std::string text;
+        text.reserve(section_.name.size() + 90);
+        text.append(label()).append(" given again (first at line ");
+        text.append(std::to_string(first));
+        text.append(kind_flags_[size_t(kind)].adds ? "): its keys write into the same elements"
+                                                   : "): this makes a second element of its kind");
+        said = repeated_.emplace(first, repeat_texts_.size()).first;
+        repeat_texts_.push_back({label(), std::move(text)});
+    }
+    repeats_.push_back({line_, said->second});
 }
 
 // Sections given twice, said in file order at the end.
 void DefinitionWatch::check_repeated_sections() {
-    // Every repeat of one name says the same: its label and text are made
-    // once, at its first repeat (a file may repeat a few names thousands of
-    // times).
-    std::unordered_map<int, std::pair<std::string, std::string>> said;  // by the first line
+    findings_.reserve_more(repeats_.size());
     for (const Repeat &again : repeats_) {
-        auto it = said.find(again.first_line);
-        if (it == said.end()) {
-            std::string label = label_of(repeat_names_.data() + again.name);
-            std::string text;
-            text.reserve(label.size() + 80);
-            text.append(label).append(" given again (first at line ");
-            text.append(std::to_string(again.first_line));
-            text.append(kind_flags_[size_t(again.kind)].adds
-                            ? "): its keys write into the same elements"
-                            : "): this makes a second element of its kind");
-            it = said.emplace(again.first_line, std::make_pair(std::move(label), std::move(text)))
-                     .first;
-        }
-        findings_.warn(again.line, it->second.first, it->second.second);
+        const std::pair<std::string, std::string> &said = repeat_texts_[again.said];
+        findings_.warn(again.line, said.first, said.second);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "definition_file.h"
@@ -105,9 +106,7 @@ class DefinitionWatch : public trel::ParseObserver {
     // A header whose name came before.
     struct Repeat {
         int line;
-        int first_line;
-        int kind;
-        size_t name;  // where its name begins in repeat_names_
+        size_t said;  // its label and text in repeat_texts_
     };
     static const std::string kNone;
     void check_line_start();
@@ -128,7 +127,8 @@ class DefinitionWatch : public trel::ParseObserver {
     Section section_;
     FirstHeaders first_headers_;
     std::vector<Repeat> repeats_;
-    std::string repeat_names_;                      // the names of repeats_, each ended by a NUL
+    std::unordered_map<int, size_t> repeated_;  // the first line of a repeated name -> its texts
+    std::vector<std::pair<std::string, std::string>> repeat_texts_;  // label, text
     std::string component_names_;                   // component section names, each ended by a NUL
     std::vector<std::pair<int, bool>> full_lines_;  // 255-character lines: line, a header
     std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
