@@ -263,7 +263,7 @@ void DefinitionWatch::note_header(int kind) {
         text.append(kind_flags_[size_t(kind)].adds ? "): its keys write into the same elements"
                                                    : "): this makes a second element of its kind");
         said = repeated_.emplace(first, repeat_texts_.size()).first;
-        repeat_texts_.push_back({label(), std::move(text)});
+        repeat_texts_.push_back(findings_.keep(label(), std::move(text)));
     }
     repeats_.push_back({line_, said->second});
 }
@@ -271,10 +271,8 @@ void DefinitionWatch::note_header(int kind) {
 // Sections given twice, said in file order at the end.
 void DefinitionWatch::check_repeated_sections() {
     findings_.reserve_more(repeats_.size());
-    for (const Repeat &again : repeats_) {
-        const std::pair<std::string, std::string> &said = repeat_texts_[again.said];
-        findings_.warn(again.line, said.first, said.second);
-    }
+    for (const Repeat &again : repeats_)
+        findings_.add_said(again.line, Severity::warning, repeat_texts_[again.said]);
 }
 
 void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, int row) {

@@ -128,7 +128,7 @@ class DefinitionWatch : public trel::ParseObserver {
     FirstHeaders first_headers_;
     std::vector<Repeat> repeats_;
     std::unordered_map<int, size_t> repeated_;  // the first line of a repeated name -> its texts
-    std::vector<std::pair<std::string, std::string>> repeat_texts_;  // label, text
+    std::vector<Findings::Said> repeat_texts_;
     std::string component_names_;                   // component section names, each ended by a NUL
     std::vector<std::pair<int, bool>> full_lines_;  // 255-character lines: line, a header
     std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
