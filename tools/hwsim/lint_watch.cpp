@@ -298,17 +298,12 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     int identity = row;
     if (role == KeyRole::joint) identity += 1000 * key[6];
     if (role == KeyRole::tip) identity += 1000 * key[4];
-    bool again = false;
-    for (const auto &k : section_.keys) {
-        if (k.first != identity) continue;
+    const int first = section_.keys.first_line(identity, line_);
+    if (first)
         findings_.warn(line_, label(),
                        "key " + quoted(std::string(key)) + " given again in " + label() +
-                           " (first at line " + std::to_string(k.second) + "): the last one wins");
-        again = true;
-        break;
-    }
-    if (!again) section_.keys.push_back({identity, line_});
-    read_values(text, check.numeric);
+                           " (first at line " + std::to_string(first) + "): the last one wins");
+    read_values(text, check);
     if (!plain_numbers(check)) check_value(key, role, check.info);
     if (role != KeyRole::plain) note_role(key, role);
 }
@@ -358,12 +353,13 @@ void DefinitionWatch::note_role(std::string_view key, KeyRole role) {
 // The values of a key line (positions 1 on), trimmed, into values_ (whose
 // room is kept from line to line); empty ones at the end (after a ")") are
 // no values. With `numeric`, values_.forms holds the number form of each.
-void DefinitionWatch::read_values(const trel::LineText &text, bool numeric) {
+void DefinitionWatch::read_values(const trel::LineText &text, const KeyCheck &check) {
     // Written through plain pointers: the vectors' own ends would be
     // reloaded after every store, as the text's bytes may alias them.
     std::string_view *values = values_.text.data();
     NumberForm *forms = values_.forms.data();
-    size_t n = 0;
+    const bool numeric = check.numeric, whole = check.whole;
+    size_t n = 0, odd = SIZE_MAX;
     // The line's own tokens, as value_text and token_length give them for
     // the positions the line fills.
     const int count = text.count;
@@ -372,10 +368,16 @@ void DefinitionWatch::read_values(const trel::LineText &text, bool numeric) {
         while (b < e && hw::is_blank_or_control(*b)) ++b;
         while (e > b && hw::is_blank_or_control(e[-1])) --e;
         values[n] = std::string_view(b, size_t(e - b));
-        if (numeric) forms[n] = number_form(values[n]);
+        if (!numeric) continue;
+        const NumberForm form = forms[n] = number_form(values[n]);
+        // Nine characters at most hold no whole number beyond 32 bits.
+        const bool plain = whole ? form == NumberForm::whole && e - b <= 9
+                                 : form == NumberForm::whole || form == NumberForm::decimal;
+        if (!plain && odd == SIZE_MAX) odd = n;
     }
     while (n > 0 && values[n - 1].empty()) --n;
     values_.count = n;
+    values_.first_odd = odd;
 }
 
 // The common line of a key of numbers: as many as it takes (for a list, no
@@ -384,16 +386,7 @@ bool DefinitionWatch::plain_numbers(const KeyCheck &check) const {
     if (!check.numeric || check.role == KeyRole::duration) return false;
     const size_t n = values_.count;
     if (check.expected ? n != check.expected : n > size_t(trel::kListMax)) return false;
-    const NumberForm *forms = values_.forms.data();
-    const std::string_view *text = values_.text.data();
-    for (size_t i = 0; i < n; ++i) {
-        // Nine characters at most hold no whole number beyond 32 bits.
-        const bool plain = check.whole
-                               ? forms[i] == NumberForm::whole && text[i].size() <= 9
-                               : forms[i] == NumberForm::whole || forms[i] == NumberForm::decimal;
-        if (!plain) return false;
-    }
-    return true;
+    return values_.first_odd >= n;
 }
 
 void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyInfo *info) {

@@ -39,6 +39,37 @@ enum class KeyRole {
 // (whole), with a point (decimal), with an exponent; none of these.
 enum class NumberForm { none, whole, decimal, exponent };
 
+// The keys given in one section, by their identity (on_key): the rows of a
+// kind's table below 64 in a mask, the others (with a digit of their own)
+// in a list.
+class SectionKeys {
+  public:
+    // The line where `identity` was first given, or 0 when this one at
+    // `line` is the first.
+    int first_line(int identity, int line) {
+        if (identity >= 0 && identity < 64) {
+            const uint64_t bit = uint64_t(1) << identity;
+            if (mask_ & bit) return lines_[identity];
+            mask_ |= bit;
+            lines_[identity] = line;
+            return 0;
+        }
+        for (const auto &k : others_)
+            if (k.first == identity) return k.second;
+        others_.push_back({identity, line});
+        return 0;
+    }
+    void clear() {
+        mask_ = 0;
+        others_.clear();
+    }
+
+  private:
+    uint64_t mask_ = 0;
+    int lines_[64] = {};  // read only where the mask has the bit
+    std::vector<std::pair<int, int>> others_;
+};
+
 // Where a delivered element came from.
 struct ComponentSource {
     int line;  // its header
@@ -100,8 +131,8 @@ class DefinitionWatch : public trel::ParseObserver {
         int kind = -1;
         const std::string *family = &kNone;
         bool vc = false, component = false, sequence = false, arm = false;
-        const KeyCheck *checks = nullptr;       // its kind's rows of key_checks_
-        std::vector<std::pair<int, int>> keys;  // key identity (on_key), its first line
+        const KeyCheck *checks = nullptr;  // its kind's rows of key_checks_
+        SectionKeys keys;
     };
     // A header whose name came before.
     struct Repeat {
@@ -110,7 +141,7 @@ class DefinitionWatch : public trel::ParseObserver {
     };
     static const std::string kNone;
     void check_line_start();
-    void read_values(const trel::LineText &text, bool numeric);
+    void read_values(const trel::LineText &text, const KeyCheck &check);
     bool plain_numbers(const KeyCheck &check) const;
     void note_role(std::string_view key, KeyRole role);
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
@@ -144,6 +175,7 @@ class DefinitionWatch : public trel::ParseObserver {
         std::vector<std::string_view> text;
         std::vector<NumberForm> forms;
         size_t count = 0;
+        size_t first_odd = 0;  // of a key of numbers: the first not plainly written
         size_t size() const { return count; }
         bool empty() const { return count == 0; }
         std::string_view operator[](size_t i) const { return text[i]; }
