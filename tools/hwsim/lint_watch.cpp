@@ -304,7 +304,9 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
                        "key " + quoted(std::string(key)) + " given again in " + label() +
                            " (first at line " + std::to_string(first) + "): the last one wins");
     read_values(text, check);
-    if (!plain_numbers(check)) check_value(key, role, check.info);
+    // A text takes anything: nothing to check.
+    const bool text_form = check.info && check.info->form == ValueForm::text;
+    if (!text_form && !plain_numbers(check)) check_value(key, role, check.info);
     if (role != KeyRole::plain) note_role(key, role);
 }
 
@@ -462,7 +464,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
     if (info->form == ValueForm::key && !first.empty()) {
         bool found = false;
         for (int i = 0, n = trel::key_code_count(); i < n && !found; ++i)
-            found = lowered == trel::key_code_text(i);
+            found = std::string_view(trel::key_code_text(i)) == lowered;
         if (!found)
             findings_.warn(line_, label(),
                            "key " + quoted(std::string(first)) +
