@@ -9,7 +9,9 @@
 // against the file's size, as the first call of a freshly loaded reader.
 //
 //   reader_bench [ROUNDS]        the comparison and the figures of one call
-//   reader_bench --once NAME [N] one call (or N) of trel, inih, split or lint, for
+//   reader_bench --once NAME [N] [every-kind]
+//                                one call (or N) of trel, inih, split or lint on the
+//                                many-part definition (or the one of every kind), for
 //                                counting instructions (bench/reader_instructions)
 //   reader_bench --once-every-kind NAME [N]   the same on the every-kind definition
 #include <ini.h>
@@ -277,7 +279,7 @@ int main(int argc, char **argv) {
     if (once_parts || once_every_kind) {
         const Definition d(once_parts ? Shape::parts : Shape::every_kind, kFileBytes);
         const std::string name = argv[2];
-        const int times = argc == 4 ? std::max(1, std::atoi(argv[3])) : 1;
+        const int times = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 1;
         for (int i = 0; i < times; ++i) {
             if (name == "trel")
                 g_sink = run_trel(d);

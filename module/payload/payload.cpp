@@ -6,20 +6,9 @@
 #include <string.h>
 
 #include "definition_values.h"
+#include "payload/pieces.h"
 
 namespace {
-
-// The pieces of text between ";" separators, empty pieces included.
-std::vector<std::string> SplitPieces(const std::string &text) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(';', start);
-        pieces.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return pieces;
-        start = end + 1;
-    }
-}
 
 const char kDefaultClass[] = "Voidhull\\Voidhull3";
 const char kZeroVector[] = "(0,0,0)";

@@ -58,8 +58,9 @@ const char *severity_name(Severity s) {
 
 // The finding's text, led by its section unless the text names it already.
 std::string text_with_section(const Finding &f) {
-    if (f.section.empty() || f.text.find(f.section) != std::string::npos) return f.text;
-    return f.section + " " + f.text;
+    if (f.section.empty() || f.text.find(f.section) != std::string_view::npos)
+        return std::string(f.text);
+    return std::string(f.section).append(" ").append(f.text);
 }
 
 void print_text(FileResult &r) {
@@ -88,8 +89,8 @@ Json file_json(FileResult &r) {
     for (const Finding &f : r.findings.sorted())
         list.push_back(Json{{"line", f.line},
                             {"severity", severity_name(f.severity)},
-                            {"section", f.section},
-                            {"text", f.text}});
+                            {"section", std::string(f.section)},
+                            {"text", std::string(f.text)}});
     j["findings"] = list;
     if (r.balanced) j["balance"] = balance_json(r.balance);
     return j;

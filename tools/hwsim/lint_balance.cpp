@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "thruster_groups.h"
+
 namespace hwsim {
 namespace {
 
@@ -11,13 +13,6 @@ constexpr double kStandardGravity = 9.80665;  // m/s^2
 // thrust as force (or, per metre of arm, as torque) and still count as clean.
 constexpr double kTolerance = 0.01;
 
-// The host's THGROUP_TYPE numbers 0 to 14, in order.
-const char *const kGroupNames[] = {
-    "MAIN",        "RETRO",        "HOVER",        "ATT_PITCHUP",   "ATT_PITCHDOWN",
-    "ATT_YAWLEFT", "ATT_YAWRIGHT", "ATT_BANKLEFT", "ATT_BANKRIGHT", "ATT_RIGHT",
-    "ATT_LEFT",    "ATT_UP",       "ATT_DOWN",     "ATT_FORWARD",   "ATT_BACK",
-};
-constexpr int kGroupCount = int(sizeof kGroupNames / sizeof kGroupNames[0]);
 constexpr int kFirstRotation = 3, kFirstTranslation = 9;
 
 double length(const double v[3]) {
@@ -33,13 +28,13 @@ std::string vector_text(const double v[3]) {
 }  // namespace
 
 const char *thruster_group_name(int group) {
-    return group >= 0 && group < kGroupCount ? kGroupNames[group] : "";
+    return group >= 0 && group < kThrusterGroupCount ? kThrusterGroups[group].code : "";
 }
 
 Balance balance_of(const kxhdll_general &g, const kxhdll_data &d) {
     Balance b{};
-    for (int group = 0; group < kGroupCount; ++group) {
-        GroupBalance gb{group, kGroupNames[group], 0, 0.0, {0, 0, 0}, {0, 0, 0}, {}};
+    for (int group = 0; group < kThrusterGroupCount; ++group) {
+        GroupBalance gb{group, kThrusterGroups[group].code, 0, 0.0, {0, 0, 0}, {0, 0, 0}, {}};
         for (int32_t i = 0; i < g.th_count; ++i) {
             const kxhdll_thinfo &t = d.th[i];
             bool in = false;

@@ -5,8 +5,20 @@
 
 namespace hwsim {
 
+std::string_view Findings::hold(std::string text) {
+    if (text.empty()) return std::string_view();
+    texts_.push_back(std::move(text));
+    return texts_.back();
+}
+
 void Findings::add(int line, Severity severity, std::string section, std::string text) {
-    list_.push_back(Finding{line, severity, std::move(section), std::move(text)});
+    const std::string_view held_section = hold(std::move(section));
+    list_.push_back(Finding{line, severity, held_section, hold(std::move(text))});
+}
+
+Findings::Said Findings::keep(std::string section, std::string text) {
+    const std::string_view held_section = hold(std::move(section));
+    return Said{held_section, hold(std::move(text))};
 }
 
 const std::vector<Finding> &Findings::sorted() {

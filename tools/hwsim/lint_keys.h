@@ -21,6 +21,28 @@ enum class ValueForm {
     type,     // a component type
 };
 
+// The forms whose values are numbers.
+inline bool is_numeric(ValueForm form) {
+    return form == ValueForm::number || form == ValueForm::integer || form == ValueForm::vector ||
+           form == ValueForm::range || form == ValueForm::list;
+}
+
+// The values a form takes: 1, 3 for a vector, 2 for a range, 0 for the
+// others (a list takes any number).
+inline size_t expected_values(ValueForm form) {
+    switch (form) {
+        case ValueForm::number:
+        case ValueForm::integer:
+            return 1;
+        case ValueForm::vector:
+            return 3;
+        case ValueForm::range:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
 struct KeyInfo {
     const char *family;  // a section kind family (kind_family)
     const char *key;     // as the reader's tables give it ("N": one digit)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "hwhost/control.h"
+#include "module/payload/pieces.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -73,17 +74,6 @@ class Profile {
     hw_profile *p_;
 };
 
-std::vector<std::string> pieces(const std::string &text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(';', start);
-        out.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return out;
-        start = end + 1;
-    }
-}
-
 bool is_whole_number(const std::string &text) {
     const std::string t = trimmed_text(text);
     size_t i = (t.size() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
@@ -118,14 +108,14 @@ void check_payloads(const std::string &path, const FileLines &raw, Findings &fin
                                label + " has no MESHNAME: the payload list ends here");
             break;
         }
-        const std::vector<std::string> names = pieces(meshes);
+        const std::vector<std::string> names = SplitPieces(meshes);
         for (const std::string &name : names)
             if (!mesh_file_exists(name))
                 findings.warn(key_line(raw, header, "meshname"), label,
                               "payload mesh " + quoted(name) + " not found: no Meshes\\" + name +
                                   ".msh under the simulator root");
         const std::string offsets = file.value(section.c_str(), "OFF", "(0,0,0)");
-        const size_t offset_count = pieces(offsets).size();
+        const size_t offset_count = SplitPieces(offsets).size();
         if (offset_count > names.size())
             findings.warn(key_line(raw, header, "off"), label,
                           std::to_string(offset_count) + " offsets for " +

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "hwhost/mesh.h"
 
@@ -15,30 +17,29 @@ bool is_zero(double x, double y, double z) {
     return x == 0.0 && y == 0.0 && z == 0.0;
 }
 
-std::string text_of(const char *field, size_t size) {
-    return std::string(field, strnlen(field, size));
-}
-
-// Where each delivered component began, by sequence and index.
+// Where each delivered component began, by sequence and index: one table
+// of all components, each sequence's part after the one before.
 class Sources {
   public:
-    explicit Sources(const DefinitionWatch &w) {
-        for (const ComponentSource &c : w.components) {
-            if (c.seq < 0 || c.index < 0) continue;
-            if (by_seq_.size() <= size_t(c.seq)) by_seq_.resize(size_t(c.seq) + 1);
-            std::vector<const ComponentSource *> &list = by_seq_[size_t(c.seq)];
-            if (list.size() <= size_t(c.index)) list.resize(size_t(c.index) + 1, nullptr);
-            list[size_t(c.index)] = &c;
-        }
+    Sources(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w)
+        : start_(size_t(std::max(g.anim_count, 0)) + 1, 0) {
+        for (int32_t s = 0; s < g.anim_count; ++s)
+            start_[size_t(s) + 1] = start_[size_t(s)] + size_t(std::max(d.anim[s].comp_count, 0));
+        at_.assign(start_.back(), nullptr);
+        for (const ComponentSource &c : w.components)
+            if (c.seq >= 0 && c.index >= 0 && size_t(c.seq) + 1 < start_.size() &&
+                size_t(c.index) < start_[size_t(c.seq) + 1] - start_[size_t(c.seq)])
+                at_[start_[size_t(c.seq)] + size_t(c.index)] = &c;
     }
     const ComponentSource *find(int seq, int index) const {
-        if (seq < 0 || size_t(seq) >= by_seq_.size()) return nullptr;
-        const auto &list = by_seq_[size_t(seq)];
-        return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : nullptr;
+        if (seq < 0 || size_t(seq) + 1 >= start_.size() || index < 0) return nullptr;
+        const size_t at = start_[size_t(seq)] + size_t(index);
+        return at < start_[size_t(seq) + 1] ? at_[at] : nullptr;
     }
 
   private:
-    std::vector<std::vector<const ComponentSource *>> by_seq_;
+    std::vector<size_t> start_;
+    std::vector<const ComponentSource *> at_;
 };
 
 using hwhost::MeshData;
@@ -58,24 +59,28 @@ std::string group_name(const MeshInfo &mesh, int group) {
 }
 
 // One group number used at `line`: beyond the mesh, or shifted by a group
-// the mesh drops before it.
-void check_group(const MeshInfo &mesh, int group, int line, const std::string &section,
-                 const std::string &user, Findings &findings) {
-    if (!mesh.data || group < 0) return;
+// the mesh drops before it. `section()` names the section, asked only for a
+// finding (a large file uses many groups, and nearly all are fine). Null
+// or not read: nothing to check against.
+template <class Section>
+void check_group(const MeshInfo *of, int group, int line, const Section &section, const char *user,
+                 Findings &findings) {
+    if (!of || !of->data || group < 0) return;
+    const MeshInfo &mesh = *of;
     const int count = int(mesh.data->groups.size());
     if (group >= count) {
         std::string last;
         if (count > 0) last = "; the last is " + group_name(mesh, count - 1);
-        findings.error(line, section,
-                       user + " uses group " + std::to_string(group) + ", but mesh " +
+        findings.error(line, section(),
+                       std::string(user) + " uses group " + std::to_string(group) + ", but mesh " +
                            quoted(mesh.name) + " has " + std::to_string(count) + " groups (0 to " +
                            std::to_string(count - 1) + ")" + last);
         return;
     }
     for (const hwhost::DroppedGroup &dropped : mesh.data->dropped) {
         if (dropped.file_number > group) continue;
-        findings.warn(line, section,
-                      user + " uses group " + group_name(mesh, group) + " of mesh " +
+        findings.warn(line, section(),
+                      std::string(user) + " uses group " + group_name(mesh, group) + " of mesh " +
                           quoted(mesh.name) + "; the mesh drops its empty group " +
                           std::to_string(dropped.file_number) +
                           (dropped.label.empty() ? "" : " (" + quoted(dropped.label) + ")") +
@@ -88,7 +93,7 @@ void check_group(const MeshInfo &mesh, int group, int line, const std::string &s
 
 void check_components(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
                       Findings &findings) {
-    const Sources sources(w);
+    const Sources sources(g, d, w);
     int32_t total = 0;
     std::vector<int32_t> ids;  // sorted
     for (int32_t s = 0; s < g.anim_count; ++s) {
@@ -102,26 +107,26 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
             const kxhdll_animcomp &c = a.comps[i];
             const ComponentSource *src = sources.find(s, i);
             const int line = src ? src->line : 0;
-            const std::string section = src ? w.section_of(*src) : "";
+            const auto section = [&] { return src ? w.section_of(*src) : std::string(); };
             const int32_t id = c.id, parent = c.parent, type = c.type;
             const kx_vector t = c.transform;
             if (type == 0 && is_zero(t.x, t.y, t.z))
-                findings.warn(line, section,
+                findings.warn(line, section(),
                               "rotation axis (0, 0, 0): the component turns nothing (give "
                               "rot_axis)");
             if (type == 2 && is_zero(t.x, t.y, t.z))
-                findings.warn(line, section,
+                findings.warn(line, section(),
                               "a scale without \"scale\": the factors (0, 0, 0) collapse its "
                               "groups to a point");
             if (g.anim_hierarchy && (id < 0 || id >= total))
-                findings.warn(line, section,
+                findings.warn(line, section(),
                               "component id " + std::to_string(id) +
                                   " is never added: the hierarchy adds ids 0 to " +
                                   std::to_string(total - 1) +
                                   " (number the components from 0 without gaps)");
             for (int32_t j = 0; j < i; ++j) {
                 if (a.comps[j].id != id) continue;
-                findings.warn(line, section,
+                findings.warn(line, section(),
                               "a second component with id " + std::to_string(id) + " in sequence " +
                                   std::to_string(s) + ": the hierarchy adds only the first");
                 break;
@@ -129,11 +134,11 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
             if (parent == -1 || !g.anim_hierarchy) continue;
             const bool exists = std::binary_search(ids.begin(), ids.end(), parent);
             if (!exists || parent < 0 || parent >= total)
-                findings.warn(line, section,
+                findings.warn(line, section(),
                               "parent " + std::to_string(parent) +
                                   " names no component: the component has no parent");
             else if (parent >= id)
-                findings.warn(line, section,
+                findings.warn(line, section(),
                               "parent " + std::to_string(parent) +
                                   " is not below the component's own id " + std::to_string(id) +
                                   ": it is added later, so it is never found");
@@ -160,31 +165,22 @@ void check_arm(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWa
 
 void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
                   Findings &findings) {
-    // The meshname lines by the name they give, in file order: mesh i takes
-    // the next line of its name.
-    std::map<std::string, std::vector<const KeyUse *>> uses;
+    // The first meshname line of each name it gives.
+    std::map<std::string, const KeyUse *> first_use;
     for (const KeyUse &use : w.mesh_names) {
         std::string cleaned = use.value;
         for (char &c : cleaned)
             if (c == '"') c = ' ';
-        uses[trimmed_text(cleaned)].push_back(&use);
+        first_use.emplace(trimmed_text(cleaned), &use);
     }
-    std::map<std::string, size_t> taken;  // name -> lines used
-    std::map<std::string, std::shared_ptr<const MeshData>>
-        read;  // name -> the mesh, null: not read
-    std::vector<MeshInfo> meshes(size_t(g.msh_count));
+    // Each name is read and said about once, at the first line naming it:
+    // the records may hold many meshes of one name. Null: no name.
+    std::unordered_map<std::string_view, MeshInfo> by_name;
+    std::vector<const MeshInfo *> meshes(size_t(g.msh_count), nullptr);
     for (int32_t i = 0; i < g.msh_count; ++i) {
-        MeshInfo &m = meshes[size_t(i)];
-        m.name = text_of(d.msh[i].meshname, sizeof d.msh[i].meshname);
-        auto lines = uses.find(m.name);
-        if (lines != uses.end() && !m.name.empty()) {
-            size_t &k = taken[m.name];
-            const KeyUse *use = lines->second[std::min(k, lines->second.size() - 1)];
-            ++k;
-            m.line = use->line;
-            m.section = use->section;
-        }
-        if (m.name.empty()) {
+        const std::string_view name(d.msh[i].meshname,
+                                    strnlen(d.msh[i].meshname, sizeof d.msh[i].meshname));
+        if (name.empty()) {
             const bool cockpit = d.msh[i].visibility == 4;
             const int line = cockpit ? w.vc_line : w.config_line;
             if (cockpit)
@@ -197,10 +193,15 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
                               "nothing");
             continue;
         }
-        auto known = read.find(m.name);
-        if (known != read.end()) {  // said once, at the first line naming it
-            m.data = known->second;
-            continue;
+        const auto entry = by_name.try_emplace(name);
+        MeshInfo &m = entry.first->second;
+        meshes[size_t(i)] = &m;
+        if (!entry.second) continue;
+        m.name = std::string(name);
+        const auto use = first_use.find(m.name);
+        if (use != first_use.end()) {
+            m.line = use->second->line;
+            m.section = use->second->section;
         }
         const std::string path = "Meshes\\" + m.name + ".msh";
         hwhost::MeshError err;
@@ -215,34 +216,36 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
             findings.error(m.line, m.section,
                            "mesh " + quoted(m.name) + " is malformed: " + err.text());
         }
-        read[m.name] = m.data;
     }
-    const Sources sources(w);
+    const Sources sources(g, d, w);
     for (int32_t s = 0; s < g.anim_count; ++s) {
         const kxhdll_animinfo &a = d.anim[s];
         for (int32_t i = 0; i < a.comp_count; ++i) {
             const kxhdll_animcomp &c = a.comps[i];
             const int32_t mesh = c.mesh, list = c.group_list;
             if (mesh < 0 || mesh >= g.msh_count || list < 0 || list >= a.group_list_count) continue;
+            if (!meshes[size_t(mesh)] || !meshes[size_t(mesh)]->data) continue;  // said above
             const ComponentSource *src = sources.find(s, i);
+            const auto section = [&] { return src ? w.section_of(*src) : std::string(); };
             const int32_t *groups = reinterpret_cast<const int32_t *>(a.group_lists[list]);
             for (int32_t k = 1; k <= groups[0]; ++k)
-                check_group(meshes[size_t(mesh)], groups[k], src ? src->line : 0,
-                            src ? w.section_of(*src) : "", "the component", findings);
+                check_group(meshes[size_t(mesh)], groups[k], src ? src->line : 0, section,
+                            "the component", findings);
         }
     }
+    const auto cockpit = [] { return std::string("[VC]"); };
     for (int32_t v = 0; v < g.vc_count; ++v) {
         const kxhdll_vcinfo &vc = d.vc[v];
         const DefinitionWatch::CockpitLines lines =
             size_t(v) < w.cockpits.size() ? w.cockpits[size_t(v)] : DefinitionWatch::CockpitLines{};
         if (vc.hud_mesh >= 0 && vc.hud_mesh < g.msh_count)
-            check_group(meshes[size_t(vc.hud_mesh)], vc.hud_group, lines.hud, "[VC]", "the HUD",
+            check_group(meshes[size_t(vc.hud_mesh)], vc.hud_group, lines.hud, cockpit, "the HUD",
                         findings);
         for (int32_t m = 0; m < vc.mfd_count; ++m) {
             const kxhdll_vcmfd &mfd = vc.mfds[m];
             if (mfd.mesh < 0 || mfd.mesh >= g.msh_count) continue;
             check_group(meshes[size_t(mfd.mesh)], mfd.group,
-                        mfd.mfd_id == 0 ? lines.mfd_left : lines.mfd_right, "[VC]",
+                        mfd.mfd_id == 0 ? lines.mfd_left : lines.mfd_right, cockpit,
                         mfd.mfd_id == 0 ? "the left MFD" : "the right MFD", findings);
         }
     }

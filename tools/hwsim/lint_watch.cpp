@@ -21,25 +21,35 @@ std::string upper(const std::string &text) {
     return out;
 }
 
-// A decimal number as an author means one: sign, digits, point, exponent.
-bool is_number(std::string_view text, bool whole) {
-    size_t i = 0, digits = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
-    if (!whole && i < text.size() && text[i] == '.')
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
-    if (digits == 0) return false;
-    if (!whole && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        size_t exponent = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++exponent;
-        if (exponent == 0) return false;
-    }
-    return i == text.size();
+bool is_digit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// A whole number (is_number) within the 32-bit range.
+// One pass over the text: it runs for every value of every key line.
+NumberForm number_form(std::string_view text) {
+    const size_t n = text.size();
+    size_t i = 0, digits = 0;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < n && is_digit(text[i]); ++i) ++digits;
+    if (i == n) return digits ? NumberForm::whole : NumberForm::none;
+    NumberForm form = NumberForm::whole;
+    if (text[i] == '.') {
+        form = NumberForm::decimal;
+        for (++i; i < n && is_digit(text[i]); ++i) ++digits;
+    }
+    if (digits == 0) return NumberForm::none;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t exponent = 0;
+        for (; i < n && is_digit(text[i]); ++i) ++exponent;
+        if (exponent == 0) return NumberForm::none;
+        form = NumberForm::exponent;
+    }
+    return i == n ? form : NumberForm::none;
+}
+
+// A whole number (NumberForm::whole) within the 32-bit range.
 bool fits_int32(std::string_view text) {
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
@@ -49,19 +59,6 @@ bool fits_int32(std::string_view text) {
     return text <= (negative ? "2147483648" : "2147483647");
 }
 
-// The values of a key line (positions 1 on), trimmed, into `values` (whose
-// texts keep their room from line to line); empty ones at the end (after a
-// ")") are no values.
-void values_of(const trel::LineText &text, std::vector<std::string_view> &values) {
-    values.clear();
-    for (int i = 1; i < text.count; ++i) {
-        const char *b = trel::value_text(text, i), *e = b + trel::token_length(text, i);
-        trel::trim_extent(b, e);
-        values.emplace_back(b, size_t(e - b));
-    }
-    while (!values.empty() && values.back().empty()) values.pop_back();
-}
-
 // The sections the vessel module reads itself (lint_payload.cpp checks them).
 bool read_by_module(const std::string &name) {
     if (name == "ummu") return true;
@@ -69,14 +66,6 @@ bool read_by_module(const std::string &name) {
     for (size_t i = 8; i < name.size(); ++i)
         if (name[i] < '0' || name[i] > '9') return false;
     return true;
-}
-
-// FNV-1a, 64 bits: two different section names of one file share a hash
-// with a chance far below one in a billion.
-uint64_t text_hash(const std::string &text) {
-    uint64_t h = 14695981039346656037ull;
-    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
 }
 
 const char *const kComponentTypes[] = {"rotation", "rotate", "translation", "translate", "scale"};
@@ -117,48 +106,69 @@ KeyRole role_of(const std::string &family, const std::string &key) {
 
 const std::string DefinitionWatch::kNone;
 
-DefinitionWatch::DefinitionWatch(Findings &findings) : findings_(findings) {
+DefinitionWatch::DefinitionWatch(Findings &findings)
+    : findings_(findings), first_headers_(trel::section_kind_count()) {
+    values_.text.resize(size_t(trel::kTokenCount));
+    values_.forms.resize(size_t(trel::kTokenCount));
     for (int k = 0; k < trel::section_kind_count(); ++k) {
         families_.push_back(kind_family(trel::section_kind_name(k)));
-        infos_.emplace_back();
         const std::string &f = families_.back();
         const std::string name = trel::section_kind_name(k);
         kind_flags_.push_back({f == "config", f == "vc", f == "anim_comp_", f == "anim_seq_",
                                f == "robotic_arm", name == "parent_attach_",
-                               f == "aerodynamics" || f == "robotic_arm"});
-        roles_.emplace_back();
+                               f == "aerodynamics" || f == "robotic_arm", name.size(),
+                               key_checks_.size()});
         for (const std::string &key : trel::section_kind_keys(k)) {
-            infos_.back().push_back(find_key_info(families_.back(), key));
-            roles_.back().push_back(role_of(families_.back(), key));
+            const KeyInfo *info = find_key_info(f, key);
+            const ValueForm form = info ? info->form : ValueForm::text;
+            key_checks_.push_back({info, role_of(f, key), is_numeric(form),
+                                   form == ValueForm::integer || form == ValueForm::list,
+                                   expected_values(form)});
         }
     }
 }
 
-std::string DefinitionWatch::label_of(const std::string &name) {
-    return name.empty() ? std::string() : "[" + upper(name) + "]";
+std::string DefinitionWatch::label_of(std::string_view name) {
+    std::string label;
+    if (name.empty()) return label;
+    label.reserve(name.size() + 2);
+    label.push_back('[');
+    for (char c : name) label.push_back(hw::ascii_upper(c));
+    label.push_back(']');
+    return label;
 }
 
 void DefinitionWatch::on_line(const char *text, int length) {
     ++line_;
     text_ = std::string_view(text, size_t(length));
+    // Most lines begin with what they hold and are short: one test each.
+    if (length == 0) return;
+    if (line_ == 1 || hw::is_blank_or_control(text[0]) || size_t(length) == kLongestLine)
+        check_line_start();
+}
+
+void DefinitionWatch::check_line_start() {
+    const auto trimmed = [](std::string_view text) {
+        return hw::trim_view(text, hw::is_blank_or_control);
+    };
     // The reader keeps the bytes of a byte order mark and the blanks before
     // a "[": the line is a key line then.
     if (line_ == 1 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        const std::string inside = trimmed_text(std::string(text_.substr(3)));
+        const std::string_view inside = trimmed(text_.substr(3));
         findings_.warn(line_, "",
                        !inside.empty() && inside[0] == '['
                            ? "a byte order mark before \"[\": the line is read as a key line, "
                              "so this section does not begin (save the file without a BOM)"
                            : "a byte order mark at the start of the file is read as text");
-    } else if (!text_.empty() && hw::is_blank_or_control(text_[0])) {
-        const std::string inside = trimmed_text(std::string(text_));
+    } else if (hw::is_blank_or_control(text_[0])) {
+        const std::string_view inside = trimmed(text_);
         if (!inside.empty() && inside[0] == '[')
             findings_.warn(line_, "",
                            "blanks before \"[\": the line is read as a key line, so section " +
-                               inside + " does not begin");
+                               std::string(inside) + " does not begin");
     }
     // Perhaps cut: the file's own line tells (check_cut_lines).
-    if (size_t(length) == kLongestLine) full_lines_.push_back({line_, text_[0] == '['});
+    if (text_.size() == kLongestLine) full_lines_.push_back({line_, text_[0] == '['});
 }
 
 void DefinitionWatch::check_cut_lines(const FileLines &raw) {
@@ -176,11 +186,11 @@ void DefinitionWatch::check_cut_lines(const FileLines &raw) {
 }
 
 void DefinitionWatch::check_header_line() {
-    const char *begin = text_.data(), *end = begin + text_.size();
-    trel::trim_extent(begin, end);
-    const std::string_view line(begin, size_t(end - begin));
+    // As it should be: the line's first "]" is its last character.
+    if (!text_.empty() && text_.back() == ']' && text_.find(']') + 1 == text_.size()) return;
+    const std::string_view line = hw::trim_view(text_, hw::is_blank_or_control);
     const size_t close = line.find(']');
-    if (close != std::string_view::npos && close + 1 == line.size()) return;  // as it should be
+    if (close != std::string_view::npos && close + 1 == line.size()) return;
     const std::string kind = section_.kind < 0 ? "which is no section kind"
                                                : "a section of kind " + kind_label(section_.kind);
     if (close == std::string::npos) {
@@ -200,14 +210,17 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     section_.kind = kind;
     section_.family = kind < 0 ? &kNone : &families_[size_t(kind)];
     const KindFlags flags = kind < 0 ? KindFlags{} : kind_flags_[size_t(kind)];
+    section_.checks = kind < 0 ? nullptr : key_checks_.data() + flags.first_key;
     section_.vc = flags.vc;
     section_.component = flags.component;
     section_.sequence = flags.sequence;
     section_.arm = flags.arm;
     section_.keys.clear();
-    seq_given_ = false;
-    seq_value_ = 0;
-    type_text_ = "rotation";
+    if (section_.component) {
+        seq_given_ = false;
+        seq_value_ = 0;
+        type_text_ = "rotation";
+    }
     const size_t problems_before = findings_.size();
     check_header_line();
     const bool module = kind < 0 && read_by_module(section_.name);
@@ -229,45 +242,43 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     if (section_.vc) cockpits.emplace_back();
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
-    if (kind >= 0 && !section_.component) {
-        headers_.push_back({text_hash(section_.name), line_, kind, header_names_.size()});
-        header_names_.append(section_.name).push_back('\0');
-    }
+    if (kind >= 0 && !section_.component) note_header(kind);
     if (section_.sequence) sequence_lines_.push_back({trel::text_to_int(section_name + 9), line_});
     if (flags.parent_point) ++parent_points_;
 }
 
-// Sections given twice, found at the end: a sort of name hashes costs far
-// less than a lookup at every header of a large file.
-void DefinitionWatch::check_repeated_sections() {
-    std::sort(headers_.begin(), headers_.end(), [](const Header &a, const Header &b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
-    });
-    const char *names = header_names_.data();
-    size_t run = 0;  // where the run of equal names that k belongs to begins
-    for (size_t k = 1; k < headers_.size(); ++k) {
-        const Header &again = headers_[k];
-        if (headers_[k - 1].hash != again.hash ||
-            std::strcmp(names + headers_[k - 1].name, names + again.name) != 0) {
-            run = k;
-            continue;
-        }
-        std::string label = label_of(names + again.name);
+void DefinitionWatch::note_header(int kind) {
+    const int first = first_headers_.first_line(kind, kind_flags_[size_t(kind)].name_length,
+                                                section_.name, line_);
+    if (first == 0) return;
+    // Every repeat of one name says the same: its label and text are made
+    // once, at its first repeat (a file may repeat a few names thousands of
+    // times).
+    auto said = repeated_.find(first);
+    if (said == repeated_.end()) {
         std::string text;
-        text.reserve(96);
-        text.append(label).append(" given again (first at line ");
-        text.append(std::to_string(headers_[run].line));
-        text.append(kind_flags_[size_t(again.kind)].adds
-                        ? "): its keys write into the same elements"
-                        : "): this makes a second element of its kind");
-        findings_.warn(again.line, std::move(label), std::move(text));
+        text.reserve(section_.name.size() + 90);
+        text.append(label()).append(" given again (first at line ");
+        text.append(std::to_string(first));
+        text.append(kind_flags_[size_t(kind)].adds ? "): its keys write into the same elements"
+                                                   : "): this makes a second element of its kind");
+        said = repeated_.emplace(first, repeat_texts_.size()).first;
+        repeat_texts_.push_back(findings_.keep(label(), std::move(text)));
     }
+    repeats_.push_back({line_, said->second});
+}
+
+// Sections given twice, said in file order at the end.
+void DefinitionWatch::check_repeated_sections() {
+    findings_.reserve_more(repeats_.size());
+    for (const Repeat &again : repeats_)
+        findings_.add_said(again.line, Severity::warning, repeat_texts_[again.said]);
 }
 
 void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, int row) {
     // The reader keeps the key's length; a NUL inside ends its text.
     const size_t length = size_t(trel::token_length(text, 0));
-    const void *nul = std::memchr(key_text, 0, length);
+    const void *nul = text.has_nul ? std::memchr(key_text, 0, length) : nullptr;
     const std::string_view key(key_text,
                                nul ? size_t(static_cast<const char *>(nul) - key_text) : length);
     if (row < 0) {
@@ -280,76 +291,116 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
                            did_you_mean(closest(name, keys)));
         return;
     }
-    const KeyRole role = roles_[size_t(section_.kind)][size_t(row)];
+    const KeyCheck check = section_.checks[row];
+    const KeyRole role = check.role;
     // The key's identity in its section: its row, and for the keys with a
     // digit in their name (joint_N_seq, tip_N) the digit too.
     int identity = row;
     if (role == KeyRole::joint) identity += 1000 * key[6];
     if (role == KeyRole::tip) identity += 1000 * key[4];
-    bool again = false;
-    for (const auto &k : section_.keys) {
-        if (k.first != identity) continue;
+    const int first = section_.keys.first_line(identity, line_);
+    if (first)
         findings_.warn(line_, label(),
                        "key " + quoted(std::string(key)) + " given again in " + label() +
-                           " (first at line " + std::to_string(k.second) + "): the last one wins");
-        again = true;
-        break;
-    }
-    if (!again) section_.keys.push_back({identity, line_});
-    values_of(text, values_);
-    check_value(key, role, infos_[size_t(section_.kind)][size_t(row)]);
+                           " (first at line " + std::to_string(first) + "): the last one wins");
+    read_values(text, check);
+    // A text takes anything: nothing to check.
+    const bool text_form = check.info && check.info->form == ValueForm::text;
+    if (!text_form && !plain_numbers(check)) check_value(key, role, check.info);
+    if (role != KeyRole::plain) note_role(key, role);
+}
+
+// What the watch keeps of the keys it keeps an eye on, for the checks on
+// the delivered records, and the arm's grapple point.
+void DefinitionWatch::note_role(std::string_view key, KeyRole role) {
     const std::string_view first = values_.empty() ? std::string_view() : values_[0];
-    // Kept for the checks on the delivered records.
-    if (role == KeyRole::hud) cockpits.back().hud = line_;
-    if (role == KeyRole::mfd_left) cockpits.back().mfd_left = line_;
-    if (role == KeyRole::mfd_right) cockpits.back().mfd_right = line_;
-    if (role == KeyRole::meshname || role == KeyRole::tip) {
-        const KeyUse use{line_, label(), std::string(first)};
-        if (role == KeyRole::meshname) mesh_names.push_back(use);
-        if (role == KeyRole::tip) {
+    switch (role) {
+        case KeyRole::hud:
+            cockpits.back().hud = line_;
+            break;
+        case KeyRole::mfd_left:
+            cockpits.back().mfd_left = line_;
+            break;
+        case KeyRole::mfd_right:
+            cockpits.back().mfd_right = line_;
+            break;
+        case KeyRole::meshname:
+            mesh_names.push_back(KeyUse{line_, label(), std::string(first)});
+            break;
+        case KeyRole::tip: {
             const size_t n = size_t(key[4] - '1');
             if (tips.size() <= n) tips.resize(n + 1, KeyUse{0, "", ""});
-            tips[n] = use;
+            tips[n] = KeyUse{line_, label(), std::string(first)};
+            break;
         }
+        case KeyRole::seq:
+            seq_given_ = true;
+            seq_value_ = trel::text_to_int(first.data(), first.size());
+            break;
+        case KeyRole::grap_attach: {
+            const int g = trel::text_to_int(first.data(), first.size());
+            if (g >= parent_points_)
+                findings_.warn(
+                    line_, label(),
+                    "grap_attach = " + std::string(first) + " counts parent points from 0, and " +
+                        std::to_string(parent_points_) +
+                        " [PARENT_ATTACH_n] come before this line: the arm grapples nothing");
+            break;
+        }
+        default:
+            break;
     }
-    if (role == KeyRole::seq) {
-        seq_given_ = true;
-        seq_value_ = trel::text_to_int(first.data(), first.size());
+}
+
+// The values of a key line (positions 1 on), trimmed, into values_ (whose
+// room is kept from line to line); empty ones at the end (after a ")") are
+// no values. With `numeric`, values_.forms holds the number form of each.
+void DefinitionWatch::read_values(const trel::LineText &text, const KeyCheck &check) {
+    // Written through plain pointers: the vectors' own ends would be
+    // reloaded after every store, as the text's bytes may alias them.
+    std::string_view *values = values_.text.data();
+    NumberForm *forms = values_.forms.data();
+    const bool numeric = check.numeric, whole = check.whole;
+    size_t n = 0, odd = SIZE_MAX;
+    // The line's own tokens, as value_text and token_length give them for
+    // the positions the line fills.
+    const int count = text.count;
+    for (int i = 1; i < count; ++i, ++n) {
+        const char *b = text.tokens[i], *e = b + text.token_len[i];
+        while (b < e && hw::is_blank_or_control(*b)) ++b;
+        while (e > b && hw::is_blank_or_control(e[-1])) --e;
+        values[n] = std::string_view(b, size_t(e - b));
+        if (!numeric) continue;
+        const NumberForm form = forms[n] = number_form(values[n]);
+        // Nine characters at most hold no whole number beyond 32 bits.
+        const bool plain = whole ? form == NumberForm::whole && e - b <= 9
+                                 : form == NumberForm::whole || form == NumberForm::decimal;
+        if (!plain && odd == SIZE_MAX) odd = n;
     }
-    if (role == KeyRole::grap_attach) {
-        const int g = trel::text_to_int(first.data(), first.size());
-        if (g >= parent_points_)
-            findings_.warn(
-                line_, label(),
-                "grap_attach = " + std::string(first) + " counts parent points from 0, and " +
-                    std::to_string(parent_points_) +
-                    " [PARENT_ATTACH_n] come before this line: the arm grapples nothing");
-    }
+    while (n > 0 && values[n - 1].empty()) --n;
+    values_.count = n;
+    values_.first_odd = odd;
+}
+
+// The common line of a key of numbers: as many as it takes (for a list, no
+// more than are read), each plainly written and in range. Nothing to say.
+bool DefinitionWatch::plain_numbers(const KeyCheck &check) const {
+    if (!check.numeric || check.role == KeyRole::duration) return false;
+    const size_t n = values_.count;
+    if (check.expected ? n != check.expected : n > size_t(trel::kListMax)) return false;
+    return values_.first_odd >= n;
 }
 
 void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyInfo *info) {
     if (!info) return;
-    const std::vector<std::string_view> &values = values_;
+    const LineValues &values = values_;
     const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
-    size_t expected = 0;
-    switch (info->form) {
-        case ValueForm::number:
-        case ValueForm::integer:
-            expected = 1;
-            break;
-        case ValueForm::vector:
-            expected = 3;
-            break;
-        case ValueForm::range:
-            expected = 2;
-            break;
-        default:
-            break;
-    }
+    const size_t expected = expected_values(info->form);
     const bool whole = info->form == ValueForm::integer || info->form == ValueForm::list;
     if (expected) {
         bool comma = values.size() > expected && values.size() <= expected * 2;
-        for (size_t i = 0; comma && i < values.size(); ++i) comma = is_number(values[i], true);
+        for (size_t i = 0; comma && i < values.size(); ++i)
+            comma = values.forms[i] == NumberForm::whole;
         if (values.size() < expected) {
             findings_.warn(line_, label(),
                            where() + " takes " + std::to_string(expected) + " value" +
@@ -377,7 +428,8 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
         const size_t used = expected ? std::min(expected, values.size()) : values.size();
         for (size_t i = 0; i < used; ++i) {
             const std::string_view v = values[i];
-            if (!is_number(v, whole)) {
+            const NumberForm form = values.forms[i];
+            if (whole ? form != NumberForm::whole : form == NumberForm::none) {
                 const std::string reads =
                     whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
                           : number_text(trel::text_to_float(v.data(), v.size()));
@@ -387,7 +439,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
             } else if (whole && !fits_int32(v)) {
                 findings_.warn(line_, label(),
                                where() + ": " + std::string(v) + " is out of range");
-            } else if (!whole && v.find_first_of("eE") != std::string_view::npos &&
+            } else if (form == NumberForm::exponent &&
                        trel::text_to_float(v.data(), v.size()) == 0.0 &&
                        std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
                 // Beyond a double (or below its smallest): the reader gives 0.
@@ -403,7 +455,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
                           info->form == ValueForm::type;
     if (lettered) {
         lowered_.assign(first);
-        trel::lower_in_place(&lowered_[0]);
+        for (char &c : lowered_) c = hw::ascii_lower(c);
     }
     const std::string &lowered = lowered_;
     if (info->form == ValueForm::axis && lowered != "x" && lowered != "y" && lowered != "z")
@@ -411,8 +463,8 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
                        where() + ": " + quoted(std::string(first)) + " is not x, y or z: ignored");
     if (info->form == ValueForm::key && !first.empty()) {
         bool found = false;
-        for (int i = 0; i < trel::key_code_count(); ++i)
-            found = found || lowered == trel::key_code_text(i);
+        for (int i = 0, n = trel::key_code_count(); i < n && !found; ++i)
+            found = std::string_view(trel::key_code_text(i)) == lowered;
         if (!found)
             findings_.warn(line_, label(),
                            "key " + quoted(std::string(first)) +
@@ -421,15 +473,19 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
                                key_table_text());
     }
     if (info->form == ValueForm::type) type_text_ = lowered;
-    if (role == KeyRole::duration && is_number(first, false) &&
-        std::strtod(std::string(first).c_str(), nullptr) < 1.0)
+    // The reader's own conversion: what it takes for the duration.
+    if (role == KeyRole::duration && !values.empty() && values.forms[0] != NumberForm::none &&
+        trel::text_to_float(first.data(), first.size()) < 1.0)
         findings_.warn(line_, label(),
                        "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");
 }
 
 void DefinitionWatch::on_note(trel::Note note, int32_t value) {
     using trel::Note;
-    const int id = trel::text_to_int(section_.name.c_str() + std::strlen("anim_comp_"));
+    // The component's section number, for the notes about components.
+    const auto id = [this] {
+        return trel::text_to_int(section_.name.c_str() + std::strlen("anim_comp_"));
+    };
     switch (note) {
         case Note::sequence_out_of_order:
             dropped_sequences_[trel::text_to_int(section_.name.c_str() + 9)] = section_.line;
@@ -440,7 +496,7 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
             break;
         case Note::component_no_sequence:
             homeless_.push_back(
-                {value, ComponentSource{section_.line, id, value, -1, name_here()}});
+                {value, ComponentSource{section_.line, id(), value, -1, name_here()}});
             break;
         case Note::component_unknown_type: {
             std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
@@ -452,7 +508,7 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
         }
         case Note::component_added:
             components.push_back(
-                ComponentSource{section_.line, id, seq_value_, value, name_here()});
+                ComponentSource{section_.line, id(), seq_value_, value, name_here()});
             if (!seq_given_)
                 findings_.warn(section_.line, label(),
                                "the component names no sequence (seq): it joins sequence 0");

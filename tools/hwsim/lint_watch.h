@@ -9,10 +9,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "definition_file.h"
 #include "lint_findings.h"
+#include "lint_headers.h"
 #include "observer.h"
 
 namespace hwsim {
@@ -31,6 +33,41 @@ enum class KeyRole {
     hud,
     mfd_left,
     mfd_right
+};
+
+// What a value's text is as a number an author means: sign and digits
+// (whole), with a point (decimal), with an exponent; none of these.
+enum class NumberForm { none, whole, decimal, exponent };
+
+// The keys given in one section, by their identity (on_key): the rows of a
+// kind's table below 64 in a mask, the others (with a digit of their own)
+// in a list.
+class SectionKeys {
+  public:
+    // The line where `identity` was first given, or 0 when this one at
+    // `line` is the first.
+    int first_line(int identity, int line) {
+        if (identity >= 0 && identity < 64) {
+            const uint64_t bit = uint64_t(1) << identity;
+            if (mask_ & bit) return lines_[identity];
+            mask_ |= bit;
+            lines_[identity] = line;
+            return 0;
+        }
+        for (const auto &k : others_)
+            if (k.first == identity) return k.second;
+        others_.push_back({identity, line});
+        return 0;
+    }
+    void clear() {
+        mask_ = 0;
+        others_.clear();
+    }
+
+  private:
+    uint64_t mask_ = 0;
+    int lines_[64] = {};  // read only where the mask has the bit
+    std::vector<std::pair<int, int>> others_;
 };
 
 // Where a delivered element came from.
@@ -80,52 +117,78 @@ class DefinitionWatch : public trel::ParseObserver {
     std::vector<int> module_sections;  // [PAYLOAD_n] and [UMMU] header lines
 
   private:
+    // What the watch does with a key of a section kind, by its row.
+    struct KeyCheck {
+        const KeyInfo *info;  // null: not described
+        KeyRole role;
+        bool numeric;     // its values are numbers
+        bool whole;       // whole numbers
+        size_t expected;  // values it takes, 0 for a list
+    };
     struct Section {
         int line = 0;
         std::string name;  // lower-cased, as the reader holds it
         int kind = -1;
         const std::string *family = &kNone;
         bool vc = false, component = false, sequence = false, arm = false;
-        std::vector<std::pair<int, int>> keys;  // key identity (on_key), its first line
+        const KeyCheck *checks = nullptr;  // its kind's rows of key_checks_
+        SectionKeys keys;
     };
-    // A header of a section kind, for the sections given twice.
-    struct Header {
-        uint64_t hash;  // of the name
+    // A header whose name came before.
+    struct Repeat {
         int line;
-        int kind;
-        size_t name;  // where the name begins in header_names_
+        size_t said;  // its label and text in repeat_texts_
     };
     static const std::string kNone;
+    void check_line_start();
+    void read_values(const trel::LineText &text, const KeyCheck &check);
+    bool plain_numbers(const KeyCheck &check) const;
+    void note_role(std::string_view key, KeyRole role);
     void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
     void check_header_line();
+    void note_header(int kind);
     void check_repeated_sections();
     size_t name_here();  // the current section's name, kept for a component
     std::string label() const { return label_of(section_.name); }
-    static std::string label_of(const std::string &name);
+    static std::string label_of(std::string_view name);
 
     Findings &findings_;
     int line_ = 0;
     std::string_view text_;  // the current line as the reader cut it, in its buffer
     Section section_;
-    std::vector<Header> headers_;
-    std::string header_names_;
-    std::string component_names_;  // component section names, each ended by a NUL // the names of
-                                   // headers_, each ended by a NUL
-    std::vector<std::pair<int, bool>> full_lines_;           // 255-character lines: line, a header
+    FirstHeaders first_headers_;
+    std::vector<Repeat> repeats_;
+    std::unordered_map<int, size_t> repeated_;  // the first line of a repeated name -> its texts
+    std::vector<Findings::Said> repeat_texts_;
+    std::string component_names_;                   // component section names, each ended by a NUL
+    std::vector<std::pair<int, bool>> full_lines_;  // 255-character lines: line, a header
     std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
     std::vector<std::pair<int, ComponentSource>> homeless_;  // seq, component
     std::map<int, int> dropped_sequences_;                   // number -> header line
     bool seq_given_ = false;
     int seq_value_ = 0;
     std::string type_text_ = "rotation";
-    std::vector<std::string_view> values_;             // the current key line's values, trimmed
-    std::vector<std::vector<const KeyInfo *>> infos_;  // by section kind and key row
-    std::vector<std::vector<KeyRole>> roles_;          // the same
+    // The current key line's values (positions 1 on), trimmed, and for a key
+    // of numbers their number forms: in a room for the most a line holds,
+    // made once.
+    struct LineValues {
+        std::vector<std::string_view> text;
+        std::vector<NumberForm> forms;
+        size_t count = 0;
+        size_t first_odd = 0;  // of a key of numbers: the first not plainly written
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        std::string_view operator[](size_t i) const { return text[i]; }
+    };
+    LineValues values_;
+    std::vector<KeyCheck> key_checks_;  // the rows of every kind, one kind after the other
     // What a section kind is to the watch, by its row.
     struct KindFlags {
         bool config = false, vc = false, component = false, sequence = false, arm = false;
         bool parent_point = false;
         bool adds = false;  // given again, its keys write into the same elements
+        size_t name_length = 0;
+        size_t first_key = 0;  // its first row in key_checks_
     };
     std::vector<KindFlags> kind_flags_;
     std::vector<std::string> families_;  // by section kind row

@@ -1,5 +1,6 @@
 #include "sequence_watch.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "hwhost/control.h"
@@ -49,6 +50,48 @@ bool read_sequences(const hwhost::Vessel &v, kxhdll_general &general, kxhdll_dat
     return make_vessel != nullptr;
 }
 
+// The arm's joints, each with the sequence that moves it, that sequence's
+// key, and its value now: range_min at position 0 to range_max at 1, as the
+// arm mode's debug line shows it. Which joint is selected is the module's
+// own: after loading the arm mode is off and nothing shows it.
+void print_arm_joints(const kxhdll_general &general, const kxhdll_data &data,
+                      const std::vector<SequenceState> &states, std::FILE *out) {
+    if (general.arm_count <= 0) return;
+    // The grapple's attachment point: an index into all attachment points.
+    const int32_t grapple = data.arm[0].grap_attach;
+    std::string point = " (none)";
+    if (grapple >= 0 && grapple < general.attach_count) {
+        const char *id = data.attach[grapple].id;
+        point = " (" + std::string(id, strnlen(id, sizeof data.attach[grapple].id)) + ")";
+    } else if (grapple >= 0) {
+        point = " (no such point)";
+    }
+    std::fprintf(out, "  arm joints: %d, grapple on attachment %d%s\n", general.arm_count, grapple,
+                 point.c_str());
+    std::fprintf(out,
+                 "    (Space: arm mode; then Shift+Numpad 4/6 select a joint, "
+                 "Shift+Numpad 2/8 move it, Shift+Numpad 0 grapples)\n");
+    for (int32_t j = 0; j < general.arm_count; ++j) {
+        const kxhdll_arminfo &joint = data.arm[j];
+        const std::string name(joint.name, strnlen(joint.name, sizeof joint.name));
+        const SequenceState *state = nullptr;
+        for (const SequenceState &s : states)
+            if (s.number == joint.seq) state = &s;
+        std::fprintf(out, "    %d %s: sequence %d", j, name.empty() ? "(no name)" : name.c_str(),
+                     joint.seq);
+        if (!state || joint.seq < 0 || joint.seq >= general.anim_count) {
+            std::fprintf(out, " (no such sequence), range %g to %g\n", joint.range_min,
+                         joint.range_max);
+            continue;
+        }
+        const double p = std::strtod(state->position.c_str(), nullptr);
+        const double value = joint.range_min + p * (joint.range_max - joint.range_min);
+        std::fprintf(out, " (%s), range %g to %g, at %.3f (position %s)\n",
+                     binding_name(data.anim[joint.seq]).c_str(), joint.range_min, joint.range_max,
+                     value, state->position.c_str());
+    }
+}
+
 }  // namespace
 
 std::vector<SequenceState> sequence_states(const std::vector<std::string> &saved) {
@@ -81,7 +124,6 @@ void SequenceWatch::look(const char *when, std::FILE *out) {
 void print_sequences(hwhost::Vessel &v, std::FILE *out) {
     std::vector<SequenceState> states = sequence_states(hwhost::saved_state_lines(&v));
     std::fprintf(out, "  sequences: %zu\n", states.size());
-    if (states.empty()) return;
     kxhdll_general general;
     kxhdll_data data;
     std::memset(&general, 0, sizeof general);
@@ -96,6 +138,7 @@ void print_sequences(hwhost::Vessel &v, std::FILE *out) {
                      s.state, *meaning ? " (" : "", meaning, *meaning ? ")" : "",
                      s.position.c_str());
     }
+    if (known) print_arm_joints(general, data, states, out);
 }
 
 }  // namespace hwsim

@@ -2,18 +2,14 @@
 
 #include <string>
 
+#include "thruster_groups.h"
+
 namespace hwsim {
 
 namespace {
 
-const char *const kGroupNames[] = {
-    "main",       "retro", "hover", "pitch up", "pitch down", "yaw left", "yaw right", "bank left",
-    "bank right", "right", "left",  "up",       "down",       "forward",  "back",
-};
-
 std::string GroupName(THGROUP_TYPE t) {
-    const int n = int(sizeof kGroupNames / sizeof kGroupNames[0]);
-    if (t >= 0 && t < n) return kGroupNames[t];
+    if (t >= 0 && t < kThrusterGroupCount) return kThrusterGroups[t].words;
     return "user";
 }
 
