@@ -92,6 +92,44 @@ void print_arm_joints(const kxhdll_general &general, const kxhdll_data &data,
     }
 }
 
+// A sequence's components by id, in the order the definition gave them.
+std::string component_ids(const kxhdll_animinfo &a) {
+    if (a.comp_count <= 0 || !a.comps) return "no components";
+    std::string ids = a.comp_count == 1 ? "component" : "components";
+    for (int32_t c = 0; c < a.comp_count; ++c)
+        ids += (c ? ", " : " ") + std::to_string(a.comps[c].id);
+    return ids;
+}
+
+std::string points_text(const kx_vector &a, const kx_vector &b, const kx_vector &c) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "(%g, %g, %g) (%g, %g, %g) (%g, %g, %g)", a.x, a.y, a.z, b.x,
+                  b.y, b.z, c.x, c.y, c.z);
+    return buf;
+}
+
+bool same_point(const kx_vector &a, const VECTOR3 &b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// Both touchdown sets of the definition, the one the host holds now marked.
+void print_touchdown_sets(const hwhost::Vessel &v, const kxhdll_general &general,
+                          const kxhdll_data &data, std::FILE *out) {
+    if (general.td_count <= 0 || !data.td) return;
+    std::string gear = general.gear_anim >= 0
+                           ? "switched by sequence " + std::to_string(general.gear_anim)
+                           : "no gear sequence switches them";
+    std::fprintf(out, "  touchdown sets: %d, %s\n", general.td_count, gear.c_str());
+    const char *const names[] = {"launch", "land"};
+    for (int32_t i = 0; i < general.td_count && i < 2; ++i) {
+        const kxhdll_tdinfo &t = data.td[i];
+        const bool held = same_point(t.pt1, v.touchdown[0]) && same_point(t.pt2, v.touchdown[1]) &&
+                          same_point(t.pt3, v.touchdown[2]);
+        std::fprintf(out, "    %s %s%s\n", names[i], points_text(t.pt1, t.pt2, t.pt3).c_str(),
+                     held ? ", in use" : "");
+    }
+}
+
 }  // namespace
 
 std::vector<SequenceState> sequence_states(const std::vector<std::string> &saved) {
@@ -134,11 +172,16 @@ void print_sequences(hwhost::Vessel &v, std::FILE *out) {
                               ? binding_name(data.anim[s.number])
                               : "key unknown";
         const char *meaning = RunStateName(s.state);
-        std::fprintf(out, "    %d %s, state %d%s%s%s, position %s\n", s.number, key.c_str(),
+        std::string parts = known && s.number >= 0 && s.number < general.anim_count
+                                ? ", " + component_ids(data.anim[s.number])
+                                : "";
+        std::fprintf(out, "    %d %s, state %d%s%s%s, position %s%s\n", s.number, key.c_str(),
                      s.state, *meaning ? " (" : "", meaning, *meaning ? ")" : "",
-                     s.position.c_str());
+                     s.position.c_str(), parts.c_str());
     }
-    if (known) print_arm_joints(general, data, states, out);
+    if (!known) return;
+    print_touchdown_sets(v, general, data, out);
+    print_arm_joints(general, data, states, out);
 }
 
 }  // namespace hwsim

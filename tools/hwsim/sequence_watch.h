@@ -33,8 +33,9 @@ class SequenceWatch {
 };
 
 // "  sequences: N" and one line per sequence: its key by name (from the
-// definition file of the vessel's class), state and position; then the
-// arm's joints, with the sequence and key of each and its value.
+// definition file of the vessel's class), state, position and components;
+// then both touchdown sets, the one in use marked, and the arm's joints,
+// with the sequence and key of each and its value.
 void print_sequences(hwhost::Vessel &v, std::FILE *out);
 
 }  // namespace hwsim
