@@ -102,8 +102,12 @@ void move(VesselMotion &m, double dt) {
 // through its pointer and asks every airfoil for its coefficients.
 void aerodynamics(VesselMotion &m, const Vessel &v) {
     double drag = 0;
-    for (const DragElement &d : m.drag_elements)
-        if (d.drag) drag += d.factor * *d.drag;
+    if (!m.drag_elements.empty()) {
+        const DragElement &first = m.drag_elements.front();
+        if (first.drag) drag += first.factor * *first.drag;
+        for (const DragElement &d : m.drag_elements.more())
+            if (d.drag) drag += d.factor * *d.drag;
+    }
     m.variable_drag = drag;
     if (m.airfoils.empty()) return;
     VECTOR3 vl = tmul(m.rot, m.vel);
@@ -133,13 +137,13 @@ void draw_hud(World &w) {
 }
 
 // Beyond a few thousand vessels what a frame reads of each one is a cache
-// miss: its module's object, its motion part, the drag arrays and the drag
-// values in the module's memory. The loops ask for them ahead, in stages, so
-// that each address is known by the time it is asked for: the motion part 3k
-// places ahead in the list (consecutive, but in blocks the processor does not
-// follow far enough by itself), the drag array 2k places ahead, the drag
-// value k places ahead, the module's object k places ahead. Inlined by force:
-// as calls GCC takes them for functions without effect and drops them.
+// miss: its module's object, its motion part and the drag values in the
+// module's memory. The loops ask for them ahead, in stages, so that each
+// address is known by the time it is asked for: the motion part 3k places
+// ahead in the list (consecutive, but in blocks the processor does not follow
+// far enough by itself), the first drag value k places ahead, the module's
+// object k places ahead. Inlined by force: as calls GCC takes them for
+// functions without effect and drops them.
 const size_t kAhead = 8;
 
 __attribute__((always_inline)) inline void fetch_for_call(const std::vector<World::Call> &calls,
@@ -156,10 +160,6 @@ __attribute__((always_inline)) inline void fetch_for_motion(const std::vector<Wo
     if (i + 3 * kAhead < calls.size()) {
         const char *m = reinterpret_cast<const char *>(calls[i + 3 * kAhead].motion);
         for (size_t at = 0; at < sizeof(VesselMotion); at += 64) __builtin_prefetch(m + at);
-    }
-    if (i + 2 * kAhead < calls.size()) {
-        const VesselMotion *m = calls[i + 2 * kAhead].motion;
-        if (!m->drag_elements.empty()) __builtin_prefetch(m->drag_elements.data());
     }
     if (i + kAhead < calls.size()) {
         const VesselMotion *m = calls[i + kAhead].motion;

@@ -110,6 +110,20 @@ TEST_F(FrameTest, VariableDragIsReadThroughItsPointerEveryFrame) {
     EXPECT_DOUBLE_EQ(b->variable_drag, 2.0 * 0.25);
 }
 
+TEST_F(FrameTest, EveryDragElementOfAVesselCountsInOrder) {
+    Vessel *b = find_vessel("B");
+    double second = 0.5, third = 2.0;
+    b->iface->CreateVariableDragElement(&second, 3.0, _V(0, 0, 1));
+    b->iface->CreateVariableDragElement(&third, 0.25, _V(0, 0, 2));
+    ASSERT_EQ(b->drag_elements.size(), 3u);
+    EXPECT_EQ(b->drag_elements[2].drag, &third);
+    step(0.1);  // the test module's own element reads its arm at 0
+    EXPECT_DOUBLE_EQ(b->variable_drag, 3.0 * 0.5 + 0.25 * 2.0);
+    b->iface->ClearVariableDragElements();
+    step(0.1);
+    EXPECT_DOUBLE_EQ(b->variable_drag, 0.0);
+}
+
 TEST_F(FrameTest, VesselDeletedDuringAFrameGoesAtItsEnd) {
     char name[] = "a";
     EXPECT_TRUE(oapiDeleteVessel(oapiGetVesselByName(name)));

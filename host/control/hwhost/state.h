@@ -123,6 +123,34 @@ struct DragElement {
     VECTOR3 ref;
 };
 
+// A vessel's drag elements in the order they were made. The first is kept in
+// place: a vessel has one or none as a rule, and the frame reads it for every
+// vessel without another trip to memory.
+class DragElements {
+  public:
+    void push_back(const DragElement &e) {
+        if (count_ == 0)
+            first_ = e;
+        else
+            more_.push_back(e);
+        ++count_;
+    }
+    void clear() {
+        count_ = 0;
+        more_.clear();
+    }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const DragElement &operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+    const DragElement &front() const { return first_; }
+    const std::vector<DragElement> &more() const { return more_; }
+
+  private:
+    size_t count_ = 0;
+    DragElement first_{nullptr, 0, {0, 0, 0}};
+    std::vector<DragElement> more_;  // the second on
+};
+
 struct Camera {
     VECTOR3 offset{0, 0, 0}, direction{0, 0, 1};
     VECTOR3 shift_fwd{0, 0, 0}, shift_left{0, 0, 0}, shift_right{0, 0, 0};
@@ -137,7 +165,7 @@ struct VesselMotion {
     VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};  // global frame
     MATRIX3 rot = identity();            // vessel frame -> global
     VECTOR3 vrot{0, 0, 0};               // rad/s about the vessel's axes
-    std::vector<DragElement> drag_elements;
+    DragElements drag_elements;
     std::vector<Airfoil> airfoils;
     double variable_drag = 0;  // sum of factor * *drag, read this frame
 };
@@ -165,7 +193,7 @@ struct Vessel {
     VECTOR3 &pos, &vel;
     MATRIX3 &rot;
     VECTOR3 &vrot;
-    std::vector<DragElement> &drag_elements;
+    DragElements &drag_elements;
     std::vector<Airfoil> &airfoils;
     double &variable_drag;
     VesselMotion &motion;
