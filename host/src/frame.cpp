@@ -102,12 +102,9 @@ void move(VesselMotion &m, double dt) {
 // through its pointer and asks every airfoil for its coefficients.
 void aerodynamics(VesselMotion &m, const Vessel &v) {
     double drag = 0;
-    if (!m.drag_elements.empty()) {
-        const DragElement &first = m.drag_elements.front();
-        if (first.drag) drag += first.factor * *first.drag;
-        for (const DragElement &d : m.drag_elements.more())
-            if (d.drag) drag += d.factor * *d.drag;
-    }
+    m.drag_elements.each([&drag](const DragElement &d) {
+        if (d.drag) drag += d.factor * *d.drag;
+    });
     m.variable_drag = drag;
     if (m.airfoils.empty()) return;
     VECTOR3 vl = tmul(m.rot, m.vel);
@@ -146,21 +143,20 @@ void draw_hud(World &w) {
 // functions without effect and drops them.
 const size_t kAhead = 8;
 
+__attribute__((always_inline)) inline void fetch_lines(const void *p, size_t bytes) {
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
+}
+
 __attribute__((always_inline)) inline void fetch_for_call(const std::vector<World::Call> &calls,
                                                           size_t i) {
-    if (i + kAhead < calls.size() && calls[i + kAhead].callbacks) {
-        const char *object = reinterpret_cast<const char *>(calls[i + kAhead].callbacks);
-        __builtin_prefetch(object);
-        __builtin_prefetch(object + 64);
-    }
+    if (i + kAhead < calls.size() && calls[i + kAhead].callbacks)
+        fetch_lines(calls[i + kAhead].callbacks, 128);
 }
 
 __attribute__((always_inline)) inline void fetch_for_motion(const std::vector<World::Call> &calls,
                                                             size_t i) {
-    if (i + 3 * kAhead < calls.size()) {
-        const char *m = reinterpret_cast<const char *>(calls[i + 3 * kAhead].motion);
-        for (size_t at = 0; at < sizeof(VesselMotion); at += 64) __builtin_prefetch(m + at);
-    }
+    if (i + 3 * kAhead < calls.size())
+        fetch_lines(calls[i + 3 * kAhead].motion, sizeof(VesselMotion));
     if (i + kAhead < calls.size()) {
         const VesselMotion *m = calls[i + kAhead].motion;
         if (!m->drag_elements.empty()) __builtin_prefetch(m->drag_elements.front().drag);

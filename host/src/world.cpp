@@ -41,15 +41,14 @@ World &world() {
     return w;
 }
 
+// Called through HW_NOTE, which has tested that the journal is on.
 void journal_note(const Vessel *v, const char *call) {
     World &w = world();
-    if (w.journal_on)
-        w.journal.push_back(JournalEntry{v ? v->name : std::string(), call, "", w.during});
+    w.journal.push_back(JournalEntry{v ? v->name : std::string(), call, "", w.during});
 }
 
 void journal_note(const Vessel *v, const char *call, const char *fmt, ...) {
     World &w = world();
-    if (!w.journal_on) return;
     char buf[1024];
     va_list ap;
     va_start(ap, fmt);

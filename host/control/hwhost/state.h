@@ -143,7 +143,12 @@ class DragElements {
     bool empty() const { return count_ == 0; }
     const DragElement &operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
     const DragElement &front() const { return first_; }
-    const std::vector<DragElement> &more() const { return more_; }
+    template <class F>
+    void each(F f) const {
+        if (count_ == 0) return;
+        f(first_);
+        for (const DragElement &e : more_) f(e);
+    }
 
   private:
     size_t count_ = 0;
