@@ -8,6 +8,7 @@
 #include "draw.h"
 #include "run_keys.h"
 #include "svg.h"
+#include "vector_text.h"
 
 namespace hwsim {
 
@@ -15,13 +16,6 @@ namespace {
 
 const double kMargin = 30, kTop = 70, kColumn = 400, kColumnGap = 50;
 const double kHeadHeight = 92, kBoxHeight = 78, kBoxGap = 16;
-
-// By value: a vector of a packed record may sit at any address.
-std::string vec_text(kx_vector v) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", +v.x, +v.y, +v.z);
-    return buf;
-}
 
 // Values as the author wrote them (a sheet coordinate has two decimals, a
 // speed of 0.125 per second keeps all three).
@@ -81,11 +75,11 @@ std::string type_text(const kxhdll_animcomp &c, int grapple_id) {
 std::string params_text(const kxhdll_animcomp &c) {
     switch (c.type) {
         case 0:
-            return "pivot " + vec_text(c.ref) + ", axis " + vec_text(c.transform);
+            return "pivot " + vector_text(c.ref) + ", axis " + vector_text(c.transform);
         case 1:
-            return "shift " + vec_text(c.transform);
+            return "shift " + vector_text(c.transform);
         case 2:
-            return "reference " + vec_text(c.ref) + ", factors " + vec_text(c.transform);
+            return "reference " + vector_text(c.ref) + ", factors " + vector_text(c.transform);
         default:
             return "";
     }

@@ -10,6 +10,7 @@
 
 #include "draw.h"
 #include "svg.h"
+#include "vector_text.h"
 #include "vessel_summary.h"
 
 namespace hwsim {
@@ -79,12 +80,6 @@ VECTOR3 vec(kx_vector v) {
     return _V(v.x, v.y, v.z);
 }
 
-std::string vec_text(const VECTOR3 &v) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", v.x, v.y, v.z);
-    return buf;
-}
-
 std::string packed_text(const char *field, size_t size) {
     return std::string(field, strnlen(field, size));
 }
@@ -132,8 +127,8 @@ class Marks {
             VECTOR3 tip = pos + dir * (arrow_ * (0.4 + 0.6 * share));
             char title[256];
             std::snprintf(title, sizeof title, "thruster %d (%s) at %s, thrust along %s, %g N", i,
-                          groups.empty() ? "no group" : groups.c_str(), vec_text(pos).c_str(),
-                          vec_text(vec(t.dir)).c_str(), +t.max_thrust);
+                          groups.empty() ? "no group" : groups.c_str(), vector_text(pos).c_str(),
+                          vector_text(vec(t.dir)).c_str(), +t.max_thrust);
             add(THRUSTER, "thruster-" + std::to_string(i), title, {pos, tip}, 0,
                 group_colour(group),
                 group == KX_NO_GROUP ? "none"
@@ -156,8 +151,8 @@ class Marks {
             char title[256];
             std::snprintf(title, sizeof title,
                           "exhaust %d of thruster %d at %s, along %s, length %g m, width %g m", i,
-                          +e.th_index, vec_text(pos).c_str(), vec_text(dir).c_str(), +e.length,
-                          +e.width);
+                          +e.th_index, vector_text(pos).c_str(), vector_text(dir).c_str(),
+                          +e.length, +e.width);
             add(FLAME, "flame-" + std::to_string(i), title, {pos, tip}, e.width / 2);
         }
     }
@@ -168,8 +163,8 @@ class Marks {
         for (int32_t i = 0; i < g_.td_count && i < 2; ++i) {
             const kxhdll_tdinfo &t = d_.td[i];
             std::string title = std::string(i == 0 ? "launch" : "land") + " touchdown points " +
-                                vec_text(vec(t.pt1)) + ", " + vec_text(vec(t.pt2)) + ", " +
-                                vec_text(vec(t.pt3));
+                                vector_text(vec(t.pt1)) + ", " + vector_text(vec(t.pt2)) + ", " +
+                                vector_text(vec(t.pt3));
             int gear = g_.gear_anim;
             if (gear >= 0 && size_t(gear) < p_.positions.size()) {
                 double pos = p_.positions[size_t(gear)];
@@ -186,8 +181,8 @@ class Marks {
             const kxhdll_dockinfo &k = d_.dock[i];
             VECTOR3 pos = vec(k.pos);
             add(DOCK, "dock-" + std::to_string(i),
-                "dock " + std::to_string(i) + " at " + vec_text(pos) + ", approach " +
-                    vec_text(vec(k.dir)) + ", alignment " + vec_text(vec(k.rot)),
+                "dock " + std::to_string(i) + " at " + vector_text(pos) + ", approach " +
+                    vector_text(vec(k.dir)) + ", alignment " + vector_text(vec(k.rot)),
                 {pos, pos + unit(vec(k.dir)) * arrow_});
         }
     }
@@ -200,8 +195,8 @@ class Marks {
                                 packed_text(a.name, sizeof a.name) + "\" (id " +
                                 packed_text(a.id, sizeof a.id) + ", " +
                                 (a.toparent ? "to a parent" : "for a child") + ") at " +
-                                vec_text(pos) + ", direction " + vec_text(vec(a.dir)) + ", range " +
-                                svg_num(a.range) + " m" + (a.loose ? ", loose" : "");
+                                vector_text(pos) + ", direction " + vector_text(vec(a.dir)) +
+                                ", range " + svg_num(a.range) + " m" + (a.loose ? ", loose" : "");
             add(a.toparent ? ATTACH_PARENT : ATTACH_CHILD, "attach-" + std::to_string(i), title,
                 {pos, pos + unit(vec(a.dir)) * (arrow_ * 0.6)}, a.range);
         }
@@ -214,7 +209,7 @@ class Marks {
             if (a.kind < 0 || a.kind > 2) continue;
             VECTOR3 pos = vec(a.attack);
             std::string title = std::string(kinds[a.kind]) + " " + std::to_string(i) +
-                                " attack point " + vec_text(pos) + ", area " + svg_num(a.area) +
+                                " attack point " + vector_text(pos) + ", area " + svg_num(a.area) +
                                 " m^2";
             if (a.kind == 0)
                 title += a.subtype == LIFT_VERTICAL ? ", vertical lift" : ", horizontal lift";
@@ -226,7 +221,7 @@ class Marks {
 
     void camera() {
         VECTOR3 pos = vec(g_.camera);
-        add(CAMERA, "camera", "cockpit camera at " + vec_text(pos) + ", looking along (0, 0, 1)",
+        add(CAMERA, "camera", "cockpit camera at " + vector_text(pos) + ", looking along (0, 0, 1)",
             {pos, pos + _V(0, 0, 1) * (arrow_ * 0.5)});
     }
 
@@ -234,8 +229,8 @@ class Marks {
         if (!p_.has_arm) return;
         const VECTOR3 *t = p_.grapple;
         add(ARM_TIP, "arm-tip",
-            "arm tip " + vec_text(t[0]) + ", direction point " + vec_text(t[1]) +
-                ", rotation point " + vec_text(t[2]) + " (as posed)",
+            "arm tip " + vector_text(t[0]) + ", direction point " + vector_text(t[1]) +
+                ", rotation point " + vector_text(t[2]) + " (as posed)",
             {t[0], t[1], t[2]});
     }
 

@@ -8,6 +8,7 @@
 #include "platform/win.h"
 #include "run_keys.h"
 #include "run_state.h"
+#include "vector_text.h"
 
 namespace hwsim {
 
@@ -101,13 +102,6 @@ std::string component_ids(const kxhdll_animinfo &a) {
     return ids;
 }
 
-std::string points_text(const kx_vector &a, const kx_vector &b, const kx_vector &c) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "(%g, %g, %g) (%g, %g, %g) (%g, %g, %g)", a.x, a.y, a.z, b.x,
-                  b.y, b.z, c.x, c.y, c.z);
-    return buf;
-}
-
 bool same_point(const kx_vector &a, const VECTOR3 &b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
@@ -125,8 +119,10 @@ void print_touchdown_sets(const hwhost::Vessel &v, const kxhdll_general &general
         const kxhdll_tdinfo &t = data.td[i];
         const bool held = same_point(t.pt1, v.touchdown[0]) && same_point(t.pt2, v.touchdown[1]) &&
                           same_point(t.pt3, v.touchdown[2]);
-        std::fprintf(out, "    %s %s%s\n", names[i], points_text(t.pt1, t.pt2, t.pt3).c_str(),
-                     held ? ", in use" : "");
+        std::fprintf(
+            out, "    %s %s%s\n", names[i],
+            (vector_text(t.pt1) + " " + vector_text(t.pt2) + " " + vector_text(t.pt3)).c_str(),
+            held ? ", in use" : "");
     }
 }
 

@@ -2,22 +2,16 @@
 
 #include <string>
 
+#include "vector_text.h"
+
 namespace hwsim {
-namespace {
-
-std::string vec(const VECTOR3 &v) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", v.x, v.y, v.z);
-    return buf;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void print_vessel_extras(const hwhost::Vessel &v, std::FILE *out) {
-    std::fprintf(out, "  camera at %s, looking %s\n", vec(v.camera.offset).c_str(),
-                 vec(v.camera.direction).c_str());
-    std::fprintf(out, "  touchdown points %s %s %s\n", vec(v.touchdown[0]).c_str(),
-                 vec(v.touchdown[1]).c_str(), vec(v.touchdown[2]).c_str());
+    std::fprintf(out, "  camera at %s, looking %s\n", vector_text(v.camera.offset).c_str(),
+                 vector_text(v.camera.direction).c_str());
+    std::fprintf(out, "  touchdown points %s %s %s\n", vector_text(v.touchdown[0]).c_str(),
+                 vector_text(v.touchdown[1]).c_str(), vector_text(v.touchdown[2]).c_str());
 }
 
 void print_cockpit(const hwhost::Cockpit &c, std::FILE *out) {
@@ -26,8 +20,8 @@ void print_cockpit(const hwhost::Cockpit &c, std::FILE *out) {
     if (c.hud.registered)
         std::fprintf(out, "  HUD on mesh %lu group %lu, centre %s, size %g m\n",
                      static_cast<unsigned long>(c.hud.desc.nmesh),
-                     static_cast<unsigned long>(c.hud.desc.ngroup), vec(c.hud.desc.hudcnt).c_str(),
-                     c.hud.desc.size);
+                     static_cast<unsigned long>(c.hud.desc.ngroup),
+                     vector_text(c.hud.desc.hudcnt).c_str(), c.hud.desc.size);
     for (const auto &m : c.mfds)
         std::fprintf(out, "  MFD %d on mesh %lu group %lu\n", m.first,
                      static_cast<unsigned long>(m.second.nmesh),

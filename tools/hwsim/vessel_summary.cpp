@@ -3,6 +3,7 @@
 #include <string>
 
 #include "thruster_groups.h"
+#include "vector_text.h"
 
 namespace hwsim {
 
@@ -11,12 +12,6 @@ namespace {
 std::string GroupName(THGROUP_TYPE t) {
     if (t >= 0 && t < kThrusterGroupCount) return kThrusterGroups[t].words;
     return "user";
-}
-
-std::string Vec(const VECTOR3 &v) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%g, %g, %g)", v.x, v.y, v.z);
-    return buf;
 }
 
 const char *Visibility(WORD mode) {
@@ -84,11 +79,12 @@ void print_meshes(const hwhost::Vessel &v, std::FILE *out) {
 void print_docks_and_attachments(const hwhost::Vessel &v, std::FILE *out) {
     std::fprintf(out, "  docks: %zu\n", v.docks.size());
     for (const auto &d : v.docks)
-        std::fprintf(out, "    at %s, approach %s\n", Vec(d->pos).c_str(), Vec(d->dir).c_str());
+        std::fprintf(out, "    at %s, approach %s\n", vector_text(d->pos).c_str(),
+                     vector_text(d->dir).c_str());
     std::fprintf(out, "  attachments: %zu\n", v.attachments.size());
     for (const auto &a : v.attachments)
         std::fprintf(out, "    %-8s %s at %s%s, %s\n", a->name.c_str(),
-                     a->toparent ? "to parent" : "for child", Vec(a->pos).c_str(),
+                     a->toparent ? "to parent" : "for child", vector_text(a->pos).c_str(),
                      a->loose ? ", loose" : "", AttachmentState(*a).c_str());
 }
 
@@ -96,12 +92,12 @@ void print_aerodynamics(const hwhost::Vessel &v, std::FILE *out) {
     std::fprintf(out, "  airfoils: %zu\n", v.airfoils.size());
     for (const hwhost::Airfoil &a : v.airfoils)
         std::fprintf(out, "    %s lift at %s, chord %g m, area %g m^2, aspect %g\n",
-                     a.align == LIFT_VERTICAL ? "vertical" : "horizontal", Vec(a.ref).c_str(),
-                     a.chord, a.area, a.aspect);
+                     a.align == LIFT_VERTICAL ? "vertical" : "horizontal",
+                     vector_text(a.ref).c_str(), a.chord, a.area, a.aspect);
     std::fprintf(out, "  control surfaces: %zu\n", v.control_surfaces.size());
     for (const hwhost::ControlSurface &c : v.control_surfaces)
-        std::fprintf(out, "    %s at %s, area %g m^2\n", ControlName(c.type), Vec(c.ref).c_str(),
-                     c.area);
+        std::fprintf(out, "    %s at %s, area %g m^2\n", ControlName(c.type),
+                     vector_text(c.ref).c_str(), c.area);
     std::fprintf(out, "  drag elements: %zu\n", v.drag_elements.size());
 }
 
