@@ -739,6 +739,15 @@ double any_float(const char *text, size_t length) {
 
 }  // namespace
 
+NumberForm number_form(const char *text, size_t length) {
+    const char *p = text, *end = text + length;
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    Decimal d;
+    if (!parse_decimal(p, end, d)) return NumberForm::none;
+    if (d.exp_begin) return NumberForm::exponent;
+    return d.frac_begin != d.int_end ? NumberForm::decimal : NumberForm::whole;
+}
+
 double text_to_float(const char *text, size_t length) {
     PlainNumber n;
     if (text && length < size_t(kTokenSize) &&

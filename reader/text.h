@@ -118,6 +118,12 @@ double text_to_float(const char *text, size_t length);
 int32_t text_to_int(const char *text);
 double text_to_float(const char *text);
 
+// The shape of `length` characters as the conversion's grammar takes them:
+// a sign, digits with an optional "." and more (one digit at least), an
+// optional exponent (whole, decimal, exponent), or none of these.
+enum class NumberForm { none, whole, decimal, exponent };
+NumberForm number_form(const char *text, size_t length);
+
 // Copies `n` characters from `in` into `out` (of `room` bytes, more than n)
 // lower-cased, and a NUL after them. `readable`: the end of the memory after
 // `in` that may be read (null: only the n characters); then whole groups of

@@ -21,34 +21,6 @@ std::string upper(const std::string &text) {
     return out;
 }
 
-bool is_digit(char c) {
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-
-// One pass over the text: it runs for every value of every key line.
-NumberForm number_form(std::string_view text) {
-    const size_t n = text.size();
-    size_t i = 0, digits = 0;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    for (; i < n && is_digit(text[i]); ++i) ++digits;
-    if (i == n) return digits ? NumberForm::whole : NumberForm::none;
-    NumberForm form = NumberForm::whole;
-    if (text[i] == '.') {
-        form = NumberForm::decimal;
-        for (++i; i < n && is_digit(text[i]); ++i) ++digits;
-    }
-    if (digits == 0) return NumberForm::none;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-        size_t exponent = 0;
-        for (; i < n && is_digit(text[i]); ++i) ++exponent;
-        if (exponent == 0) return NumberForm::none;
-        form = NumberForm::exponent;
-    }
-    return i == n ? form : NumberForm::none;
-}
-
 // A whole number (NumberForm::whole) within the 32-bit range.
 bool fits_int32(std::string_view text) {
     const bool negative = !text.empty() && text[0] == '-';
@@ -371,7 +343,7 @@ void DefinitionWatch::read_values(const trel::LineText &text, const KeyCheck &ch
         while (e > b && hw::is_blank_or_control(e[-1])) --e;
         values[n] = std::string_view(b, size_t(e - b));
         if (!numeric) continue;
-        const NumberForm form = forms[n] = number_form(values[n]);
+        const NumberForm form = forms[n] = trel::number_form(values[n].data(), values[n].size());
         // Nine characters at most hold no whole number beyond 32 bits.
         const bool plain = whole ? form == NumberForm::whole && e - b <= 9
                                  : form == NumberForm::whole || form == NumberForm::decimal;

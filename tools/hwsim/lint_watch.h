@@ -16,6 +16,7 @@
 #include "lint_findings.h"
 #include "lint_headers.h"
 #include "observer.h"
+#include "reader/text.h"  // the reader's, not the module's
 
 namespace hwsim {
 
@@ -35,9 +36,8 @@ enum class KeyRole {
     mfd_right
 };
 
-// What a value's text is as a number an author means: sign and digits
-// (whole), with a point (decimal), with an exponent; none of these.
-enum class NumberForm { none, whole, decimal, exponent };
+// What a value's text is as a number: the reader's own grammar tells.
+using trel::NumberForm;
 
 // The keys given in one section, by their identity (on_key): the rows of a
 // kind's table below 64 in a mask, the others (with a digit of their own)
