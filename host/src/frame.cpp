@@ -91,23 +91,23 @@ void deliver_keys(World &w) {
     w.key_events.erase(w.key_events.begin(), w.key_events.begin() + static_cast<long>(n));
 }
 
-void move(VesselMotion &m, double dt) {
+void move(VesselMotion &m, MATRIX3 &rot, double dt) {
     if (m.parent_point) return;  // placed at its parent's point instead
     m.pos += m.vel * dt;
     VECTOR3 w = m.vrot * dt;
-    if (w.x != 0 || w.y != 0 || w.z != 0) m.rot = mul(m.rot, small_rotation(w));
+    if (w.x != 0 || w.y != 0 || w.z != 0) rot = mul(rot, small_rotation(w));
 }
 
 // The host's side of the aerodynamic elements: it reads every drag factor
 // through its pointer and asks every airfoil for its coefficients.
-void aerodynamics(VesselMotion &m, const Vessel &v) {
+void aerodynamics(VesselMotion &m, const MATRIX3 &rot, const Vessel &v) {
     double drag = 0;
-    m.drag_elements.each([&drag](const DragElement &d) {
-        if (d.drag) drag += d.factor * *d.drag;
+    m.drag_elements.each([&drag](double factor, const double *value) {
+        if (value) drag += factor * *value;
     });
     m.variable_drag = drag;
     if (m.airfoils.empty()) return;
-    VECTOR3 vl = tmul(m.rot, m.vel);
+    VECTOR3 vl = tmul(rot, m.vel);
     double speed = length(vl);
     for (Airfoil &a : m.airfoils) {
         if (!a.func) continue;
@@ -147,10 +147,9 @@ __attribute__((always_inline)) inline void fetch_lines(const void *p, size_t byt
     for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
 }
 
-__attribute__((always_inline)) inline void fetch_for_call(const std::vector<World::Call> &calls,
+__attribute__((always_inline)) inline void fetch_for_call(const std::vector<VESSEL2 *> &steps,
                                                           size_t i) {
-    if (i + kAhead < calls.size() && calls[i + kAhead].callbacks)
-        fetch_lines(calls[i + kAhead].callbacks, 128);
+    if (i + kAhead < steps.size() && steps[i + kAhead]) fetch_lines(steps[i + kAhead], 128);
 }
 
 __attribute__((always_inline)) inline void fetch_for_motion(const std::vector<World::Call> &calls,
@@ -158,15 +157,19 @@ __attribute__((always_inline)) inline void fetch_for_motion(const std::vector<Wo
     if (i + 3 * kAhead < calls.size())
         fetch_lines(calls[i + 3 * kAhead].motion, sizeof(VesselMotion));
     if (i + kAhead < calls.size()) {
-        const VesselMotion *m = calls[i + kAhead].motion;
-        if (!m->drag_elements.empty()) __builtin_prefetch(m->drag_elements.front().drag);
+        if (const double *d = calls[i + kAhead].motion->drag_elements.first_value())
+            __builtin_prefetch(d);
     }
 }
 
 void refresh_calls(World &w) {
     if (!w.calls_stale) return;
     w.calls.clear();
-    for (Vessel *v : w.vessels) w.calls.push_back(World::Call{v, &v->motion, callbacks(v)});
+    w.steps.clear();
+    for (Vessel *v : w.vessels) {
+        w.calls.push_back(World::Call{v, &v->motion, &v->rot});
+        w.steps.push_back(callbacks(v));
+    }
     w.calls_stale = false;
 }
 
@@ -180,25 +183,26 @@ void step(double dt) {
     // the frame's end.
     refresh_calls(w);
     const std::vector<World::Call> &calls = w.calls;
-    for (size_t i = 0; i < calls.size(); ++i) {
-        fetch_for_call(calls, i);
-        if (VESSEL2 *v = calls[i].callbacks) {
+    const std::vector<VESSEL2 *> &steps = w.steps;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        fetch_for_call(steps, i);
+        if (VESSEL2 *v = steps[i]) {
             During d("clbkPreStep");
             v->clbkPreStep(w.simt, dt, w.mjd);
         }
     }
     for (size_t i = 0; i < calls.size(); ++i) {
         fetch_for_motion(calls, i);
-        move(*calls[i].motion, dt);
-        aerodynamics(*calls[i].motion, *calls[i].vessel);
+        move(*calls[i].motion, *calls[i].rot, dt);
+        aerodynamics(*calls[i].motion, *calls[i].rot, *calls[i].vessel);
     }
     place_children();
     w.simt += dt;
     w.mjd += dt / 86400.0;
     ++w.frames;
-    for (size_t i = 0; i < calls.size(); ++i) {
-        fetch_for_call(calls, i);
-        if (VESSEL2 *v = calls[i].callbacks) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        fetch_for_call(steps, i);
+        if (VESSEL2 *v = steps[i]) {
             During d("clbkPostStep");
             v->clbkPostStep(w.simt, dt, w.mjd);
         }

@@ -114,7 +114,10 @@ Vessel *vessel_named_in_any_case(const std::string &name) {
 }
 
 RecordBlock::RecordBlock() {
-    for (size_t i = 0; i < kRecordBlock; ++i) new (records_[i]) Vessel(motion_[i]);
+    for (size_t i = 0; i < kRecordBlock; ++i) {
+        rot_[i] = identity();
+        new (records_[i]) Vessel(motion_[i], rot_[i]);
+    }
 }
 
 RecordBlock::~RecordBlock() {

@@ -47,7 +47,7 @@ struct KeptSection {
 // world ends, so its address (its handle) never names another vessel.
 constexpr size_t kRecordBlock = 64;
 
-// A block of records and, apart from them, their motion parts.
+// A block of records and, apart from them, their motion parts and orientations.
 class RecordBlock {
   public:
     RecordBlock();
@@ -58,6 +58,7 @@ class RecordBlock {
 
   private:
     VesselMotion motion_[kRecordBlock];
+    MATRIX3 rot_[kRecordBlock];
     alignas(Vessel) unsigned char records_[kRecordBlock][sizeof(Vessel)];
 };
 
@@ -88,15 +89,18 @@ struct World {
     // The vessels that hold others on their points (each knows its place
     // here): only their trees are placed after motion.
     std::vector<Vessel *> holding;
-    // What the frame calls, one entry per vessel in list order, built again
-    // at the first frame after the list changed: the calls then walk this
-    // array and not the vessels' records.
+    // What the frame walks, one entry per vessel in list order, built again
+    // at the first frame after the list changed, so that it does not read the
+    // vessels' records: the motion loop the parts it moves, the pre- and
+    // post-step loops the callbacks alone (null: none, no module or a
+    // version 0 interface).
     struct Call {
         Vessel *vessel;
         VesselMotion *motion;
-        VESSEL2 *callbacks;  // null: none (no module, or a version 0 interface)
+        MATRIX3 *rot;
     };
     std::vector<Call> calls;
+    std::vector<VESSEL2 *> steps;
     bool calls_stale = true;
     Vessel *focus = nullptr;
     std::vector<std::unique_ptr<ModuleLib>> modules;

@@ -123,37 +123,40 @@ struct DragElement {
     VECTOR3 ref;
 };
 
-// A vessel's drag elements in the order they were made. The first is kept in
-// place: a vessel has one or none as a rule, and the frame reads it for every
-// vessel without another trip to memory.
+// A vessel's drag elements in the order they were made. What the frame reads
+// of the first (its value and factor) is kept in place: a vessel has one or
+// none as a rule, and the frame reads it for every vessel without another
+// trip to memory. The elements themselves, with their reference points, are
+// kept apart.
 class DragElements {
   public:
     void push_back(const DragElement &e) {
-        if (count_ == 0)
-            first_ = e;
-        else
-            more_.push_back(e);
-        ++count_;
+        if (!all_) all_ = std::make_unique<std::vector<DragElement>>();
+        all_->push_back(e);
+        if (count_++ == 0) first_drag_ = e.drag, first_factor_ = e.factor;
     }
     void clear() {
+        all_.reset();
         count_ = 0;
-        more_.clear();
     }
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    const DragElement &operator[](size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
-    const DragElement &front() const { return first_; }
+    const DragElement &operator[](size_t i) const { return (*all_)[i]; }
+    // Calls f(factor, value pointer) for every element, in order.
     template <class F>
     void each(F f) const {
         if (count_ == 0) return;
-        f(first_);
-        for (const DragElement &e : more_) f(e);
+        f(first_factor_, first_drag_);
+        for (size_t i = 1; i < count_; ++i) f((*all_)[i].factor, (*all_)[i].drag);
     }
+    // The first value the frame will read, or null.
+    const double *first_value() const { return count_ ? first_drag_ : nullptr; }
 
   private:
+    const double *first_drag_ = nullptr;
+    double first_factor_ = 0;
     size_t count_ = 0;
-    DragElement first_{nullptr, 0, {0, 0, 0}};
-    std::vector<DragElement> more_;  // the second on
+    std::unique_ptr<std::vector<DragElement>> all_;  // null while there are none
 };
 
 struct Camera {
@@ -164,23 +167,23 @@ struct Camera {
 // What every frame reads and writes of a vessel: kept apart from the rest of
 // its record, in the world's dense arrays in creation order, so that a frame
 // over tens of thousands of vessels walks consecutive memory. The record
-// refers to it member by member.
+// refers to it member by member. Its orientation, which the frame needs only
+// for a vessel that turns or has airfoils, lies in an array of its own.
 struct VesselMotion {
-    Attachment *parent_point = nullptr;  // the point by which it hangs on a parent, or null
     VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};  // global frame
-    MATRIX3 rot = identity();            // vessel frame -> global
     VECTOR3 vrot{0, 0, 0};               // rad/s about the vessel's axes
+    Attachment *parent_point = nullptr;  // the point by which it hangs on a parent, or null
+    double variable_drag = 0;            // sum of factor * *drag, read this frame
     DragElements drag_elements;
     std::vector<Airfoil> airfoils;
-    double variable_drag = 0;  // sum of factor * *drag, read this frame
 };
 
 struct Vessel {
-    explicit Vessel(VesselMotion &m)
+    Vessel(VesselMotion &m, MATRIX3 &orientation)
         : parent_point(m.parent_point),
           pos(m.pos),
           vel(m.vel),
-          rot(m.rot),
+          rot(orientation),
           vrot(m.vrot),
           drag_elements(m.drag_elements),
           airfoils(m.airfoils),
@@ -196,7 +199,7 @@ struct Vessel {
     // In the world's motion arrays (see VesselMotion).
     Attachment *&parent_point;
     VECTOR3 &pos, &vel;
-    MATRIX3 &rot;
+    MATRIX3 &rot;  // vessel frame -> global
     VECTOR3 &vrot;
     DragElements &drag_elements;
     std::vector<Airfoil> &airfoils;
