@@ -184,14 +184,17 @@ class TestVessel final : public VESSEL3 {
         oapiCreateVesselEx(name, "TestVessel", &vs);
     }
 
+    // What every frame reads (the steps, and the host through the drag
+    // element) first, on the line of the object's start: with tens of
+    // thousands of vessels each line of a module's object is a trip to memory.
+    double arm_state_ = 0.0;
+    int arm_moving_ = 0;
+    bool trace_ = false;
     PROPELLANT_HANDLE tank_ = nullptr;
     ATTACHMENTHANDLE payload_ = nullptr;
     unsigned arm_ = 0;
     VECTOR3 tip_{0, 0, 0};
     MGROUP_ROTATE *joint_ = nullptr;
-    double arm_state_ = 0.0;
-    int arm_moving_ = 0;
-    bool trace_ = false;
     int pods_ = 0;
 };
 
