@@ -4,10 +4,19 @@
 // should stay flat as the count grows), with the allocations per frame (0 in
 // steady state; the journal is off, as in a long hwsim run without --trace).
 // And the cost of the mesh update with 10 to 100 000 sequences.
+//
+//   host_bench --scale [ROUNDS]   one frame per vessel at 100 to 30 000
+//                                 vessels, the counts in turn in each round
+//                                 (default 8), and each against 100
+//   host_bench [benchmark options]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -192,6 +201,68 @@ BENCHMARK(BM_MeshUpdate)
     ->Args({1, 1, 65536})  // the cost per moved vertex
     ->Unit(benchmark::kMicrosecond);
 
+// The frame at every count, the counts in turn in each round, so that what
+// the machine does meanwhile falls on all of them alike: in each round the
+// best of five batches of about 300 000 vessel-frames (3 000 frames of 100
+// vessels, 10 of 30 000), as ns per vessel-frame.
+int scale(int rounds) {
+    enter_root();
+    const long counts[] = {100, 3000, 10000, 30000};
+    const size_t kinds = sizeof counts / sizeof counts[0];
+    std::vector<std::vector<double>> best(kinds);  // by count, a figure a round
+    for (int r = 0; r < rounds; ++r)
+        for (size_t c = 0; c < kinds; ++c) {
+            const long n = counts[c];
+            hwhost::reset();
+            hwhost::set_journal_enabled(false);
+            for (long i = 0; i < n; ++i)
+                hwhost::create_vessel("V" + std::to_string(i), "TestVessel");
+            if (static_cast<long>(hwhost::vessels().size()) != n) {
+                std::fprintf(stderr, "host_bench: the test vessel module did not load\n");
+                return 1;
+            }
+            for (int i = 0; i < 10; ++i) hwhost::step(0.02);
+            const long frames = std::max(1L, 300000 / n);
+            double round_best = 1e300;
+            for (int batch = 0; batch < 5; ++batch) {
+                auto start = std::chrono::steady_clock::now();
+                for (long f = 0; f < frames; ++f) hwhost::step(0.02);
+                std::chrono::duration<double, std::nano> took =
+                    std::chrono::steady_clock::now() - start;
+                round_best = std::min(round_best, took.count() / double(frames * n));
+            }
+            best[c].push_back(round_best);
+        }
+    hwhost::reset();
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("one frame per vessel, %d interleaved rounds (ns; ratios against 100 vessels)\n",
+                rounds);
+    std::printf("%8s %8s %8s %10s %14s\n", "vessels", "best", "median", "best/best",
+                "round ratios");
+    for (size_t c = 0; c < kinds; ++c) {
+        std::vector<double> ratios;
+        for (int r = 0; r < rounds; ++r) ratios.push_back(best[c][size_t(r)] / best[0][size_t(r)]);
+        std::printf("%8ld %8.1f %8.1f %10.2f %6.2f to %.2f\n", counts[c],
+                    *std::min_element(best[c].begin(), best[c].end()), median(best[c]),
+                    *std::min_element(best[c].begin(), best[c].end()) /
+                        *std::min_element(best[0].begin(), best[0].end()),
+                    *std::min_element(ratios.begin(), ratios.end()),
+                    *std::max_element(ratios.begin(), ratios.end()));
+    }
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--scale") == 0)
+        return scale(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 8);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
