@@ -7,7 +7,7 @@
 //
 //   host_bench --scale [ROUNDS]   one frame per vessel at 100 to 30 000
 //                                 vessels, the counts in turn in each round
-//                                 (default 8), and each against 100
+//                                 (default 15, as the reader's), and each against 100
 //   host_bench [benchmark options]
 #include <benchmark/benchmark.h>
 
@@ -259,7 +259,7 @@ int scale(int rounds) {
 
 int main(int argc, char **argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--scale") == 0)
-        return scale(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 8);
+        return scale(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 15);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
