@@ -29,7 +29,7 @@ struct SectionKind {
 // Dispatch order: the first row whose test holds decides. The four exhaust
 // prefixes share one key handler; each has its own commit step. Surfaces
 // and joints are bounded per file, not per section (start_room).
-const SectionKind kSectionKinds[] = {
+constexpr SectionKind kSectionKinds[] = {
     {"config", false, config_key, nullptr, config_commit,
      [](Capacity &c) {
          c.msh += 1;
@@ -86,15 +86,27 @@ struct NameWords {
     uint64_t mask[2];
 };
 constexpr size_t kNameWordBytes = 16;
+constexpr size_t kKindCount = sizeof kSectionKinds / sizeof kSectionKinds[0];
+
+// Every name is shorter than the sixteen characters the words hold.
+constexpr bool names_fit_words() {
+    for (const SectionKind &kind : kSectionKinds) {
+        size_t n = 0;
+        while (kind.name[n]) ++n;
+        if (n >= kNameWordBytes) return false;
+    }
+    return true;
+}
+static_assert(names_fit_words(), "a section kind's name fits the words that test it");
 
 struct KindWords {
-    NameWords prefix[sizeof kSectionKinds / sizeof kSectionKinds[0]];  // for the pre-scan
-    NameWords exact[sizeof kSectionKinds / sizeof kSectionKinds[0]];   // the kinds' own tests
+    NameWords prefix[kKindCount];  // for the pre-scan
+    NameWords exact[kKindCount];   // the kinds' own tests
     // Bit k set: the name of row k begins with this (lower-case) character.
     uint16_t rows_by_first[256] = {};
     KindWords() {
-        static_assert(sizeof kSectionKinds / sizeof kSectionKinds[0] <= 16, "a bit for each row");
-        for (size_t k = 0; k < sizeof kSectionKinds / sizeof kSectionKinds[0]; ++k) {
+        static_assert(kKindCount <= 16, "a bit for each row");
+        for (size_t k = 0; k < kKindCount; ++k) {
             prefix[k] = words_of(kSectionKinds[k].name, false);
             exact[k] = words_of(kSectionKinds[k].name, !kSectionKinds[k].prefix);
             rows_by_first[static_cast<unsigned char>(kSectionKinds[k].name[0])] |=
@@ -119,14 +131,6 @@ struct KindWords {
 
 const KindWords kKindWords;
 
-// Every name is shorter than the sixteen characters the words hold.
-bool names_fit_words() {
-    for (const SectionKind &kind : kSectionKinds)
-        if (std::strlen(kind.name) >= kNameWordBytes) return false;
-    return true;
-}
-const bool kNamesFitWords = names_fit_words();
-
 // The number of the lowest bit set in `bits` (not 0).
 inline int lowest_bit(unsigned bits) {
 #if defined(__GNUC__)
@@ -145,14 +149,6 @@ inline bool matches(const char *text, const NameWords &w) {
     std::memcpy(t, text, kNameWordBytes);
     return ((((t[0] | w.fold[0]) ^ w.name[0]) & w.mask[0]) |
             (((t[1] | w.fold[1]) ^ w.name[1]) & w.mask[1])) == 0;
-}
-
-// True when the text from `p` (up to `end`) begins with `prefix`, which is
-// lower-case, once lower-cased.
-bool begins_with_lowered(const char *p, const char *end, const char *prefix) {
-    for (; *prefix; ++p, ++prefix)
-        if (p == end || hw::ascii_lower(*p) != *prefix) return false;
-    return true;
 }
 
 // An upper bound of what the file can add, from its header lines alone: a
@@ -178,10 +174,8 @@ Capacity plan_room(const FileBuffer &file) {
         for (unsigned rows = kKindWords.rows_by_first[static_cast<unsigned char>(first)]; rows;
              rows &= rows - 1) {
             const int k = lowest_bit(rows);
-            const SectionKind &kind = kSectionKinds[k];
-            if (kNamesFitWords ? matches(p + 1, kKindWords.prefix[k])
-                               : begins_with_lowered(p + 1, end, kind.name)) {
-                if (kind.room) kind.room(room);
+            if (matches(p + 1, kKindWords.prefix[k])) {
+                if (kSectionKinds[k].room) kSectionKinds[k].room(room);
                 break;
             }
         }
@@ -197,11 +191,7 @@ int find_kind(const char *section_name) {
     for (unsigned rows = kKindWords.rows_by_first[static_cast<unsigned char>(section_name[0])];
          rows; rows &= rows - 1) {
         const int i = lowest_bit(rows);
-        const SectionKind &kind = kSectionKinds[i];
-        bool match = kNamesFitWords ? matches(section_name, kKindWords.exact[i])
-                     : kind.prefix  ? starts_with(section_name, kind.name)
-                                    : std::strcmp(section_name, kind.name) == 0;
-        if (match) return i;
+        if (matches(section_name, kKindWords.exact[i])) return i;
     }
     return -1;
 }
@@ -297,7 +287,7 @@ bool read_definition(const char *path, const char *vessel_name, ParseObserver *o
 }
 
 int section_kind_count() {
-    return int(sizeof kSectionKinds / sizeof kSectionKinds[0]);
+    return int(kKindCount);
 }
 const char *section_kind_name(int kind) {
     return kSectionKinds[kind].name;

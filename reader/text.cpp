@@ -13,10 +13,6 @@
 
 namespace trel {
 
-void lower_in_place(char *text) {
-    for (; *text; ++text) *text = hw::ascii_lower(*text);
-}
-
 void trim_extent(const char *&begin, const char *&end) {
     while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
     while (end > begin && hw::is_blank_or_control(end[-1])) --end;
@@ -289,6 +285,12 @@ inline __m128i lowered(__m128i v, __m128i mask) {
                                         _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
     return _mm_add_epi8(v, _mm_and_si128(_mm_and_si128(upper, mask), _mm_set1_epi8(0x20)));
 }
+
+// 0xFF in the first `n` bytes (0 to 16), 0 in the others.
+inline __m128i first_bytes(size_t n) {
+    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm_cmplt_epi8(positions, _mm_set1_epi8(char(n)));
+}
 #endif
 
 // Lower-cases the key's characters in place. Sixteen at a time where a key
@@ -299,10 +301,7 @@ void lower_key(char *begin, char *end, const char *readable) {
     const size_t length = size_t(end - begin);
     if (length <= 16 && readable && begin + 16 <= readable) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
-        const __m128i positions =
-            _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        const __m128i in_key = _mm_cmplt_epi8(positions, _mm_set1_epi8(char(length)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(begin), lowered(v, in_key));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(begin), lowered(v, first_bytes(length)));
         return;
     }
 #else
@@ -320,9 +319,7 @@ bool key_from_head(LineText &text, char *begin, size_t length) {
 #if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (!text.head_kept || text.has_nul || begin != text.line || length > 16) return false;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.head));
-    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i in_key = _mm_cmplt_epi8(positions, _mm_set1_epi8(char(length)));
-    const __m128i key = lowered(v, in_key);
+    const __m128i key = lowered(v, first_bytes(length));
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(key, v)) != 0xFFFF)
         for (size_t i = 0; i < length; ++i)
             begin[i] = kLower.of[static_cast<unsigned char>(begin[i])];
@@ -369,12 +366,10 @@ void lower_name(char *out, size_t room, const char *in, size_t n, const char *re
     const size_t whole = (n + 16) / 16 * 16;  // the NUL included
     if (readable && in + whole <= readable && whole <= room) {
         const __m128i all = _mm_set1_epi8(char(0xFF));
-        const __m128i positions =
-            _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
         for (size_t i = 0; i < whole; i += 16) {
             __m128i v = lowered(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), all);
             if (n - i < 16)  // the last group: 0 from the NUL's place on
-                v = _mm_and_si128(v, _mm_cmplt_epi8(positions, _mm_set1_epi8(char(n - i))));
+                v = _mm_and_si128(v, first_bytes(n - i));
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), v);
         }
         return;

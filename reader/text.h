@@ -133,7 +133,6 @@ void lower_name(char *out, size_t room, const char *in, size_t n, const char *re
 
 // Helpers on plain texts, in place; the character rules are the platform's
 // (platform/ascii.h).
-void lower_in_place(char *text);
 // Moves `begin` and `end` inwards past the trim characters at both ends.
 void trim_extent(const char *&begin, const char *&end);
 // Trims `text` in place (characters of code 32 or less at both ends).
