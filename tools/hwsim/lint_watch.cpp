@@ -278,7 +278,7 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     read_values(text, check);
     // A text takes anything: nothing to check.
     const bool text_form = check.info && check.info->form == ValueForm::text;
-    if (!text_form && !plain_numbers(check)) check_value(key, role, check.info);
+    if (!text_form && !plain_numbers(check)) check_value(key, check);
     if (role != KeyRole::plain) note_role(key, role);
 }
 
@@ -363,12 +363,13 @@ bool DefinitionWatch::plain_numbers(const KeyCheck &check) const {
     return values_.first_odd >= n;
 }
 
-void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyInfo *info) {
+void DefinitionWatch::check_value(std::string_view key, const KeyCheck &check) {
+    const KeyInfo *info = check.info;
     if (!info) return;
     const LineValues &values = values_;
     const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
-    const size_t expected = expected_values(info->form);
-    const bool whole = info->form == ValueForm::integer || info->form == ValueForm::list;
+    const size_t expected = check.expected;
+    const bool whole = check.whole;
     if (expected) {
         bool comma = values.size() > expected && values.size() <= expected * 2;
         for (size_t i = 0; comma && i < values.size(); ++i)
@@ -395,8 +396,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
                                std::to_string(values.size()) + ": the rest is ignored");
         }
     }
-    if (whole || info->form == ValueForm::number || info->form == ValueForm::vector ||
-        info->form == ValueForm::range) {
+    if (check.numeric) {
         const size_t used = expected ? std::min(expected, values.size()) : values.size();
         for (size_t i = 0; i < used; ++i) {
             const std::string_view v = values[i];
@@ -446,7 +446,7 @@ void DefinitionWatch::check_value(std::string_view key, KeyRole role, const KeyI
     }
     if (info->form == ValueForm::type) type_text_ = lowered;
     // The reader's own conversion: what it takes for the duration.
-    if (role == KeyRole::duration && !values.empty() && values.forms[0] != NumberForm::none &&
+    if (check.role == KeyRole::duration && !values.empty() && values.forms[0] != NumberForm::none &&
         trel::text_to_float(first.data(), first.size()) < 1.0)
         findings_.warn(line_, label(),
                        "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");

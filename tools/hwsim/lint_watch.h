@@ -144,7 +144,7 @@ class DefinitionWatch : public trel::ParseObserver {
     void read_values(const trel::LineText &text, const KeyCheck &check);
     bool plain_numbers(const KeyCheck &check) const;
     void note_role(std::string_view key, KeyRole role);
-    void check_value(std::string_view key, KeyRole role, const KeyInfo *info);
+    void check_value(std::string_view key, const KeyCheck &check);
     void check_header_line();
     void note_header(int kind);
     void check_repeated_sections();
