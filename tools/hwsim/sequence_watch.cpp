@@ -164,13 +164,13 @@ void print_sequences(hwhost::Vessel &v, std::FILE *out) {
     std::memset(&data, 0, sizeof data);
     const bool known = read_sequences(v, general, data);
     for (const SequenceState &s : states) {
-        std::string key = known && s.number >= 0 && s.number < general.anim_count
-                              ? binding_name(data.anim[s.number])
-                              : "key unknown";
+        // The definition's sequence of that number, if the file was read.
+        const kxhdll_animinfo *a = known && s.number >= 0 && s.number < general.anim_count
+                                       ? &data.anim[s.number]
+                                       : nullptr;
+        const std::string key = a ? binding_name(*a) : "key unknown";
         const char *meaning = RunStateName(s.state);
-        std::string parts = known && s.number >= 0 && s.number < general.anim_count
-                                ? ", " + component_ids(data.anim[s.number])
-                                : "";
+        const std::string parts = a ? ", " + component_ids(*a) : "";
         std::fprintf(out, "    %d %s, state %d%s%s%s, position %s%s\n", s.number, key.c_str(),
                      s.state, *meaning ? " (" : "", meaning, *meaning ? ")" : "",
                      s.position.c_str(), parts.c_str());
