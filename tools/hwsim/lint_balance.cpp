@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "thruster_groups.h"
+#include "vector_text.h"
 
 namespace hwsim {
 namespace {
@@ -17,12 +18,6 @@ constexpr int kFirstRotation = 3, kFirstTranslation = 9;
 
 double length(const double v[3]) {
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
-
-std::string vector_text(const double v[3]) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "(%.6g, %.6g, %.6g)", v[0], v[1], v[2]);
-    return buffer;
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ inline std::string vector_text(const VECTOR3 &v) {
     return vector_text(v.x, v.y, v.z);
 }
 
+inline std::string vector_text(const double v[3]) {
+    return vector_text(v[0], v[1], v[2]);
+}
+
 // By value: a vector of a packed record may sit at any address.
 inline std::string vector_text(kx_vector v) {
     return vector_text(v.x, v.y, v.z);

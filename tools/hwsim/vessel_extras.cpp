@@ -5,7 +5,6 @@
 #include "vector_text.h"
 
 namespace hwsim {
-namespace {}  // namespace
 
 void print_vessel_extras(const hwhost::Vessel &v, std::FILE *out) {
     std::fprintf(out, "  camera at %s, looking %s\n", vector_text(v.camera.offset).c_str(),
