@@ -78,5 +78,4 @@ bool Definition::read(const std::string &path, const std::string &vessel_name, s
     return true;
 }
 
-
 }  // namespace hwsim

@@ -30,7 +30,6 @@ class Definition {
     void *reader_ = nullptr;  // HMODULE
 };
 
-
 }  // namespace hwsim
 
 #endif  // HWSIM_DEFINITION_H
