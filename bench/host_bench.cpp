@@ -49,6 +49,15 @@ void enter_root() {
     hwhost::set_root(root.string());
 }
 
+// A fresh world of n test vessels, V0 to V(n-1), with the journal off;
+// false when the test vessel module did not load.
+bool fill_world(long n) {
+    hwhost::reset();
+    hwhost::set_journal_enabled(false);
+    for (long i = 0; i < n; ++i) hwhost::create_vessel("V" + std::to_string(i), "TestVessel");
+    return static_cast<long>(hwhost::vessels().size()) == n;
+}
+
 void per_vessel(benchmark::State &state, const char *name, long n) {
     state.counters["vessels"] = static_cast<double>(n);
     state.counters[name] =
@@ -59,10 +68,7 @@ void per_vessel(benchmark::State &state, const char *name, long n) {
 void BM_HostFrame(benchmark::State &state) {
     enter_root();
     const long n = state.range(0);
-    hwhost::reset();
-    hwhost::set_journal_enabled(false);
-    for (long i = 0; i < n; ++i) hwhost::create_vessel("V" + std::to_string(i), "TestVessel");
-    if (static_cast<long>(hwhost::vessels().size()) != n) {
+    if (!fill_world(n)) {
         state.SkipWithError("the test vessel module did not load");
         return;
     }
@@ -99,13 +105,12 @@ void BM_HostCreate(benchmark::State &state) {
 void BM_HostLookup(benchmark::State &state) {
     enter_root();
     const long n = state.range(0);
-    hwhost::reset();
-    hwhost::set_journal_enabled(false);
-    std::vector<std::string> names;
-    for (long i = 0; i < n; ++i) {
-        names.push_back("V" + std::to_string(i));
-        hwhost::create_vessel(names.back(), "TestVessel");
+    if (!fill_world(n)) {
+        state.SkipWithError("the test vessel module did not load");
+        return;
     }
+    std::vector<std::string> names;
+    for (long i = 0; i < n; ++i) names.push_back("V" + std::to_string(i));
     for (auto _ : state)
         for (std::string &name : names) {  // the simulator's call takes char *
             OBJHANDLE h = oapiGetVesselByName(&name[0]);
@@ -213,11 +218,7 @@ int scale(int rounds) {
     for (int r = 0; r < rounds; ++r)
         for (size_t c = 0; c < kinds; ++c) {
             const long n = counts[c];
-            hwhost::reset();
-            hwhost::set_journal_enabled(false);
-            for (long i = 0; i < n; ++i)
-                hwhost::create_vessel("V" + std::to_string(i), "TestVessel");
-            if (static_cast<long>(hwhost::vessels().size()) != n) {
+            if (!fill_world(n)) {
                 std::fprintf(stderr, "host_bench: the test vessel module did not load\n");
                 return 1;
             }
