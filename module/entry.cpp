@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hullwright.h"
+#include "hw_version.h"
 #include "kx_var.h"
 #include "module_state.h"
 #include "orbiter_api.h"
@@ -27,6 +28,8 @@ const char kReaderExport[] = "make_vessel";
 // The simulator takes these texts as `char *`: they are arrays of their own.
 char kEditorLabel[] = "Hullwright editor";
 char kVersionDate[] = "Aug 30 2010";
+// The release, in the log: which build a pilot's log came from.
+char kVersionLine[] = "Hullwright module " HW_VERSION;
 
 void BindReader() {
     readerBound = false;
@@ -58,6 +61,7 @@ DLLCLBK void InitModule(HINSTANCE hModule) {
     BindReader();
     moduleInstance = hModule;
     editorCommand = oapiRegisterCustomCmd(kEditorLabel, kEditorLabel, OpenEditor, nullptr);
+    oapiWriteLog(kVersionLine);
 }
 
 DLLCLBK void ExitModule(HINSTANCE) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "definition.h"
+#include "hw_version.h"
 #include "platform/win.h"
 #include "test_root.h"
 
@@ -41,6 +42,9 @@ TEST(Binding, BoundReaderBuildsTheVesselAndRegistersTheEditor) {
     EXPECT_EQ(hwhost::commands()[0].label, "Hullwright editor");
     EXPECT_EQ(hwhost::commands()[0].desc, "Hullwright editor");
     EXPECT_EQ(hwhost::commands()[0].context, nullptr);
+    // The release goes to the log, so that a pilot's log says which build it came from.
+    const std::vector<std::string> &log = hwhost::log_lines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Hullwright module " HW_VERSION), log.end());
     hwhost::reset();
     EXPECT_TRUE(hwhost::commands().empty());
 }

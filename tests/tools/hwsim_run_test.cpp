@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "hw_version.h"
 #include "hwsim_process.h"
 #include "reader_test_util.h"
 #include "test_files.h"
@@ -20,6 +21,13 @@ std::string sim_root() {
     const fs::path root = fs::path(trel_test::scratch_dir()) / "simroot";
     if (!fs::exists(root)) fs::copy(HOST_ROOT, root, fs::copy_options::recursive);
     return root.string();
+}
+
+// The version is the project's, as the packages' names and the module's log line give it.
+TEST(Hwsim, VersionIsTheProjects) {
+    hw_test::Outcome r = hw_test::run_program(HWSIM, "--version", trel_test::scratch_dir());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "hwsim " HW_VERSION "\n");
 }
 
 TEST(HwsimRun, ActionThatCannotBeDoneEndsTheRun) {

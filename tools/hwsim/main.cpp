@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands.h"
+#include "hw_version.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,7 +36,8 @@ const Subcommand kSubcommands[] = {
 void print_help(std::FILE *out) {
     std::fprintf(out,
                  "usage: hwsim COMMAND [ARGS...]\n"
-                 "       hwsim COMMAND --help\n\ncommands:\n");
+                 "       hwsim COMMAND --help\n"
+                 "       hwsim --version\n\ncommands:\n");
     for (const Subcommand &c : kSubcommands) std::fprintf(out, "  %-10s %s\n", c.name, c.help);
 }
 
@@ -73,6 +75,10 @@ int main(int argc, char **argv) {
     if (std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0 ||
         std::strcmp(name, "help") == 0) {
         print_help(stdout);
+        return 0;
+    }
+    if (std::strcmp(name, "--version") == 0) {
+        std::printf("hwsim %s\n", HW_VERSION);
         return 0;
     }
     for (const Subcommand &c : kSubcommands) {
