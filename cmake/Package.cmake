@@ -1,8 +1,20 @@
-# What ships, and the `package` target (CPack) that zips it laid out like the
-# simulator's folders: Modules/ (trel and hullwright), Config/Vessels/,
-# Meshes/ and Scenarios/ with the sample tug, and Doc/ with the author's
-# guide. Included at the end of the top-level CMakeLists.txt, when every
-# target exists.
+# What ships, and the `package` target (CPack) that zips it. Included at the
+# end of the top-level CMakeLists.txt, when every target exists. Two zips, each
+# from the one build that makes what it holds, both named with the project's
+# version:
+#
+# * the build for the simulator (cmake/Simulator.cmake) makes
+#   Hullwright-<version>-simulator-<x86|x64>.zip, laid out like the
+#   simulator's folders: Modules/ (trel.dll, hullwright.dll), the sample tug
+#   in Config/Vessels/, Meshes/ and Scenarios/, and Doc/ with the author's
+#   pages. It unpacks straight into the simulator.
+# * the MinGW build makes Hullwright-<version>-tools-windows-i686.zip, the
+#   author's toolkit: hwsim.exe with our host and its modules in hwsim/, the
+#   samples in samples/ (a simulator root of their own), Doc/ and README.txt,
+#   which says that it checks definitions and is not for the simulator. Its
+#   hullwright.dll imports our host, so it must never look like the other.
+#
+# Other builds make no package.
 set(hw_shipped_modules trel hullwright)
 
 # The DLLs of the MinGW build ship without debug information (trel.dll is
@@ -17,35 +29,53 @@ endforeach()
 if(NOT TARGET hullwright OR NOT TARGET trel)
   return()
 endif()
-foreach(t IN LISTS hw_shipped_modules)
-  install(FILES $<TARGET_FILE:${t}> DESTINATION Modules)
-endforeach()
+
+# The author's pages, as they are in docs/ (links between them keep working
+# side by side); the mesh format's page when it is there.
+function(hw_install_author_pages destination)
+  set(pages authoring.md definition-format.md mesh-format.md hwsim.md)
+  foreach(page IN LISTS pages)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/docs/${page})
+      install(FILES ${PROJECT_SOURCE_DIR}/docs/${page} DESTINATION ${destination} OPTIONAL)
+    endif()
+  endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/tug-views.svg ${PROJECT_SOURCE_DIR}/docs/tug-anim.svg
+          DESTINATION ${destination})
+endfunction()
+
 set(hw_examples ${PROJECT_SOURCE_DIR}/examples)
-install(FILES ${hw_examples}/Config/Vessels/Tug.cfg DESTINATION Config/Vessels)
-install(DIRECTORY ${hw_examples}/Meshes/ DESTINATION Meshes)
-install(FILES ${hw_examples}/Scenarios/Tug.scn DESTINATION Scenarios)
-
-# The guide: how to install and start, then the README's reference of the
-# definition format (one text for both, so they cannot drift apart).
-set(hw_readme ${PROJECT_SOURCE_DIR}/README.md)
-set(hw_guide_intro ${PROJECT_SOURCE_DIR}/docs/authors_guide.md)
-set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${hw_readme} ${hw_guide_intro})
-file(READ ${hw_guide_intro} hw_guide)
-file(READ ${hw_readme} hw_readme_text)
-string(FIND "${hw_readme_text}" "\n## Writing a definition file" hw_from)
-if(hw_from GREATER -1)
-  math(EXPR hw_from "${hw_from} + 1")
-  string(SUBSTRING "${hw_readme_text}" ${hw_from} -1 hw_section)
-  string(FIND "${hw_section}" "\n## " hw_to)
-  string(SUBSTRING "${hw_section}" 0 ${hw_to} hw_section)
-  string(APPEND hw_guide "${hw_section}\n")
-endif()
-file(WRITE ${CMAKE_BINARY_DIR}/package/Hullwright.md "${hw_guide}")
-install(FILES ${CMAKE_BINARY_DIR}/package/Hullwright.md DESTINATION Doc)
-
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Hullwright)
-set(CPACK_PACKAGE_FILE_NAME Hullwright-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)  # the folders unpack straight into the simulator's
-include(CPack)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+
+if(HW_SIMULATOR_BUILD)
+  foreach(t IN LISTS hw_shipped_modules)
+    install(FILES $<TARGET_FILE:${t}> DESTINATION Modules)
+  endforeach()
+  install(FILES ${hw_examples}/Config/Vessels/Tug.cfg DESTINATION Config/Vessels)
+  install(DIRECTORY ${hw_examples}/Meshes/ DESTINATION Meshes)
+  install(FILES ${hw_examples}/Scenarios/Tug.scn DESTINATION Scenarios)
+  hw_install_author_pages(Doc)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(hw_arch x64)
+  else()
+    set(hw_arch x86)
+  endif()
+  set(CPACK_PACKAGE_FILE_NAME Hullwright-${PROJECT_VERSION}-simulator-${hw_arch})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)  # the folders unpack straight into the simulator's
+  include(CPack)
+elseif(MINGW AND TARGET hwsim AND TARGET UMmu)
+  # The build tree's own layout (bin/ beside modules/): hwsim finds the
+  # modules from its own folder, so the toolkit runs from wherever it is
+  # unpacked. Debug information is stripped (hwsim.exe is 27 MB with it).
+  install(TARGETS hwsim hwhost RUNTIME DESTINATION hwsim/bin)
+  install(TARGETS trel hullwright UMmu RUNTIME DESTINATION hwsim/modules)
+  install(FILES ${PROJECT_SOURCE_DIR}/module/hullwright.rc DESTINATION hwsim/modules)
+  install(DIRECTORY ${hw_examples}/ DESTINATION samples)
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/hwsim/toolkit-README.txt DESTINATION . RENAME README.txt)
+  hw_install_author_pages(Doc)
+  set(CPACK_STRIP_FILES ON)
+  set(CPACK_PACKAGE_FILE_NAME Hullwright-${PROJECT_VERSION}-tools-windows-i686)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)  # one folder of its own, nothing like the simulator's
+  include(CPack)
+endif()

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The pages say what really happens: README.md and every docs/*.md under TOP.
+#   doc_test.sh commands TOP HWSIM WORK   every command line shown runs
+#   doc_test.sh links TOP                 every relative link resolves
+#
+# Commands: the lines of fenced ```sh blocks (a line ending in "\" goes on on
+# the next) that start with `hwsim` or `scripts/`.
+# - `hwsim` lines run in order, one page after another, each page in a fresh
+#   copy of TOP/examples/ (the sample simulator root), with HWSIM's folder
+#   first on PATH, so that what they write stays in WORK.
+# - `scripts/` lines run from TOP with HWSIM in the environment, except the
+#   scripts that build, install or run for many minutes, or write into the
+#   repository: scripts/test, scripts/demo, scripts/deps, scripts/fuzz and
+#   scripts/draw-sample (their own tests and CI run them).
+# - Each must exit 0, or N when the line ends with the comment "# exits N".
+# Blocks of any other kind (```text, ```console, plain ```) are not run: that
+# is where synopses and transcripts go.
+#
+# Links: every Markdown link or image outside code, [text](target) or
+# [label]: target, whose target is no URL and no bare #anchor, names a file
+# or folder that exists, counted from the page's folder (#anchor left off).
+set -u
+
+pages() {
+    local top=$1
+    [ -f "$top/README.md" ] && echo "$top/README.md"
+    local p
+    for p in "$top"/docs/*.md; do [ -f "$p" ] && echo "$p"; done
+}
+
+# Prints "LINE<TAB>COMMAND" for each command line of the page's sh blocks.
+sh_lines() {
+    awk '
+        /^[ \t]*```/ {
+            if (!inblock) { inblock = 1; runs = ($0 ~ /^[ \t]*```sh[ \t]*$/) }
+            else { inblock = 0; runs = 0 }
+            next
+        }
+        inblock && runs {
+            line = $0
+            if (pending != "") { line = pending " " line; start = pstart }
+            else start = NR
+            if (line ~ /\\[ \t]*$/) {
+                sub(/\\[ \t]*$/, "", line); pending = line; pstart = start; next
+            }
+            pending = ""
+            sub(/^[ \t]+/, "", line)
+            if (line ~ /^(hwsim|scripts\/)/) printf "%d\t%s\n", start, line
+        }
+    ' "$1"
+}
+
+expected_exit() {
+    if [[ $1 =~ \#[[:space:]]*exits[[:space:]]+([0-9]+)[[:space:]]*$ ]]; then
+        echo "${BASH_REMATCH[1]}"
+    else
+        echo 0
+    fi
+}
+
+skipped_script() {
+    case $1 in
+    scripts/test | scripts/test\ * | scripts/demo | scripts/demo\ * | scripts/deps | \
+        scripts/deps\ * | scripts/fuzz | scripts/fuzz\ * | scripts/draw-sample | scripts/draw-sample\ *)
+        return 0 ;;
+    esac
+    return 1
+}
+
+check_commands() {
+    local top=$1 hwsim=$2 work=$3
+    local bindir
+    bindir=$(cd "$(dirname "$hwsim")" && pwd) || return 2
+    rm -rf "$work" && mkdir -p "$work" || return 2
+    local failed=0 ran=0 skipped=0 page n line cmd want got out root rel
+    while read -r page; do
+        rel=${page#"$top"/}
+        root="$work/$(echo "$rel" | tr '/.' '__')"
+        cp -r "$top/examples" "$root" || return 2
+        while IFS=$'\t' read -r n cmd; do
+            want=$(expected_exit "$cmd")
+            if [[ $cmd == scripts/* ]]; then
+                if skipped_script "$cmd"; then
+                    skipped=$((skipped + 1))
+                    continue
+                fi
+                out=$(cd "$top" && HWSIM="$hwsim" PATH="$bindir:$PATH" bash -c "$cmd" 2>&1)
+            else
+                out=$(cd "$root" && PATH="$bindir:$PATH" bash -c "$cmd" 2>&1)
+            fi
+            got=$?
+            ran=$((ran + 1))
+            if [ "$got" != "$want" ]; then
+                failed=$((failed + 1))
+                echo "$rel:$n: exit $got, the page says $want: $cmd"
+                echo "$out" | tail -n 15 | sed 's/^/    /'
+            fi
+        done < <(sh_lines "$page")
+    done < <(pages "$top")
+    echo "doc commands: $ran run, $skipped skipped (long or writing the repository), $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
+# Prints "LINE<TAB>TARGET" for each link outside fenced blocks and code spans.
+link_targets() {
+    awk '
+        /^[ \t]*```/ { inblock = !inblock; next }
+        inblock { next }
+        {
+            text = $0
+            gsub(/`[^`]*`/, "", text)
+            if (match(text, /^[ \t]*\[[^]]+\]:[ \t]+[^ \t]+/)) {
+                t = text; sub(/^[ \t]*\[[^]]+\]:[ \t]+/, "", t); sub(/[ \t].*$/, "", t)
+                printf "%d\t%s\n", NR, t
+            }
+            while (match(text, /\]\([^)]*\)/)) {
+                t = substr(text, RSTART + 2, RLENGTH - 3)
+                text = substr(text, RSTART + RLENGTH)
+                sub(/^[ \t<]+/, "", t); sub(/[ \t].*$/, "", t); sub(/>$/, "", t)
+                printf "%d\t%s\n", NR, t
+            }
+        }
+    ' "$1"
+}
+
+check_links() {
+    local top=$1
+    local failed=0 checked=0 page n target path dir
+    while read -r page; do
+        dir=$(dirname "$page")
+        while IFS=$'\t' read -r n target; do
+            case $target in
+            '' | \#* | *://* | mailto:*) continue ;;
+            esac
+            path=${target%%#*}
+            checked=$((checked + 1))
+            if [ ! -e "$dir/$path" ]; then
+                failed=$((failed + 1))
+                echo "${page#"$top"/}:$n: the link \"$target\" names nothing: $dir/$path does not exist"
+            fi
+        done < <(link_targets "$page")
+    done < <(pages "$top")
+    echo "doc links: $checked checked, $failed broken"
+    [ "$failed" -eq 0 ]
+}
+
+case "${1:-}:$#" in
+commands:4) check_commands "$2" "$3" "$4" ;;
+links:2) check_links "$2" ;;
+*)
+    echo "usage: doc_test.sh commands TOP HWSIM WORK | doc_test.sh links TOP" >&2
+    exit 2
+    ;;
+esac
