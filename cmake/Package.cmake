@@ -31,10 +31,9 @@ if(NOT TARGET hullwright OR NOT TARGET trel)
 endif()
 
 # The author's pages, as they are in docs/ (links between them keep working
-# side by side); the mesh format's page when it is there.
+# side by side), each when it is there.
 function(hw_install_author_pages destination)
-  set(pages authoring.md definition-format.md mesh-format.md hwsim.md)
-  foreach(page IN LISTS pages)
+  foreach(page IN LISTS HW_AUTHOR_PAGES)
     if(EXISTS ${PROJECT_SOURCE_DIR}/docs/${page})
       install(FILES ${PROJECT_SOURCE_DIR}/docs/${page} DESTINATION ${destination} OPTIONAL)
     endif()

@@ -2,6 +2,7 @@
 # run by CTest in script mode:
 #   cmake -DCPACK=... -DCONFIG=<build>/CPackConfig.cmake -DWORK=<dir>
 #         -DVERSION=<project version> -DRUNNER=<wine-run|--prefix=...>
+#         -DDOCS=<source>/docs -DPAGES=authoring.md|...
 #         -P PackageCheck.cmake
 # Makes the zip as the package target does, unpacks it, checks what it holds
 # and that it says what it is, then runs hwsim.exe lint, draw and run on the
@@ -43,8 +44,14 @@ endforeach()
 set(top ${WORK}/unpacked/${name})
 set(required README.txt hwsim/bin/hwsim.exe hwsim/bin/libhwhost.dll hwsim/modules/trel.dll
     hwsim/modules/hullwright.dll hwsim/modules/hullwright.rc hwsim/modules/UMmu.dll
-    Doc/authoring.md Doc/definition-format.md Doc/hwsim.md
     samples/Config/Vessels/Tug.cfg samples/Scenarios/Tug.scn samples/Scenarios/Tug.keys)
+# The author's pages that the sources hold.
+string(REPLACE "|" ";" pages "${PAGES}")
+foreach(page IN LISTS pages)
+  if(EXISTS ${DOCS}/${page})
+    list(APPEND required Doc/${page})
+  endif()
+endforeach()
 foreach(r IN LISTS required)
   if(NOT EXISTS ${top}/${r})
     string(APPEND errors "  ${r} is missing\n")
