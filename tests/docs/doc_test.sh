@@ -17,8 +17,10 @@
 # is where synopses and transcripts go.
 #
 # Links: every Markdown link or image outside code, [text](target) or
-# [label]: target, whose target is no URL and no bare #anchor, names a file
-# or folder that exists, counted from the page's folder (#anchor left off).
+# [label]: target, whose target is no URL, names a file or folder that exists,
+# counted from the page's folder; a #anchor into a page (the page's own for a
+# bare #anchor) names one of its headings as the anchors of GitHub's pages do
+# (lower case, blanks to "-", other punctuation left out).
 set -u
 
 pages() {
@@ -123,6 +125,21 @@ link_targets() {
     ' "$1"
 }
 
+# The anchors of a page's headings, one a line.
+anchors() {
+    awk '
+        /^[ \t]*```/ { inblock = !inblock; next }
+        !inblock && /^#+[ \t]/ {
+            t = $0
+            sub(/^#+[ \t]+/, "", t); sub(/[ \t]+$/, "", t)
+            t = tolower(t)
+            gsub(/[^a-z0-9 _-]/, "", t)
+            gsub(/ /, "-", t)
+            print t
+        }
+    ' "$1"
+}
+
 check_links() {
     local top=$1
     local failed=0 checked=0 page n target path dir
@@ -130,13 +147,22 @@ check_links() {
         dir=$(dirname "$page")
         while IFS=$'\t' read -r n target; do
             case $target in
-            '' | \#* | *://* | mailto:*) continue ;;
+            '' | *://* | mailto:*) continue ;;
             esac
             path=${target%%#*}
             checked=$((checked + 1))
-            if [ ! -e "$dir/$path" ]; then
+            if [ -n "$path" ] && [ ! -e "$dir/$path" ]; then
                 failed=$((failed + 1))
                 echo "${page#"$top"/}:$n: the link \"$target\" names nothing: $dir/$path does not exist"
+                continue
+            fi
+            [[ $target == *#* ]] || continue
+            local anchor=${target#*#} into=$page
+            [ -z "$path" ] || into=$dir/$path
+            case $into in *.md) ;; *) continue ;; esac
+            if ! anchors "$into" | grep -qxF -- "$anchor"; then
+                failed=$((failed + 1))
+                echo "${page#"$top"/}:$n: the link \"$target\" names no heading of ${into#"$top"/}"
             fi
         done < <(link_targets "$page")
     done < <(pages "$top")
