@@ -2,6 +2,8 @@
 # The pages say what really happens: README.md and every docs/*.md under TOP.
 #   doc_test.sh commands TOP HWSIM WORK   every command line shown runs
 #   doc_test.sh links TOP                 every relative link resolves
+#   doc_test.sh options TOP HWSIM         docs/hwsim.md names every command
+#                                         and option that HWSIM's help lists
 #
 # Commands: the lines of fenced ```sh blocks (a line ending in "\" goes on on
 # the next) that start with `hwsim` or `scripts/`.
@@ -170,11 +172,36 @@ check_links() {
     [ "$failed" -eq 0 ]
 }
 
+# Every command of `hwsim --help` and every option of its `--help` is named
+# on the program's page, in backticks: `hwsim run`, `--frames`.
+check_options() {
+    local top=$1 hwsim=$2 page=$1/docs/hwsim.md
+    local failed=0 checked=0 cmd opt
+    [ -f "$page" ] || { echo "docs/hwsim.md does not exist"; return 1; }
+    for cmd in $("$hwsim" --help | awk '/^commands:/ { on = 1; next } on && NF { print $1 }'); do
+        checked=$((checked + 1))
+        if ! grep -qF -- "hwsim $cmd" "$page"; then
+            failed=$((failed + 1))
+            echo "docs/hwsim.md does not name the command \"hwsim $cmd\""
+        fi
+        for opt in $("$hwsim" "$cmd" --help | grep -oE '^  --[a-z][a-z-]*'); do
+            checked=$((checked + 1))
+            if ! grep -qF -- "\`$opt" "$page"; then
+                failed=$((failed + 1))
+                echo "docs/hwsim.md does not name the option \"$opt\" of hwsim $cmd"
+            fi
+        done
+    done
+    echo "hwsim options: $checked commands and options, $failed not on the page"
+    [ "$checked" -gt 0 ] && [ "$failed" -eq 0 ]
+}
+
 case "${1:-}:$#" in
 commands:4) check_commands "$2" "$3" "$4" ;;
 links:2) check_links "$2" ;;
+options:3) check_options "$2" "$3" ;;
 *)
-    echo "usage: doc_test.sh commands TOP HWSIM WORK | doc_test.sh links TOP" >&2
+    echo "usage: doc_test.sh commands TOP HWSIM WORK | links TOP | options TOP HWSIM" >&2
     exit 2
     ;;
 esac
