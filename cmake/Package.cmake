@@ -38,8 +38,9 @@ function(hw_install_author_pages destination)
       install(FILES ${PROJECT_SOURCE_DIR}/docs/${page} DESTINATION ${destination} OPTIONAL)
     endif()
   endforeach()
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/tug-views.svg ${PROJECT_SOURCE_DIR}/docs/tug-anim.svg
-          DESTINATION ${destination})
+  foreach(picture tug-views.svg tug-anim.svg tug-plot.svg)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/${picture} DESTINATION ${destination})
+  endforeach()
 endfunction()
 
 set(hw_examples ${PROJECT_SOURCE_DIR}/examples)

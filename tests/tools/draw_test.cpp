@@ -223,7 +223,7 @@ TEST(HwsimDraw, TheReadmeDrawingIsCurrent) {
     std::string command =
         "HWSIM='" HWSIM "' '" HW_SOURCE_DIR "/scripts/draw-sample' '" + s.Path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char *name : {"tug-views.svg", "tug-anim.svg"})
+    for (const char *name : {"tug-views.svg", "tug-anim.svg", "tug-plot.svg"})
         EXPECT_TRUE(Slurp(s / name) == Slurp(HW_SOURCE_DIR "/docs/" + std::string(name)))
             << name << " is not what scripts/draw-sample draws now: run it and commit docs/";
 }
