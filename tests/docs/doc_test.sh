@@ -13,7 +13,7 @@
 # - `scripts/` lines run from TOP with HWSIM in the environment, except the
 #   scripts that build, install or run for many minutes, or write into the
 #   repository: scripts/test, scripts/demo, scripts/deps, scripts/fuzz and
-#   scripts/draw-sample (their own tests and CI run them).
+#   scripts/draw-sample.
 # - Each must exit 0, or N when the line ends with the comment "# exits N".
 # Blocks of any other kind (```text, ```console, plain ```) are not run: that
 # is where synopses and transcripts go.
