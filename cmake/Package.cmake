@@ -14,7 +14,8 @@
 #   which says that it checks definitions and is not for the simulator. Its
 #   hullwright.dll imports our host, so it must never look like the other.
 #
-# Other builds make no package.
+# Other builds make no package; the Linux build's test installs the
+# simulator's layout on its own.
 set(hw_shipped_modules trel hullwright)
 
 # The DLLs of the MinGW build ship without debug information (trel.dll is
@@ -32,14 +33,14 @@ endif()
 
 # The author's pages, as they are in docs/ (links between them keep working
 # side by side), each when it is there.
-function(hw_install_author_pages destination)
+function(hw_install_author_pages destination component)
   foreach(page IN LISTS HW_AUTHOR_PAGES)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/docs/${page})
-      install(FILES ${PROJECT_SOURCE_DIR}/docs/${page} DESTINATION ${destination} OPTIONAL)
-    endif()
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/${page} DESTINATION ${destination}
+            COMPONENT ${component} OPTIONAL)
   endforeach()
   foreach(picture tug-views.svg tug-anim.svg tug-plot.svg)
-    install(FILES ${PROJECT_SOURCE_DIR}/docs/${picture} DESTINATION ${destination})
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/${picture} DESTINATION ${destination}
+            COMPONENT ${component})
   endforeach()
 endfunction()
 
@@ -48,19 +49,28 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Hullwright)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 
-if(HW_SIMULATOR_BUILD)
+# The simulator's layout (component "simulator"), declared by every build but
+# MinGW's, whose module imports our host: the Linux build installs it for its
+# test (cmake --install --component simulator), the build for the simulator
+# zips it.
+if(NOT MINGW)
   foreach(t IN LISTS hw_shipped_modules)
-    install(FILES $<TARGET_FILE:${t}> DESTINATION Modules)
+    install(FILES $<TARGET_FILE:${t}> DESTINATION Modules COMPONENT simulator)
   endforeach()
-  install(FILES ${hw_examples}/Config/Vessels/Tug.cfg DESTINATION Config/Vessels)
-  install(DIRECTORY ${hw_examples}/Meshes/ DESTINATION Meshes)
-  install(FILES ${hw_examples}/Scenarios/Tug.scn DESTINATION Scenarios)
-  hw_install_author_pages(Doc)
+  install(FILES ${hw_examples}/Config/Vessels/Tug.cfg DESTINATION Config/Vessels
+          COMPONENT simulator)
+  install(DIRECTORY ${hw_examples}/Meshes/ DESTINATION Meshes COMPONENT simulator)
+  install(FILES ${hw_examples}/Scenarios/Tug.scn DESTINATION Scenarios COMPONENT simulator)
+  hw_install_author_pages(Doc simulator)
+endif()
+
+if(HW_SIMULATOR_BUILD)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(hw_arch x64)
   else()
     set(hw_arch x86)
   endif()
+  set(CPACK_COMPONENTS_ALL simulator)
   set(CPACK_PACKAGE_FILE_NAME Hullwright-${PROJECT_VERSION}-simulator-${hw_arch})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)  # the folders unpack straight into the simulator's
   include(CPack)
@@ -68,12 +78,15 @@ elseif(MINGW AND TARGET hwsim AND TARGET UMmu)
   # The build tree's own layout (bin/ beside modules/): hwsim finds the
   # modules from its own folder, so the toolkit runs from wherever it is
   # unpacked. Debug information is stripped (hwsim.exe is 27 MB with it).
-  install(TARGETS hwsim hwhost RUNTIME DESTINATION hwsim/bin)
-  install(TARGETS trel hullwright UMmu RUNTIME DESTINATION hwsim/modules)
-  install(FILES ${PROJECT_SOURCE_DIR}/module/hullwright.rc DESTINATION hwsim/modules)
-  install(DIRECTORY ${hw_examples}/ DESTINATION samples)
-  install(FILES ${PROJECT_SOURCE_DIR}/tools/hwsim/toolkit-README.txt DESTINATION . RENAME README.txt)
-  hw_install_author_pages(Doc)
+  install(TARGETS hwsim hwhost RUNTIME DESTINATION hwsim/bin COMPONENT toolkit)
+  install(TARGETS trel hullwright UMmu RUNTIME DESTINATION hwsim/modules COMPONENT toolkit)
+  install(FILES ${PROJECT_SOURCE_DIR}/module/hullwright.rc DESTINATION hwsim/modules
+          COMPONENT toolkit)
+  install(DIRECTORY ${hw_examples}/ DESTINATION samples COMPONENT toolkit)
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/hwsim/toolkit-README.txt DESTINATION .
+          RENAME README.txt COMPONENT toolkit)
+  hw_install_author_pages(Doc toolkit)
+  set(CPACK_COMPONENTS_ALL toolkit)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_PACKAGE_FILE_NAME Hullwright-${PROJECT_VERSION}-tools-windows-i686)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)  # one folder of its own, nothing like the simulator's
