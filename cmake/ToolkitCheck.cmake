@@ -3,7 +3,7 @@
 #   cmake -DCPACK=... -DCONFIG=<build>/CPackConfig.cmake -DWORK=<dir>
 #         -DVERSION=<project version> -DRUNNER=<wine-run|--prefix=...>
 #         -DDOCS=<source>/docs -DPAGES=authoring.md|...
-#         -P PackageCheck.cmake
+#         -P ToolkitCheck.cmake
 # Makes the zip as the package target does, unpacks it, checks what it holds
 # and that it says what it is, then runs hwsim.exe lint, draw and run on the
 # sample from the unpacked folder (through RUNNER: Wine), so that the zip
