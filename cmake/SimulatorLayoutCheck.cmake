@@ -6,6 +6,7 @@
 # that it is laid out like the simulator's folders, with everything the
 # sample needs. The zip itself comes only from Microsoft's compiler.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/AuthorPages.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component simulator --prefix ${WORK}
@@ -27,12 +28,8 @@ set(required Config/Vessels/Tug.cfg Scenarios/Tug.scn)
 foreach(m IN LISTS modules)
   list(APPEND required Modules/${m})
 endforeach()
-string(REPLACE "|" ";" pages "${PAGES}")
-foreach(page IN LISTS pages)
-  if(EXISTS ${DOCS}/${page})
-    list(APPEND required Doc/${page})
-  endif()
-endforeach()
+# The author's pages that the sources hold.
+hw_shipped_pages(required)
 # Every mesh the sample's definition names, as Meshes/<name>.msh.
 file(STRINGS ${WORK}/Config/Vessels/Tug.cfg mesh_lines REGEX "^[ \t]*meshname[ \t]*=")
 foreach(line IN LISTS mesh_lines)

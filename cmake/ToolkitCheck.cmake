@@ -9,6 +9,7 @@
 # sample from the unpacked folder (through RUNNER: Wine), so that the zip
 # works without the build tree.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/AuthorPages.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/unpacked)
@@ -46,12 +47,7 @@ set(required README.txt hwsim/bin/hwsim.exe hwsim/bin/libhwhost.dll hwsim/module
     hwsim/modules/hullwright.dll hwsim/modules/hullwright.rc hwsim/modules/UMmu.dll
     samples/Config/Vessels/Tug.cfg samples/Scenarios/Tug.scn samples/Scenarios/Tug.keys)
 # The author's pages that the sources hold.
-string(REPLACE "|" ";" pages "${PAGES}")
-foreach(page IN LISTS pages)
-  if(EXISTS ${DOCS}/${page})
-    list(APPEND required Doc/${page})
-  endif()
-endforeach()
+hw_shipped_pages(required)
 foreach(r IN LISTS required)
   if(NOT EXISTS ${top}/${r})
     string(APPEND errors "  ${r} is missing\n")
