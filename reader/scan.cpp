@@ -231,21 +231,16 @@ void commit_section(parse_info_rec &state) {
 void begin_section(parse_info_rec &state, int line_length) {
     // The name is the trimmed header line without its first and last
     // character, whatever they are; the inside keeps its blanks. The line's
-    // text ends at a NUL inside it, if any; it is found, and the name
-    // copied, before the line's own NUL is written: reading across that
-    // write just after it would wait for it.
+    // text ends at a NUL inside it, if any.
     const char *begin = state.text.line;
-    const char *end = begin;
-    while (end < begin + line_length && *end) ++end;
+    const char *end = begin + strnlen(begin, size_t(line_length));
     trim_extent(begin, end);
     const size_t n = size_t(end - begin);
     commit_section(state);
     if (n < 2)
         state.section_name[0] = 0;
     else
-        lower_name(state.section_name, sizeof state.section_name, begin + 1, n - 2,
-                   state.text.readable);
-    end_line(state.text, line_length);
+        lower_name(state.section_name, begin + 1, n - 2);
     state.section_kind = find_kind(state.section_name);
     state.section.reset();
     if (state.observer) state.observer->on_header(state.section_name, state.section_kind);

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "byte_scan.h"
 #include "key_index.h"
 #include "platform/paths.h"
 #include "platform/read_file.h"
@@ -45,14 +44,14 @@ bool read_whole(const char *path, FileBuffer &file) {
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long size = std::ftell(f);
         if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            const size_t needed = size_t(size) + kScanPadding;
+            const size_t needed = size_t(size) + kLineEndRoom;
             if (file.capacity < needed) {
                 file.bytes.reset();
                 file.capacity = 0;
                 file.bytes.reset(new char[needed]);
                 file.capacity = needed;
             }
-            std::memset(file.bytes.get() + size, 0, kScanPadding);
+            file.bytes[size_t(size)] = 0;
             file.size = size_t(size);
             // One read for the whole file.
             ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
@@ -85,22 +84,11 @@ char kEmpty[1] = {0};
 
 }  // namespace
 
-LineText::LineText()
-    : line(kEmpty),
-      readable(nullptr),
-      count(0),
-      has_nul(false),
-      key_hash(),
-      head(),
-      head_kept(false) {
+LineText::LineText() : line(kEmpty), count(0), has_nul(false), key_hash() {
     for (int k = 0; k < kTokenCount; ++k) {
         tokens[k] = kEmpty;
         token_len[k] = 0;
     }
-}
-
-void end_line(LineText &text, int n) {
-    if (n) text.line[n] = 0;  // where the line feed, a dropped character or the extra byte stood
 }
 
 int next_line(FileBuffer &file, LineText &text) {
@@ -110,8 +98,8 @@ int next_line(FileBuffer &file, LineText &text) {
     }
     char *const p = file.bytes.get() + file.pos;
     char *const end = file.bytes.get() + file.size;
-    const char *const readable = end + kScanPadding;
-    char *stop = const_cast<char *>(find_stop<LineStop>(p, end, readable));
+    char *stop = p;
+    while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
     // Carriage returns are dropped wherever they stand; characters after the
     // 255th kept one are dropped too (a longer line is cut to 255). Most lines
     // hold no carriage return and stay where they are.
@@ -125,12 +113,13 @@ int next_line(FileBuffer &file, LineText &text) {
         n = size_t(out - p);
     }
     file.pos = size_t(stop - file.bytes.get()) + (stop < end ? 1 : 0);
-    text.readable = readable;
     if (n > kLineSize - 1) n = kLineSize - 1;
-    // The line is ended by end_line when it is read as a text: writing its
-    // NUL now, just before the split reads the same bytes sixteen at a
-    // time, would stall the processor on every line.
-    text.line = n ? p : kEmpty;
+    if (n == 0) {
+        text.line = kEmpty;
+        return 0;
+    }
+    p[n] = 0;  // where the line feed, a dropped character or the byte after the file stood
+    text.line = p;
     return int(n);
 }
 
@@ -233,43 +222,12 @@ class Splitter {
     bool separated_ = true;
 };
 
-#if defined(__SSE2__)
-// Bit i set: byte i of the sixteen in `v` stops a token.
-inline unsigned token_stops(__m128i v) {
-    const __m128i a =
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('=')), _mm_cmpeq_epi8(v, _mm_set1_epi8(',')));
-    const __m128i b =
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(')')), _mm_cmpeq_epi8(v, _mm_set1_epi8(';')));
-    const __m128i c =
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('(')), _mm_cmpeq_epi8(v, _mm_setzero_si128()));
-    return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)));
-}
-#endif
-
 }  // namespace
 
 void split_tokens(LineText &text, int n) {
     char *const line = text.line;
     char *const end = line + n;
     Splitter split(text, line);
-    text.head_kept = false;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time where the memory after the line may be read:
-    // the stops of each group found at once, then taken in order.
-    if (text.readable && line + (size_t(n) + 15) / 16 * 16 <= text.readable) {
-        text.head_kept = n > 0;
-        for (int base = 0; base < n; base += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + base));
-            if (base == 0) _mm_storeu_si128(reinterpret_cast<__m128i *>(text.head), chunk);
-            unsigned stops = token_stops(chunk);
-            if (n - base < 16) stops &= (1u << (n - base)) - 1;
-            for (; stops; stops &= stops - 1)
-                if (!split.stop_at(line + base + __builtin_ctz(stops))) return;
-        }
-        split.finish(end);
-        return;
-    }
-#endif
     for (char *p = line; p < end; ++p)
         if (kClasses.of[static_cast<unsigned char>(*p)] != kText && !split.stop_at(p)) return;
     split.finish(end);
@@ -277,64 +235,9 @@ void split_tokens(LineText &text, int n) {
 
 namespace {
 
-#if defined(__SSE2__)
-// The sixteen bytes of `v` with 'A' to 'Z' lower-cased where `mask` is set.
-// Bytes of 128 and more compare as negative, so only 'A' to 'Z' pass.
-inline __m128i lowered(__m128i v, __m128i mask) {
-    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)),
-                                        _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
-    return _mm_add_epi8(v, _mm_and_si128(_mm_and_si128(upper, mask), _mm_set1_epi8(0x20)));
-}
-
-// 0xFF in the first `n` bytes (0 to 16), 0 in the others.
-inline __m128i first_bytes(size_t n) {
-    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    return _mm_cmplt_epi8(positions, _mm_set1_epi8(char(n)));
-}
-#endif
-
-// Lower-cases the key's characters in place. Sixteen at a time where a key
-// that short lies in memory that may be read in groups of sixteen: the
-// bytes after it are written back as they were.
-void lower_key(char *begin, char *end, const char *readable) {
-#if defined(__SSE2__)
-    const size_t length = size_t(end - begin);
-    if (length <= 16 && readable && begin + 16 <= readable) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(begin), lowered(v, first_bytes(length)));
-        return;
-    }
-#else
-    (void)readable;
-#endif
+// Lower-cases the key's characters in place.
+void lower_key(char *begin, char *end) {
     for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
-}
-
-// The common key: at the start of the line, within its first sixteen
-// characters, no NUL in the line. Its word and case come from the copy of
-// those characters the split kept (`head`), not from the line: reading the
-// line right after the split wrote its NULs would wait for those writes.
-// Only a key with upper-case letters is written (lower-cased in place).
-bool key_from_head(LineText &text, char *begin, size_t length) {
-#if defined(__SSE2__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (!text.head_kept || text.has_nul || begin != text.line || length > 16) return false;
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.head));
-    const __m128i key = lowered(v, first_bytes(length));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(key, v)) != 0xFFFF)
-        for (size_t i = 0; i < length; ++i)
-            begin[i] = kLower.of[static_cast<unsigned char>(begin[i])];
-    uint64_t word;
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(&word), key);
-    if (length < 8) word &= (uint64_t(1) << (8 * length)) - 1;
-    text.key_hash.length = uint32_t(length);
-    text.key_hash.word = word;
-    return true;
-#else
-    (void)text;
-    (void)begin;
-    (void)length;
-    return false;
-#endif
 }
 
 }  // namespace
@@ -346,14 +249,11 @@ const char *line_key(LineText &text) {
     while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
     while (end > begin && hw::is_blank_or_control(end[-1])) --end;
     size_t length = size_t(end - begin);
-    if (!key_from_head(text, begin, length)) {
-        lower_key(begin, end, text.readable);
-        // A NUL inside the key ends its text.
-        if (text.has_nul) length = strnlen(begin, length);
-        text.key_hash.length = uint32_t(length);
-        // The line lies in memory that may be read in groups of sixteen.
-        text.key_hash.word = first_word(begin, length, text.readable && begin + 8 <= text.readable);
-    }
+    lower_key(begin, end);
+    // A NUL inside the key ends its text.
+    if (text.has_nul) length = strnlen(begin, length);
+    text.key_hash.length = uint32_t(length);
+    text.key_hash.word = first_word(begin, length);
     text.key_hash.hash = key_hash(text.key_hash.word, text.key_hash.length);
     *end = 0;
     text.tokens[0] = begin;
@@ -361,23 +261,7 @@ const char *line_key(LineText &text) {
     return begin;
 }
 
-void lower_name(char *out, size_t room, const char *in, size_t n, const char *readable) {
-#if defined(__SSE2__)
-    const size_t whole = (n + 16) / 16 * 16;  // the NUL included
-    if (readable && in + whole <= readable && whole <= room) {
-        const __m128i all = _mm_set1_epi8(char(0xFF));
-        for (size_t i = 0; i < whole; i += 16) {
-            __m128i v = lowered(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), all);
-            if (n - i < 16)  // the last group: 0 from the NUL's place on
-                v = _mm_and_si128(v, first_bytes(n - i));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), v);
-        }
-        return;
-    }
-#else
-    (void)room;
-    (void)readable;
-#endif
+void lower_name(char *out, const char *in, size_t n) {
     for (size_t i = 0; i < n; ++i) out[i] = kLower.of[static_cast<unsigned char>(in[i])];
     out[n] = 0;
 }
