@@ -1,10 +1,8 @@
 #include "text.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 
 #include "key_index.h"
 #include "platform/paths.h"
@@ -323,174 +321,91 @@ bool trimmed_extent(const char *text, size_t length, const char *&begin, const c
     return true;
 }
 
-constexpr int kNotADigit = 99;  // above every base
-
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return kNotADigit;
+// A sign, if any: true for "-".
+bool take_sign(const char *&p, const char *end) {
+    if (p == end || (*p != '-' && *p != '+')) return false;
+    return *p++ == '-';
 }
 
-bool is_digit(char c) {
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-
-// A decimal number as the grammar accepted it: its digits as one integer
-// (exact while there are at most 19 of them, leading zeros included), the
-// power of ten that scales them, and the parts of the text for the exact
-// conversion of every other number.
-struct Decimal {
-    uint64_t digits = 0;
-    int count = 0;      // digits before and after the point
-    long exponent = 0;  // value = digits * 10^exponent
-    const char *int_begin, *int_end, *frac_begin, *frac_end, *exp_begin, *exp_end;
-};
-
-constexpr int kMaxDigits = 19;         // any 19 decimal digits fit 64 bits
-constexpr long kExponentCap = 100000;  // far beyond any double; keeps the sum in range
-constexpr uint64_t kExactDigitsMax = uint64_t(1) << 53;  // every integer up to it is a double
-constexpr long kExactPowerMax = 22;                      // 1e22, the last exact power of ten
-constexpr int kPlainFloatDigits = 15;  // the common number: up to 15 digits, no exponent
-constexpr int kPlainIntDigits = 9;     // any nine decimal digits fit int32
-
-const char *take_digits(const char *p, const char *end, uint64_t &digits) {
-    for (; p < end && is_digit(*p); ++p) digits = digits * 10 + uint64_t(*p - '0');
+const char *skip_digits(const char *p, const char *end) {
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) ++p;
     return p;
 }
 
 // The grammar: digits, optionally "." and digits (at least one digit in
-// all), optionally "e" or "E", a sign and digits; nothing else. False for
-// any other text.
-bool parse_decimal(const char *p, const char *end, Decimal &d) {
-    d.int_begin = p;
-    p = d.int_end = take_digits(p, end, d.digits);
-    d.frac_begin = d.frac_end = p;
-    if (p < end && *p == '.') {
-        d.frac_begin = ++p;
-        p = d.frac_end = take_digits(p, end, d.digits);
-    }
-    d.count = int(d.int_end - d.int_begin) + int(d.frac_end - d.frac_begin);
-    if (d.count == 0) return false;
-    d.exponent = -long(d.frac_end - d.frac_begin);
-    d.exp_begin = d.exp_end = nullptr;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        d.exp_begin = ++p;
-        bool negative = false;
-        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-        const char *first = p;
-        long e = 0;
-        for (; p < end && is_digit(*p); ++p)
-            if (e < kExponentCap) e = e * 10 + (*p - '0');
-        if (p == first) return false;
-        d.exp_end = p;
-        d.exponent += negative ? -e : e;
-    }
-    return p == end;
-}
-
-// Where double arithmetic rounds once, digits below 2^53 and a power of ten
-// up to 1e22, both exact doubles, give the nearest double with one
-// multiplication or division. The x87 unit of 32-bit x86 rounds to 64 bits
-// first, and rounding that again to a double may land one unit in the last
-// place off: there the unit is set to round to double precision for the
-// operation, and the operands and result pass through memory.
-#if (defined(__i386__) || defined(_M_IX86)) && FLT_EVAL_METHOD != 0
-class DoubleRounding {
-  public:
-    DoubleRounding() {
-        __asm__ __volatile__("fnstcw %0" : "=m"(saved_) : : "memory");
-        unsigned short cw = static_cast<unsigned short>((saved_ & ~0x300) | 0x200);
-        __asm__ __volatile__("fldcw %0" : : "m"(cw) : "memory");
-    }
-    ~DoubleRounding() { __asm__ __volatile__("fldcw %0" : : "m"(saved_) : "memory"); }
-
-  private:
-    unsigned short saved_;
-};
-using ExactDouble = volatile double;
-#else
-struct DoubleRounding {
-    DoubleRounding() {}  // nothing to set: double arithmetic rounds once
-};
-using ExactDouble = double;
-#endif
-
-const double kPowers[kExactPowerMax + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// digits * 10^exponent, for digits below 2^53 and an exponent of -22 to 22.
-inline double scaled(uint64_t digits, long exponent) {
-    DoubleRounding rounding;
-    ExactDouble d = double(int64_t(digits));  // exact: below 2^53
-    ExactDouble result = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
-    return result;
-}
-
-bool exact_small_decimal(const Decimal &d, double &value) {
-    if (d.count > kMaxDigits || d.digits > kExactDigitsMax || d.exponent < -kExactPowerMax ||
-        d.exponent > kExactPowerMax)
-        return false;
-    value = scaled(d.digits, d.exponent);
-    return true;
-}
-
-// The common number: up to 15 digits, with or without a point, and no
-// exponent. False for every other text, which takes the whole grammar.
-inline bool plain_decimal(const char *p, const char *end, double &value) {
-    uint64_t digits = 0;
-    const char *q = take_digits(p, end, digits);
-    int count = int(q - p);
-    int fraction = 0;
-    if (q < end && *q == '.') {
+// all), optionally "e" or "E", a sign and digits; nothing else. `exponent`
+// is where the exponent's letter stands (`end` when there is none).
+NumberForm decimal_form(const char *p, const char *end, const char *&exponent) {
+    const char *q = skip_digits(p, end);
+    size_t digits = size_t(q - p);
+    const bool point = q < end && *q == '.';
+    if (point) {
         const char *first = ++q;
-        q = take_digits(q, end, digits);
-        fraction = int(q - first);
-        count += fraction;
+        q = skip_digits(q, end);
+        digits += size_t(q - first);
     }
-    if (q != end || count == 0 || count > kPlainFloatDigits) return false;
-    value = scaled(digits, -fraction);
-    return true;
+    if (digits == 0) return NumberForm::none;
+    exponent = q;
+    if (q == end) return point ? NumberForm::decimal : NumberForm::whole;
+    if (*q != 'e' && *q != 'E') return NumberForm::none;
+    ++q;
+    take_sign(q, end);
+    const char *first = q;
+    q = skip_digits(q, end);
+    return q != first && q == end ? NumberForm::exponent : NumberForm::none;
 }
 
-// Every other decimal: the standard library's exact conversion, on the
-// digits in a normalised form ("I.FeX") that does not depend on any locale.
-double exact_decimal(const Decimal &d) {
-    char normal[kTokenSize + 8];
-    size_t n = 0;
-    auto put = [&](const char *b, const char *e) {
-        std::memcpy(normal + n, b, size_t(e - b));
-        n += size_t(e - b);
-    };
-    if (d.int_begin == d.int_end) normal[n++] = '0';
-    put(d.int_begin, d.int_end);
-    if (d.frac_begin != d.frac_end) {
-        normal[n++] = '.';
-        put(d.frac_begin, d.frac_end);
-    }
-    if (d.exp_begin) {
-        normal[n++] = 'e';
-        put(d.exp_begin, d.exp_end);
-    }
+// The nearest double of a text the grammar accepted, unsigned. Out of the
+// range of a double (such as 1e400): no number, so that no infinity reaches
+// the vessel.
+double exact_decimal(const char *p, const char *end, const char *exponent) {
+#if defined(__i386__)
+    // 32-bit x86: the library converts a number of up to nineteen digits by
+    // one multiplication in the x87 unit, which rounds to 64 bits and then
+    // again to a double, now and then one unit in the last place off. Twenty
+    // zeros after the digits, which leave the value as it is, send it the
+    // exact way, in integers.
+    char padded[kTokenSize + 24];
+    const size_t digits = size_t(exponent - p);
+    std::memcpy(padded, p, digits);
+    size_t n = digits;
+    if (std::memchr(p, '.', digits) == nullptr) padded[n++] = '.';
+    std::memset(padded + n, '0', 20);
+    n += 20;
+    std::memcpy(padded + n, exponent, size_t(end - exponent));
+    n += size_t(end - exponent);
+    p = padded;
+    end = padded + n;
+#else
+    (void)exponent;
+#endif
     double value = 0.0;
-    auto result = std::from_chars(normal, normal + n, value, std::chars_format::general);
-    // Out of the range of a double (such as 1e400): read as no number, so that
-    // no infinity reaches the vessel.
-    if (result.ec != std::errc() || result.ptr != normal + n) return kNoNumber;
+    const auto result = std::from_chars(p, end, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end) return kNoNumber;
     return value;
 }
 
 }  // namespace
 
-namespace {
+NumberForm number_form(const char *text, size_t length) {
+    const char *p = text, *end = text + length, *exponent;
+    take_sign(p, end);
+    return decimal_form(p, end, exponent);
+}
 
-// Every integer but the plain decimal ones: the bases and the range checks.
-#if defined(__GNUC__)
-__attribute__((noinline))
-#endif
-int32_t
-any_integer(const char *p, const char *end, bool negative) {
+double text_to_float(const char *text, size_t length) {
+    const char *p, *end, *exponent;
+    if (!trimmed_extent(text, length, p, end)) return kNoNumber;
+    const bool negative = take_sign(p, end);
+    if (decimal_form(p, end, exponent) == NumberForm::none) return kNoNumber;
+    const double value = exact_decimal(p, end, exponent);
+    return negative ? -value : value;
+}
+
+int32_t text_to_int(const char *text, size_t length) {
+    const char *p, *end;
+    if (!trimmed_extent(text, length, p, end)) return kNoInteger;
+    const bool negative = take_sign(p, end);
     int base = 10;
     if (p < end && (*p == '$' || *p == 'x' || *p == 'X')) {
         base = 16;
@@ -505,136 +420,13 @@ any_integer(const char *p, const char *end, bool negative) {
         base = 8;
         ++p;
     }
-    while (p < end && *p == '0') ++p;
+    uint32_t value = 0;
+    const auto result = std::from_chars(p, end, value, base);
+    if (result.ec != std::errc() || result.ptr != end) return kNoInteger;
     // Decimal numbers must fit int32 with their sign; the other bases may
     // use all 32 bits, taken as the bit pattern.
-    const uint64_t limit = base == 10 ? (negative ? 2147483648u : 2147483647u) : 0xFFFFFFFFu;
-    uint64_t value = 0;
-    for (; p < end; ++p) {
-        int d = digit_value(*p);
-        if (d >= base) return kNoInteger;
-        value = value * uint64_t(base) + uint64_t(d);
-        if (value > limit) return kNoInteger;
-    }
-    uint32_t bits = static_cast<uint32_t>(value);
-    if (negative) bits = 0u - bits;
-    return static_cast<int32_t>(bits);
-}
-
-}  // namespace
-
-namespace {
-
-// Every integer but the common ones: trimmed, signed, then the plain
-// decimals of up to nine digits or any other form.
-int32_t any_int(const char *text, size_t length) {
-    const char *p, *end;
-    if (!trimmed_extent(text, length, p, end)) return kNoInteger;
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    // The common integer: up to nine decimal digits, always within range.
-    if (end - p > 0 && end - p <= kPlainIntDigits) {
-        uint32_t value = 0;
-        const char *q = p;
-        for (; q < end && is_digit(*q); ++q) value = value * 10 + uint32_t(*q - '0');
-        if (q == end) return negative ? -int32_t(value) : int32_t(value);
-    }
-    return any_integer(p, end, negative);
-}
-
-// The common number of either kind: blanks, a sign, digits with at most one
-// point (`point` false: none), blanks. Up to `most` digits, then only trim
-// characters to `end`; false for every other text.
-struct PlainNumber {
-    uint64_t digits;
-    int fraction;  // digits after the point
-    bool negative;
-};
-inline bool plain_number(const char *p, const char *end, int most, bool point, PlainNumber &out) {
-    while (p < end && hw::is_blank_or_control(*p)) ++p;
-    if (p == end) return false;
-    out.negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    const char *const first = p;
-    uint64_t digits = 0;  // wraps only beyond `most` digits, which fail below
-    unsigned d;
-    while (p < end && (d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) < 10) {
-        digits = digits * 10 + d;
-        ++p;
-    }
-    int count = int(p - first);
-    out.fraction = 0;
-    if (point && p < end && *p == '.') {
-        const char *const after_point = ++p;
-        while (p < end && (d = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) < 10) {
-            digits = digits * 10 + d;
-            ++p;
-        }
-        out.fraction = int(p - after_point);
-        count += out.fraction;
-    }
-    if (count == 0 || count > most) return false;
-    out.digits = digits;
-    while (p < end && hw::is_blank_or_control(*p)) ++p;
-    return p == end;
-}
-
-}  // namespace
-
-int32_t text_to_int(const char *text, size_t length) {
-    PlainNumber n;
-    if (text && length < size_t(kTokenSize) &&
-        plain_number(text, text + length, kPlainIntDigits, false, n))
-        return n.negative ? -int32_t(n.digits) : int32_t(n.digits);
-    return any_int(text, length);
-}
-
-namespace {
-
-// Every number but the plain ones: the whole grammar, then the conversion.
-// Apart, so that the common case does not set up its room.
-#if defined(__GNUC__)
-__attribute__((noinline))
-#endif
-double
-any_decimal(const char *p, const char *end) {
-    Decimal d;
-    if (!parse_decimal(p, end, d)) return kNoNumber;
-    double value = 0.0;
-    if (!exact_small_decimal(d, value)) value = exact_decimal(d);
-    return value;
-}
-
-// Every number but the plain ones of up to 15 digits.
-double any_float(const char *text, size_t length) {
-    const char *p, *end;
-    if (!trimmed_extent(text, length, p, end)) return kNoNumber;
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    double value = 0.0;
-    if (!plain_decimal(p, end, value)) value = any_decimal(p, end);
-    return negative ? -value : value;
-}
-
-}  // namespace
-
-NumberForm number_form(const char *text, size_t length) {
-    const char *p = text, *end = text + length;
-    if (p < end && (*p == '-' || *p == '+')) ++p;
-    Decimal d;
-    if (!parse_decimal(p, end, d)) return NumberForm::none;
-    if (d.exp_begin) return NumberForm::exponent;
-    return d.frac_begin != d.int_end ? NumberForm::decimal : NumberForm::whole;
-}
-
-double text_to_float(const char *text, size_t length) {
-    PlainNumber n;
-    if (text && length < size_t(kTokenSize) &&
-        plain_number(text, text + length, kPlainFloatDigits, true, n)) {
-        const double value = scaled(n.digits, -n.fraction);
-        return n.negative ? -value : value;
-    }
-    return any_float(text, length);
+    if (base == 10 && value > (negative ? 2147483648u : 2147483647u)) return kNoInteger;
+    return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
 int32_t text_to_int(const char *text) {
