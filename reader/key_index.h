@@ -29,10 +29,12 @@ inline uint32_t key_hash(uint64_t word, uint32_t length) {
     return uint32_t(((word ^ length) * 0x9E3779B97F4A7C15ull) >> 32);
 }
 
-// The first min(length, 8) characters at `text` as a word, zero-filled.
+// The first min(length, 8) characters at `text` as a word, zero-filled:
+// character i in bits 8i to 8i + 7.
 inline uint64_t first_word(const char *text, size_t length) {
     uint64_t word = 0;
-    std::memcpy(&word, text, length < 8 ? length : 8);
+    for (size_t i = 0; i < length && i < 8; ++i)
+        word |= uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
     return word;
 }
 

@@ -96,15 +96,13 @@ int next_line(FileBuffer &file, LineText &text) {
     }
     char *const p = file.bytes.get() + file.pos;
     char *const end = file.bytes.get() + file.size;
-    char *stop = p;
-    while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+    void *lf = std::memchr(p, '\n', size_t(end - p));
+    char *const stop = lf ? static_cast<char *>(lf) : end;
     // Carriage returns are dropped wherever they stand; characters after the
     // 255th kept one are dropped too (a longer line is cut to 255). Most lines
     // hold no carriage return and stay where they are.
     size_t n = size_t(stop - p);
-    if (stop < end && *stop == '\r') {
-        void *lf = std::memchr(stop, '\n', size_t(end - stop));
-        stop = lf ? static_cast<char *>(lf) : end;
+    if (std::memchr(p, '\r', n)) {
         char *out = p;
         for (const char *in = p; in < stop; ++in)
             if (*in != '\r') *out++ = *in;
