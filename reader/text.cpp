@@ -319,6 +319,8 @@ bool trimmed_extent(const char *text, size_t length, const char *&begin, const c
     return true;
 }
 
+constexpr int kExactWholeDigits = 15;  // every integer of up to 15 digits is a double
+
 // A sign, if any: true for "-".
 bool take_sign(const char *&p, const char *end) {
     if (p == end || (*p != '-' && *p != '+')) return false;
@@ -395,8 +397,17 @@ double text_to_float(const char *text, size_t length) {
     const char *p, *end, *exponent;
     if (!trimmed_extent(text, length, p, end)) return kNoNumber;
     const bool negative = take_sign(p, end);
-    if (decimal_form(p, end, exponent) == NumberForm::none) return kNoNumber;
-    const double value = exact_decimal(p, end, exponent);
+    const NumberForm form = decimal_form(p, end, exponent);
+    if (form == NumberForm::none) return kNoNumber;
+    double value;
+    if (form == NumberForm::whole && end - p <= kExactWholeDigits) {
+        // The most common number: its integer is a double as it stands.
+        int64_t whole = 0;
+        for (; p < end; ++p) whole = whole * 10 + (*p - '0');
+        value = double(whole);
+    } else {
+        value = exact_decimal(p, end, exponent);
+    }
     return negative ? -value : value;
 }
 
