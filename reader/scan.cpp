@@ -92,18 +92,19 @@ bool begins_with(const char *p, const char *end, const char *name) {
 // parses (the array moves into a larger block).
 Capacity plan_room(const FileBuffer &file) {
     Capacity room = start_room();
-    const char *p = file.bytes.get();
-    const char *const end = p + file.size;
-    while (p < end) {
-        while (p < end && *p == '\r') ++p;
-        if (p < end && *p == '[')
-            for (const SectionKind &kind : kSectionKinds)
-                if (begins_with(p + 1, end, kind.name)) {
-                    if (kind.room) kind.room(room);
-                    break;
-                }
-        const void *lf = std::memchr(p, '\n', size_t(end - p));
-        p = lf ? static_cast<const char *>(lf) + 1 : end;
+    const char *const start = file.bytes.get();
+    const char *const end = start + file.size;
+    for (const char *p = start; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, '[', size_t(end - p)));
+        if (!p) break;
+        const char *before = p;
+        while (before > start && before[-1] == '\r') --before;
+        if (before != start && before[-1] != '\n') continue;
+        for (const SectionKind &kind : kSectionKinds)
+            if (begins_with(p + 1, end, kind.name)) {
+                if (kind.room) kind.room(room);
+                break;
+            }
     }
     return room;
 }
