@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "kx_var.h"
-#include "text.h"
+#include "line_text.h"
 
 namespace trel {
 
@@ -80,7 +80,7 @@ struct ParseValues {
 };
 
 // The parse state of one parse.
-struct parse_info_rec {
+struct ParseState {
     LineText text{};
     char section_name[kLineSize] = {};  // lower-cased; empty before the first header
     int section_kind = -1;              // row of the section kind table, -1 none

@@ -9,8 +9,8 @@
 namespace trel {
 namespace {
 
-using KeyHandler = int (*)(parse_info_rec &, const char *key);  // the key's row, -1 none
-using Step = void (*)(parse_info_rec &);
+using KeyHandler = int (*)(ParseState &, const char *key);  // the key's row, -1 none
+using Step = void (*)(ParseState &);
 using Room = void (*)(Capacity &);
 
 // A section kind: the test on the lower-cased section name, its key handler,
@@ -120,13 +120,13 @@ int find_kind(const char *section_name) {
     return -1;
 }
 
-const SectionKind *kind_of(const parse_info_rec &state) {
+const SectionKind *kind_of(const ParseState &state) {
     return state.section_kind < 0 ? nullptr : &kSectionKinds[state.section_kind];
 }
 
 // End of the file, first step: a set of touchdown points given only for
 // launch or only for landing serves for both.
-void complete_touchdown_sets(const parse_info_rec &state) {
+void complete_touchdown_sets(const ParseState &state) {
     WorkingCopy &w = working();
     if (state.parse.launch_points_given && !state.parse.land_points_given)
         w.td[1] = w.td[0];
@@ -135,7 +135,7 @@ void complete_touchdown_sets(const parse_info_rec &state) {
 }
 
 // Key lines of no section kind are not even split: nothing reads them.
-void handle_key_line(parse_info_rec &state, int n) {
+void handle_key_line(ParseState &state, int n) {
     const SectionKind *kind = kind_of(state);
     if (!kind) return;
     split_tokens(state.text, n);
@@ -146,13 +146,13 @@ void handle_key_line(parse_info_rec &state, int n) {
 
 }  // namespace
 
-void commit_section(parse_info_rec &state) {
+void commit_section(ParseState &state) {
     // The commit names are such that at most one kind's commit applies.
     const SectionKind *kind = kind_of(state);
     if (kind && kind->on_commit) kind->on_commit(state);
 }
 
-void begin_section(parse_info_rec &state, int line_length) {
+void begin_section(ParseState &state, int line_length) {
     // The name is the trimmed header line without its first and last
     // character, whatever they are; the inside keeps its blanks. The line's
     // text ends at a NUL inside it, if any.
@@ -174,7 +174,7 @@ void begin_section(parse_info_rec &state, int line_length) {
 
 bool read_definition(const char *path, const char *vessel_name, ParseObserver *observer) {
     // About a quarter of a megabyte: one per parse, on the heap.
-    std::unique_ptr<parse_info_rec> state(new parse_info_rec());
+    std::unique_ptr<ParseState> state(new ParseState());
     state->observer = observer;
     // The file's block is kept for the next parse: reading into pages the
     // last parse already had costs far less than into fresh ones. It goes

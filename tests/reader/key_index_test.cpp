@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "text.h"
+#include "line_text.h"
 
 namespace trel {
 namespace {

@@ -1,6 +1,4 @@
 // The text layer: conversions, tokens, lines and line classes.
-#include "text.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "line_text.h"
 
 namespace trel {
 namespace {

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "line_text.h"
 
 #include <charconv>
 #include <cstdio>

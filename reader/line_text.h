@@ -1,8 +1,8 @@
 // The text layer under the section scan: the file in one buffer, lines,
 // line classes, tokens, keys and the number conversions. Nothing here
 // reports an error: text that is no number converts to 0.
-#ifndef TREL_TEXT_H
-#define TREL_TEXT_H
+#ifndef TREL_LINE_TEXT_H
+#define TREL_LINE_TEXT_H
 
 #include <cstddef>
 #include <cstdint>
@@ -142,4 +142,4 @@ inline bool same_text(const char *a, const char *b) {
 
 }  // namespace trel
 
-#endif  // TREL_TEXT_H
+#endif  // TREL_LINE_TEXT_H
