@@ -53,6 +53,7 @@ bool read_whole(const char *path, FileBuffer &file) {
             file.size = size_t(size);
             // One read for the whole file.
             ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
+            file.has_cr = std::memchr(file.bytes.get(), '\r', file.size) != nullptr;
         }
     }
     std::fclose(f);
@@ -102,7 +103,7 @@ int next_line(FileBuffer &file, LineText &text) {
     // 255th kept one are dropped too (a longer line is cut to 255). Most lines
     // hold no carriage return and stay where they are.
     size_t n = size_t(stop - p);
-    if (std::memchr(p, '\r', n)) {
+    if (file.has_cr && std::memchr(p, '\r', n)) {
         char *out = p;
         for (const char *in = p; in < stop; ++in)
             if (*in != '\r') *out++ = *in;
@@ -229,27 +230,29 @@ void split_tokens(LineText &text, int n) {
     split.finish(end);
 }
 
-namespace {
-
-// Lower-cases the key's characters in place.
-void lower_key(char *begin, char *end) {
-    for (char *c = begin; c < end; ++c) *c = kLower.of[static_cast<unsigned char>(*c)];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const char *line_key(LineText &text) {
-    // Lower-cased, then trimmed: in place, over the known length.
+    // Trimmed, then lower-cased: in place, over the known length.
     char *begin = text.tokens[0];
     char *end = begin + text.token_len[0];
     while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
     while (end > begin && hw::is_blank_or_control(end[-1])) --end;
     size_t length = size_t(end - begin);
-    lower_key(begin, end);
+    // The word of the first eight characters is made as they are lowered.
+    uint64_t word = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = kLower.of[static_cast<unsigned char>(begin[i])];
+        begin[i] = c;
+        if (i < 8) word |= uint64_t(static_cast<unsigned char>(c)) << (8 * i);
+    }
     // A NUL inside the key ends its text.
-    if (text.has_nul) length = strnlen(begin, length);
+    if (text.has_nul) {
+        length = strnlen(begin, length);
+        word = first_word(begin, length);
+    }
     text.key_hash.length = uint32_t(length);
-    text.key_hash.word = first_word(begin, length);
+    text.key_hash.word = word;
     text.key_hash.hash = key_hash(text.key_hash.word, text.key_hash.length);
     *end = 0;
     text.tokens[0] = begin;

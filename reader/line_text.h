@@ -30,6 +30,9 @@ struct FileBuffer {
     size_t capacity = 0;            // bytes of the block
     size_t size = 0;
     size_t pos = 0;
+    // A carriage return may stand in the file (load_file tells; true: every
+    // line is looked at for one).
+    bool has_cr = true;
     bool at_end() const { return pos >= size; }
 };
 
