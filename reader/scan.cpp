@@ -100,8 +100,9 @@ Capacity plan_room(const FileBuffer &file) {
         const char *before = p;
         while (before > start && before[-1] == '\r') --before;
         if (before != start && before[-1] != '\n') continue;
+        const char first = p + 1 < end ? hw::ascii_lower(p[1]) : 0;
         for (const SectionKind &kind : kSectionKinds)
-            if (begins_with(p + 1, end, kind.name)) {
+            if (kind.name[0] == first && begins_with(p + 1, end, kind.name)) {
                 if (kind.room) kind.room(room);
                 break;
             }
@@ -114,6 +115,7 @@ Capacity plan_room(const FileBuffer &file) {
 int find_kind(const char *section_name) {
     for (size_t i = 0; i < kKindCount; ++i) {
         const SectionKind &kind = kSectionKinds[i];
+        if (kind.name[0] != section_name[0]) continue;  // most kinds differ there
         if (kind.prefix ? starts_with(section_name, kind.name) : same_text(section_name, kind.name))
             return int(i);
     }
