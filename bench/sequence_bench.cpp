@@ -43,7 +43,7 @@ void StepSequences(benchmark::State &state, bool moving) {
     }
     Hullwright vessel(host, 1, nullptr);
     vessel.data.general.anim_count = n;
-    vessel.data.data.anim = records.data();
+    vessel.data.arrays.anim = records.data();
     vessel.data.general.gear_anim = -1;
     vessel.BuildAnimations();
     for (int i = 0; i < n; ++i)

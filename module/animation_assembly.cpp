@@ -117,7 +117,7 @@ void FreeAnimEntry(AnimEntry &entry) {
 void Hullwright::BuildAnimations() {
     const int n = data.general.anim_count > 0 ? data.general.anim_count : 0;
     animTable.Allocate(n);
-    for (int i = 0; i < n; ++i) CopySequence(data.data.anim[i], animTable[i]);
+    for (int i = 0; i < n; ++i) CopySequence(data.arrays.anim[i], animTable[i]);
 
     int total = 0;
     for (int i = 0; i < n; ++i) {

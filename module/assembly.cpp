@@ -7,7 +7,7 @@
 
 #include "airfoil.h"
 #include "hullwright.h"
-#include "text.h"
+#include "text_format.h"
 #include "vector.h"
 
 void Hullwright::clbkSetClassCaps(FILEHANDLE) {
@@ -33,7 +33,7 @@ void Hullwright::BuildAttachments() {
     const int n = data.general.attach_count;
     attachmentHandles.Allocate(n);
     for (int i = 0; i < n; ++i) {
-        const kxhdll_attachinfo &a = data.data.attach[i];
+        const kxhdll_attachinfo &a = data.arrays.attach[i];
         attachmentHandles[i] =
             CreateAttachment(a.toparent != 0, PackedVector(a, offsetof(kxhdll_attachinfo, pos)),
                              PackedVector(a, offsetof(kxhdll_attachinfo, dir)),
@@ -50,7 +50,7 @@ void Hullwright::ResetModes() {
 
 void Hullwright::SetupGrapplePoint() {
     if (data.general.arm_count == 0) return;
-    const kxhdll_arminfo &arm = data.data.arm[0];
+    const kxhdll_arminfo &arm = data.arrays.arm[0];
     grappleComponent = arm.grap_seq;
     grapplePoints[0] = PackedVector(arm, offsetof(kxhdll_arminfo, tip1));
     grapplePoints[1] = PackedVector(arm, offsetof(kxhdll_arminfo, tip2));
@@ -109,7 +109,7 @@ void Hullwright::ApplyGeneralProperties() {
     SetPMI(V(g.pmi));
     SetCrossSections(V(g.cross_section));
     SetRotDrag(V(g.rot_drag));
-    SetLaunchTouchdown(*this, g, data.data);
+    SetLaunchTouchdown(*this, g, data.arrays);
     SetSurfaceFrictionCoeff(g.friction_lng, g.friction_lat);
     SetCW(g.cw_z_pos, g.cw_z_neg, g.cw_x, g.cw_y);
     EnableTransponder(g.transponder != 0);
@@ -131,7 +131,7 @@ void Hullwright::BuildPropellant() {
     propellantHandles.Allocate(n);
     for (int i = 0; i < n; ++i)
         propellantHandles[i] =
-            CreatePropellantResource(data.data.prop[i].max_mass, kFullTank, kFullEfficiency);
+            CreatePropellantResource(data.arrays.prop[i].max_mass, kFullTank, kFullEfficiency);
 }
 
 void Hullwright::BuildThrusters() {
@@ -144,7 +144,7 @@ void Hullwright::BuildThrusters() {
     thrusterHandles.Allocate(nth);
     groupHandles.Allocate(ngroups);
     for (int i = 0; i < nth; ++i) {
-        const kxhdll_thinfo &t = data.data.th[i];
+        const kxhdll_thinfo &t = data.arrays.th[i];
         PROPELLANT_HANDLE ph =
             propellantHandles.Holds(t.prop_index) ? propellantHandles[t.prop_index] : nullptr;
         thrusterHandles[i] =
@@ -166,7 +166,7 @@ void Hullwright::BuildExhausts() {
     const int n = data.general.exh_count;
     exhaustIds.Allocate(n);
     for (int i = 0; i < n; ++i) {
-        const kxhdll_exhinfo &e = data.data.exh[i];
+        const kxhdll_exhinfo &e = data.arrays.exh[i];
         exhaustIds[i] = kNoExhaust;
         if (!thrusterHandles.Holds(e.th_index)) continue;
         THRUSTER_HANDLE th = thrusterHandles[e.th_index];
@@ -188,7 +188,7 @@ void Hullwright::BuildMeshes() {
     meshTemplates.Allocate(n);
     meshIndexes.Allocate(n);
     for (int i = 0; i < n; ++i) {
-        const kxhdll_mshinfo &m = data.data.msh[i];
+        const kxhdll_mshinfo &m = data.arrays.msh[i];
         if (m.no_load != 0) continue;
         meshTemplates[i] = oapiLoadMeshGlobal(FieldText(m.meshname).c_str());
         const VECTOR3 offset = V(m.offset);
@@ -201,12 +201,12 @@ void Hullwright::BuildBeacons() {
     // The host keeps the record's address: the records stay where the reader
     // put them for the vessel's life.
     for (int i = 0; i < data.general.beac_count; ++i)
-        AddBeacon(reinterpret_cast<BEACONLIGHTSPEC *>(&data.data.beac[i]));
+        AddBeacon(reinterpret_cast<BEACONLIGHTSPEC *>(&data.arrays.beac[i]));
 }
 
 void Hullwright::BuildDocks() {
     for (int i = 0; i < data.general.dock_count; ++i) {
-        const kxhdll_dockinfo &d = data.data.dock[i];
+        const kxhdll_dockinfo &d = data.arrays.dock[i];
         CreateDock(V(d.pos), V(d.dir), V(d.rot));
     }
 }
@@ -241,7 +241,7 @@ void (*const kAeroBuilders[])(Hullwright &, const kxhdll_airinfo &) = {
 void Hullwright::BuildAerodynamics() {
     const int kinds = int(sizeof kAeroBuilders / sizeof kAeroBuilders[0]);
     for (int i = 0; i < data.general.air_count; ++i) {
-        const kxhdll_airinfo &a = data.data.air[i];
+        const kxhdll_airinfo &a = data.arrays.air[i];
         if (a.kind >= 0 && a.kind < kinds) kAeroBuilders[a.kind](*this, a);
     }
 }

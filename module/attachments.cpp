@@ -4,7 +4,7 @@
 
 #include "debug_line.h"
 #include "hullwright.h"
-#include "text.h"
+#include "text_format.h"
 #include "vector.h"
 
 namespace {
@@ -53,7 +53,7 @@ void Hullwright::GrappleOrRelease(int index) {
         DetachChild(h, 0.0);
         return;
     }
-    const kxhdll_attachinfo &point = data.data.attach[index];
+    const kxhdll_attachinfo &point = data.arrays.attach[index];
     const double range = point.range;  // m
     VECTOR3 p;
     Local2Global(PackedVector(point, offsetof(kxhdll_attachinfo, pos)), p);
@@ -75,7 +75,7 @@ void Hullwright::GrappleOrRelease(int index) {
 // the id what kind of point it mates with.
 void Hullwright::ShowAttachmentLine() {
     if (!attachMode || attachSelected < 0 || attachSelected >= data.general.attach_count) return;
-    const kxhdll_attachinfo &point = data.data.attach[attachSelected];
+    const kxhdll_attachinfo &point = data.arrays.attach[attachSelected];
     ShowDebugLine(
         FormatText("Attach:%s:%s", FieldText(point.name).c_str(), FieldText(point.id).c_str()));
 }

@@ -6,7 +6,7 @@
 bool Hullwright::clbkLoadVC(int id) {
     const kxhdll_general &g = data.general;
     if (g.vc_defined != 0 && id >= 0 && id < g.vc_count) {
-        const kxhdll_vcinfo &vc = data.data.vc[id];
+        const kxhdll_vcinfo &vc = data.arrays.vc[id];
         SetCameraDefaultDirection(V(vc.cam_dir));
         SetCameraOffset(V(vc.cam_offset));
         SetCameraShiftRange(V(vc.shift_fwd), V(vc.shift_left), V(vc.shift_right));

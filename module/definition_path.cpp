@@ -6,7 +6,7 @@
 
 #include "hullwright.h"
 #include "platform/paths.h"
-#include "text.h"
+#include "text_format.h"
 
 namespace {
 const char kVoidhullPrefix[] = "voidhull\\voidhull";

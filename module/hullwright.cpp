@@ -34,7 +34,7 @@ void Hullwright::ReleaseDefinitionObjects() {
     for (int i = 0; i < exhaustIds.Count(); ++i)
         if (exhaustIds[i] != kNoExhaust) DelExhaust(exhaustIds[i]);
     for (int i = 0; i < meshIndexes.Count(); ++i)
-        if (data.data.msh[i].no_load == 0) DelMesh(meshIndexes[i], false);
+        if (data.arrays.msh[i].no_load == 0) DelMesh(meshIndexes[i], false);
     for (int i = 0; i < animTable.Count(); ++i) DelAnimation(UINT(animTable[i].handle));
 
     // The transforms go with their entries: nothing uses them once the

@@ -86,7 +86,7 @@ int Hullwright::clbkConsumeBufferedKey(DWORD key, bool down, char *kstate) {
         return 0;
     }
     const bool shift = ShiftHeld(kstate);
-    const int32_t grappleAttach = data.general.arm_count ? data.data.arm[0].grap_attach : -1;
+    const int32_t grappleAttach = data.general.arm_count ? data.arrays.arm[0].grap_attach : -1;
     if (ModeKey(key, shift, kKeyArmMode, data.general.arm_count, armMode, armLineClear,
                 armSelected) &&
         grappleAttach != -1)
@@ -117,10 +117,10 @@ int Hullwright::clbkConsumeBufferedKey(DWORD key, bool down, char *kstate) {
 int Hullwright::clbkConsumeDirectKey(char *kstate) {
     const int32_t joints = data.general.arm_count;
     for (int j = 0; j < joints; ++j)
-        if (animTable.Holds(data.data.arm[j].seq))
-            animTable[data.data.arm[j].seq].state = RunState::Held;
+        if (animTable.Holds(data.arrays.arm[j].seq))
+            animTable[data.arrays.arm[j].seq].state = RunState::Held;
     if (!armMode || !ShiftHeld(kstate) || armSelected < 0 || armSelected >= joints) return 0;
-    const int32_t seq = data.data.arm[armSelected].seq;
+    const int32_t seq = data.arrays.arm[armSelected].seq;
     if (!animTable.Holds(seq)) return 0;
     if (Held(kstate, kKeyJointUp)) {
         animTable[seq].state = RunState::Rising;

@@ -10,7 +10,7 @@
 #include <string.h>
 
 #include "hullwright.h"
-#include "text.h"
+#include "text_format.h"
 
 namespace {
 

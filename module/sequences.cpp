@@ -94,7 +94,7 @@ void Hullwright::ApplyGearTouchdown(int index) {
     if (index != data.general.gear_anim || !animTable.Holds(index)) return;
     const AnimEntry &e = animTable[index];
     if (!IsResting(e.state)) return;
-    const kxhdll_tdinfo *td = data.data.td;
+    const kxhdll_tdinfo *td = data.arrays.td;
     if (data.general.td_count >= 1 && e.position == 0.0)
         SetTouchdownPoints(V(td[0].pt1), V(td[0].pt2), V(td[0].pt3));
     if (data.general.td_count >= 2 && e.position == 1.0)

@@ -6,7 +6,7 @@
 #include "crew/crew_manager.h"
 #include "definition_values.h"
 #include "payload/payload.h"
-#include "text.h"
+#include "text_format.h"
 
 namespace {
 char kPayloadItem[] = "CURRENT_PAYLOAD";  // a `char *` item of the simulator
@@ -14,11 +14,11 @@ char kPayloadItem[] = "CURRENT_PAYLOAD";  // a `char *` item of the simulator
 
 VH3Data::VH3Data() {
     memset(&general, 0, sizeof general);
-    memset(&data, 0, sizeof data);
+    memset(&arrays, 0, sizeof arrays);
 }
 
 // Payloads go first, then the crew manager; the reader's blocks behind
-// `data` belong to the reader's allocator and are never freed here.
+// `arrays` belong to the reader's allocator and are never freed here.
 VH3Data::~VH3Data() {
     payloads.clear();
     crew.reset();
@@ -27,7 +27,7 @@ VH3Data::~VH3Data() {
 void VH3Data::LoadDefinition(VESSEL *vessel, const char *path, make_vessel_fn reader) {
     // The module creates no vessel without a bound reader; a null entry
     // leaves the records empty rather than calling through null.
-    if (reader) reader(&general, &data, path, vessel->GetName());
+    if (reader) reader(&general, &arrays, path, vessel->GetName());
     const DefinitionFile file(path);  // read once for every section below
     // A gap in the section numbers ends the list.
     for (int n = 0;; ++n) {

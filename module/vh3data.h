@@ -42,7 +42,7 @@ class VH3Data {
     void EjectCrewBySlot(int slot);
 
     kxhdll_general general;
-    kxhdll_data data;
+    kxhdll_data arrays;
     std::vector<std::unique_ptr<Payload>> payloads;
     std::unique_ptr<CrewManager> crew;
     int32_t releasedCount = 0;

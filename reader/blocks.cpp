@@ -1,12 +1,7 @@
 #include "blocks.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <new>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace trel {
 namespace {
@@ -101,62 +96,14 @@ size_t kept_allocations() {
     return kept().size();
 }
 
-namespace {
-
-constexpr uintptr_t kPage = 4096;
-// Pages taken at a time ahead of the writes: few calls, and a window well
-// within the processor's own cache.
-constexpr size_t kWindowBytes = 64 * kPage;
-
-// Takes the whole pages in [begin, end) now.
-void populate(uintptr_t begin, uintptr_t end) {
-#if defined(__linux__)
-    constexpr int kPopulateWrite = 23;  // MADV_POPULATE_WRITE (Linux 5.14); older ones refuse it
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), size_t(end - begin), kPopulateWrite);
-#else
-    (void)begin;
-    (void)end;
-#endif
-}
-
-}  // namespace
-
-void take_pages_now(void *start, size_t bytes) {
-    if (bytes < kWindowBytes) return;
-    const uintptr_t first = reinterpret_cast<uintptr_t>(start);
-    populate((first + kPage - 1) & ~(kPage - 1), (first + bytes) & ~(kPage - 1));
-}
-
-void PagesAhead::take(size_t bytes) {
-    // Up to a page boundary, so that the next window begins on one; the
-    // pages the block shares with its neighbours are left to fault.
-    const uintptr_t first = reinterpret_cast<uintptr_t>(block_);
-    uintptr_t upto = (first + bytes + kWindowBytes + kPage - 1) & ~(kPage - 1);
-    if (upto > first + bytes_) upto = (first + bytes_) & ~(kPage - 1);
-    const uintptr_t from = (first + taken_ + kPage - 1) & ~(kPage - 1);
-    populate(from, upto);
-    taken_ = upto > first + bytes ? size_t(upto - first) : bytes;
-}
-
-namespace {
-
-char *region_allocation(size_t total, std::vector<void *> &owned, bool take_pages) {
-    char *allocation = static_cast<char *>(allocate_zeroed(total));
-    owned.push_back(allocation);
-    if (take_pages) take_pages_now(allocation, total);
-    return allocation;
-}
-
-}  // namespace
-
-void Region::open(size_t total, std::vector<void *> &owned, bool take_pages) {
+void Region::open(size_t total, std::vector<void *> &owned) {
     owned_ = &owned;
     next_ = nullptr;
     left_ = 0;
-    if (kExactBlocks || total == 0) return;
+    if (total == 0) return;
     owned.reserve(owned.size() + 1);  // so that listing it cannot fail
-    next_ = region_allocation(total, owned, take_pages);
+    next_ = static_cast<char *>(allocate_zeroed(total));
+    owned.push_back(next_);
     left_ = total;
 }
 
@@ -169,9 +116,10 @@ void *Region::take(size_t bytes, bool *zeroed) {
         owned_->push_back(block);
         return block;
     }
-    void *block = next_;
+    char *block = next_;
     next_ += size;
     left_ -= size;
+    guard(block + bytes, size - bytes);
     return block;
 }
 

@@ -36,7 +36,7 @@ const AttitudeThruster kAttitudeSet[kConfigThrusters - 3] = {
 
 }  // namespace
 
-void create_thrusters(parse_info_rec &state) {
+void create_thrusters(ParseState &state) {
     const SectionValues &v = state.section;
     const double isp = v.isp;
     const int32_t main_group = 0, retro_group = 1, hover_group = 2;

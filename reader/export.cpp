@@ -14,11 +14,14 @@ namespace {
 
 // True when every sequence's components follow each other in the order
 // they were appended: then the block they were appended to holds every
-// sequence's component block as it stands. Exact-block builds copy them.
+// sequence's component block as it stands.
 bool components_in_place(const WorkingCopy &w) {
-    if (kExactBlocks) return false;
-    for (size_t i = 1; i < w.comp_sequence.size(); ++i)
-        if (w.comp_sequence[i] < w.comp_sequence[i - 1]) return false;
+    int32_t last = 0;
+    for (const int32_t owner : w.comp_sequence) {
+        if (owner == kGuardOwner) continue;
+        if (owner < last) return false;
+        last = owner;
+    }
     return true;
 }
 
@@ -30,9 +33,6 @@ size_t nested_bytes(const WorkingCopy &w, bool comps_in_place) {
         if (!comps_in_place) total += footprint(size_t(s.comp_count) * sizeof(kxhdll_animcomp));
         total += footprint(size_t(s.group_list_count) * sizeof(kxhdll_grouplist *));
     }
-    if (kExactBlocks)
-        for (const PendingGroupList &list : w.group_lists)
-            total += footprint((size_t(w.list_words.first[list.first]) + 1) * sizeof(int32_t));
     for (int32_t i = 0; i < w.general.vc_count; ++i)
         total += footprint(size_t(w.vc[size_t(i)].mfd_count) * sizeof(kxhdll_vcmfd));
     return total;
@@ -47,6 +47,9 @@ void place_nested(WorkingCopy &w, Region &region, bool comps_in_place) {
         if (comps_in_place) {
             s.comps = w.comps.first + next_comp;
             next_comp += size_t(s.comp_count);
+            for (; next_comp < w.comp_sequence.size() && w.comp_sequence[next_comp] == kGuardOwner;
+                 ++next_comp)
+                guard(&w.comps.first[next_comp], sizeof(kxhdll_animcomp));
         } else {
             s.comps = static_cast<kxhdll_animcomp *>(
                 region.take(size_t(s.comp_count) * sizeof(kxhdll_animcomp)));
@@ -59,6 +62,7 @@ void place_nested(WorkingCopy &w, Region &region, bool comps_in_place) {
     }
     if (!comps_in_place) {
         for (size_t i = 0; i < w.comp_sequence.size(); ++i) {
+            if (w.comp_sequence[i] == kGuardOwner) continue;
             kxhdll_animinfo &s = w.anim[size_t(w.comp_sequence[i])];
             std::memcpy(static_cast<void *>(&s.comps[s.comp_count++]), &w.comps.first[i],
                         sizeof(kxhdll_animcomp));
@@ -67,12 +71,9 @@ void place_nested(WorkingCopy &w, Region &region, bool comps_in_place) {
     for (const PendingGroupList &p : w.group_lists) {
         kxhdll_animinfo &s = w.anim[size_t(p.sequence)];
         // n, then the n group numbers: (n + 1) * 4 bytes, written so as the
-        // list was appended.
+        // list was appended; its guard after them.
         int32_t *list = w.list_words.first + p.first;
-        if (kExactBlocks) {
-            const size_t bytes = (size_t(list[0]) + 1) * sizeof(int32_t);
-            list = static_cast<int32_t *>(std::memcpy(region.take(bytes), list, bytes));
-        }
+        guard(list + list[0] + 1, kGuardWords * sizeof(int32_t));
         s.group_lists[s.group_list_count++] = reinterpret_cast<kxhdll_grouplist *>(list);
     }
     for (int32_t i = 0; i < w.general.vc_count; ++i) {
@@ -87,18 +88,15 @@ void place_nested(WorkingCopy &w, Region &region, bool comps_in_place) {
     }
     // The blocks written during the parse are the caller's now, or copied.
     if (comps_in_place) w.comps.hand_over();
-    if (!kExactBlocks) w.list_words.hand_over();
+    w.list_words.hand_over();
 }
 
-// The array as the caller receives it: where the parse wrote it, or in
-// exact-block builds a block of exactly its elements.
+// The array as the caller receives it: where the parse wrote it, its room
+// after the elements guarded.
 template <typename T>
-T *hand_over(Array<T> &array, int32_t count, Region &region) {
+T *hand_over(Array<T> &array, int32_t count) {
     T *block = array.first;
-    if (kExactBlocks) {
-        block = static_cast<T *>(region.take(size_t(count) * sizeof(T)));
-        if (count) std::memcpy(static_cast<void *>(block), array.first, size_t(count) * sizeof(T));
-    }
+    guard(block + count, size_t(array.capacity - count) * sizeof(T));
     if (array.own) keep_until_unload(array.first);
     // The library writes no more into what it handed out: a later append
     // without a new parse would move the array first.
@@ -130,8 +128,7 @@ void assemble_result(kxhdll_general &general, kxhdll_data &data) {
     reserve_kept(13 + 2);
     place_nested(w, region, comps_in_place);
     kxhdll_data out;
-#define TREL_HAND_OVER(array, record, count) \
-    out.array = hand_over(w.array, w.general.count, region);
+#define TREL_HAND_OVER(array, record, count) out.array = hand_over(w.array, w.general.count);
     KX_RECORD_ARRAYS(TREL_HAND_OVER)
 #undef TREL_HAND_OVER
     // Everything behind the blocks is the caller's from here on, released

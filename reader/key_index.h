@@ -29,19 +29,12 @@ inline uint32_t key_hash(uint64_t word, uint32_t length) {
     return uint32_t(((word ^ length) * 0x9E3779B97F4A7C15ull) >> 32);
 }
 
-// The first min(length, 8) characters at `text` as a word. `read_eight`:
-// eight bytes from `text` may be read, whatever its length.
-inline uint64_t first_word(const char *text, size_t length, bool read_eight) {
+// The first min(length, 8) characters at `text` as a word, zero-filled:
+// character i in bits 8i to 8i + 7.
+inline uint64_t first_word(const char *text, size_t length) {
     uint64_t word = 0;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-    read_eight = false;
-#endif
-    if (read_eight) {
-        std::memcpy(&word, text, 8);
-        if (length < 8) word &= (uint64_t(1) << (8 * length)) - 1;
-    } else {
-        std::memcpy(&word, text, length < 8 ? length : 8);
-    }
+    for (size_t i = 0; i < length && i < 8; ++i)
+        word |= uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
     return word;
 }
 
@@ -96,7 +89,7 @@ class KeyIndex {
     static KeyHash hash(const char *text) {
         KeyHash h;
         h.length = uint32_t(std::strlen(text));
-        h.word = first_word(text, h.length, false);
+        h.word = first_word(text, h.length);
         h.hash = key_hash(h.word, h.length);
         return h;
     }

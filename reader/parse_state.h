@@ -7,14 +7,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
-#include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "kx_var.h"
-#include "text.h"
+#include "line_text.h"
 
 namespace trel {
 
@@ -54,9 +49,6 @@ struct SectionScalars {
     int32_t attachment = -1;
 };
 
-static_assert(std::is_trivially_copyable<SectionScalars>::value,
-              "the start values are copied as bytes");
-
 // The section values with the texts and the group list, which are set back
 // by their length alone (a header comes often; the texts are large).
 struct SectionValues : SectionScalars {
@@ -66,29 +58,9 @@ struct SectionValues : SectionScalars {
     int group_count;
 
     SectionValues() { reset(); }
-#if defined(__SSE2__)
-    template <size_t... I>
-    static void copy_sixteens(char *to, const char *from, std::index_sequence<I...>) {
-        (_mm_storeu_si128(reinterpret_cast<__m128i *>(to + 16 * I),
-                          _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * I))),
-         ...);
-    }
-#endif
     void reset() {
         static const SectionScalars kStart{};
-#if defined(__SSE2__)
-        // Sixteen bytes at a time, written out move by move: a header comes
-        // on every few lines, and a string copy of a block this size (which
-        // the compiler makes of a loop) takes longer to start than these
-        // moves take in all.
-        constexpr size_t kWhole = sizeof(SectionScalars) / 16;
-        const char *from = reinterpret_cast<const char *>(&kStart);
-        char *to = reinterpret_cast<char *>(static_cast<SectionScalars *>(this));
-        copy_sixteens(to, from, std::make_index_sequence<kWhole>());
-        std::memcpy(to + kWhole * 16, from + kWhole * 16, sizeof(SectionScalars) - kWhole * 16);
-#else
         static_cast<SectionScalars &>(*this) = kStart;
-#endif
         key_text[0] = 0;
         std::memcpy(type_text, "rotation", sizeof "rotation");
         group_count = 0;
@@ -108,7 +80,7 @@ struct ParseValues {
 };
 
 // The parse state of one parse.
-struct parse_info_rec {
+struct ParseState {
     LineText text{};
     char section_name[kLineSize] = {};  // lower-cased; empty before the first header
     int section_kind = -1;              // row of the section kind table, -1 none

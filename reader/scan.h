@@ -16,32 +16,32 @@ namespace trel {
 bool read_definition(const char *path, const char *vessel_name, ParseObserver *observer = nullptr);
 
 // `n`: the characters of the header line (next_line), not yet ended by its NUL.
-void begin_section(parse_info_rec &state, int n);
-void commit_section(parse_info_rec &state);
+void begin_section(ParseState &state, int n);
+void commit_section(ParseState &state);
 
 // Key handlers and commit steps of the section kinds (one file per kind).
 // A key handler answers the row of the key in its kind's key names (the
 // *_key_names lists below), -1 when no key matched.
-int config_key(parse_info_rec &state, const char *key);
-void config_commit(parse_info_rec &state);
-int vc_key(parse_info_rec &state, const char *key);
-void vc_commit(parse_info_rec &state);
-int aero_key(parse_info_rec &state, const char *key);
-int exhaust_key(parse_info_rec &state, const char *key);
-void main_exhaust_commit(parse_info_rec &state);
-void retro_exhaust_commit(parse_info_rec &state);
-void hover_exhaust_commit(parse_info_rec &state);
-void attitude_exhaust_commit(parse_info_rec &state);
-int dock_key(parse_info_rec &state, const char *key);
-void dock_header(parse_info_rec &state);
-int arm_key(parse_info_rec &state, const char *key);
-int sequence_key(parse_info_rec &state, const char *key);
-void sequence_commit(parse_info_rec &state);
-int attachment_key(parse_info_rec &state, const char *key);
-void child_attachment_header(parse_info_rec &state);
-void parent_attachment_header(parse_info_rec &state);
-int component_key(parse_info_rec &state, const char *key);
-void component_commit(parse_info_rec &state);
+int config_key(ParseState &state, const char *key);
+void config_commit(ParseState &state);
+int vc_key(ParseState &state, const char *key);
+void vc_commit(ParseState &state);
+int aero_key(ParseState &state, const char *key);
+int exhaust_key(ParseState &state, const char *key);
+void main_exhaust_commit(ParseState &state);
+void retro_exhaust_commit(ParseState &state);
+void hover_exhaust_commit(ParseState &state);
+void attitude_exhaust_commit(ParseState &state);
+int dock_key(ParseState &state, const char *key);
+void dock_header(ParseState &state);
+int arm_key(ParseState &state, const char *key);
+int sequence_key(ParseState &state, const char *key);
+void sequence_commit(ParseState &state);
+int attachment_key(ParseState &state, const char *key);
+void child_attachment_header(ParseState &state);
+void parent_attachment_header(ParseState &state);
+int component_key(ParseState &state, const char *key);
+void component_commit(ParseState &state);
 
 // The key texts of each section kind, for tools ("N" stands for a digit).
 using KeyNames = std::vector<std::string>;
@@ -56,13 +56,13 @@ void attachment_key_names(KeyNames &out);
 void component_key_names(KeyNames &out);
 
 // Tells the parse's observer, if any, what a step dropped or bent.
-inline void note(const parse_info_rec &state, Note what, int32_t value = 0) {
+inline void note(const ParseState &state, Note what, int32_t value = 0) {
     if (state.observer) state.observer->on_note(what, value);
 }
 
 // Thrusters that the [CONFIG] commit creates (config_thrusters.cpp): the
 // main, retro and hover thrusters and the fourteen attitude thrusters.
-void create_thrusters(parse_info_rec &state);
+void create_thrusters(ParseState &state);
 constexpr int32_t kConfigThrusters = 3 + 14;
 
 // Aerodynamic surface slots of a file (section_aero.cpp), and the joints an

@@ -68,7 +68,7 @@ const AeroKey kAeroKeys[] = {
     {"elevator_trim_anim", 7, false, Field::anim},
 };
 
-kxhdll_airinfo &surface(parse_info_rec &state, int slot) {
+kxhdll_airinfo &surface(ParseState &state, int slot) {
     int32_t &index = state.parse.surface_slots[slot];
     if (index == -1)
         index = append_surface(kSlots[slot].kind, -1, kSlots[slot].subtype, 0, 0.0, 0.0, 0.0,
@@ -107,7 +107,7 @@ void aero_key_names(KeyNames &out) {
     add_key_names(kAeroKeys, out);
 }
 
-int aero_key(parse_info_rec &state, const char *key) {
+int aero_key(ParseState &state, const char *key) {
     const AeroKey *entry = kAeroIndex.find(key, state.text.key_hash);
     if (!entry) return -1;
     // Slot 2 first: when such a key comes first the left aileron precedes

@@ -66,7 +66,7 @@ double radians(double degrees) {
 }
 
 // The tip points of the arm's grapple: tip_1 to tip_3, only once a joint exists.
-void tip_key(const parse_info_rec &state, const char *key) {
+void tip_key(const ParseState &state, const char *key) {
     const LineText &text = state.text;
     WorkingCopy &w = working();
     if (w.general.arm_count == 0) {
@@ -131,24 +131,24 @@ const KeyIndex kSequenceIndex(kSequenceKeys);
 const KeyIndex kComponentIndex(kComponentKeys);
 
 template <typename Index, typename Row, size_t N>
-int dispatch(const Index &index, const Row (&rows)[N], parse_info_rec &state, const char *key) {
+int dispatch(const Index &index, const Row (&rows)[N], ParseState &state, const char *key) {
     const auto *entry = index.find(key, state.text.key_hash);
     if (entry) entry->handle(state.section, state.text);
     return entry ? int(entry - rows) : -1;
 }
 
 // The number after the section name's prefix ("anim_seq_", "anim_comp_").
-int32_t section_number(const parse_info_rec &state, size_t prefix_length) {
+int32_t section_number(const ParseState &state, size_t prefix_length) {
     return text_to_int(state.section_name + prefix_length);
 }
 
 }  // namespace
 
-int sequence_key(parse_info_rec &state, const char *key) {
+int sequence_key(ParseState &state, const char *key) {
     return dispatch(kSequenceIndex, kSequenceKeys, state, key);
 }
 
-int component_key(parse_info_rec &state, const char *key) {
+int component_key(ParseState &state, const char *key) {
     if (starts_with(key, "tip_")) {
         tip_key(state, key);
         // The row after the table's (component_key_names).
@@ -176,7 +176,7 @@ int32_t key_code_value(int i) {
     return kKeyCodes[i].code;
 }
 
-void sequence_commit(parse_info_rec &state) {
+void sequence_commit(ParseState &state) {
     const SectionValues &v = state.section;
     // Sequences are numbered 0, 1, 2 ... in the order their sections end.
     if (section_number(state, std::strlen("anim_seq_")) != working().general.anim_count) {
@@ -197,7 +197,7 @@ void sequence_commit(parse_info_rec &state) {
     }
 }
 
-void component_commit(parse_info_rec &state) {
+void component_commit(ParseState &state) {
     const SectionValues &v = state.section;
     if (v.seq < 0 || v.seq >= working().general.anim_count) {
         note(state, Note::component_no_sequence, v.seq);

@@ -10,12 +10,12 @@
 namespace trel {
 namespace {
 
-kxhdll_dockinfo *current_dock(const parse_info_rec &state) {
+kxhdll_dockinfo *current_dock(const ParseState &state) {
     if (state.section.dock < 0) return nullptr;
     return &working().dock[size_t(state.section.dock)];
 }
 
-kxhdll_attachinfo *current_attachment(const parse_info_rec &state) {
+kxhdll_attachinfo *current_attachment(const ParseState &state) {
     if (state.section.attachment < 0) return nullptr;
     return &working().attach[size_t(state.section.attachment)];
 }
@@ -33,7 +33,7 @@ void set_clean_text(char *field, size_t size, const LineText &text) {
         if (*c == '\'' || *c == '"') *c = ' ';
 }
 
-void add_attachment(parse_info_rec &state, int32_t toparent) {
+void add_attachment(ParseState &state, int32_t toparent) {
     state.section.attachment =
         append_attachment(toparent, 0, 0.0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, "", "");
 }
@@ -59,7 +59,7 @@ const KeyIndex kDockIndex(kDockKeys);
 const KeyIndex kAttachIndex(kAttachKeys);
 
 // Joints 0 to d exist afterwards; new ones take the default values.
-kxhdll_arminfo &joint(parse_info_rec &state, int32_t d) {
+kxhdll_arminfo &joint(ParseState &state, int32_t d) {
     for (; state.parse.highest_joint < d; ++state.parse.highest_joint)
         append_joint(0.0, 180.0, 0, -1, -1);
     return working().arm[size_t(d)];
@@ -80,7 +80,7 @@ const KeyRow<kxhdll_arminfo> kJointKeys[] = {
 // "joint_" + one character d + ending. d is that single character converted
 // as an integer (so a letter or blank is joint 0); the joints up to d are
 // created whatever the ending.
-int joint_key(parse_info_rec &state, const char *key) {
+int joint_key(ParseState &state, const char *key) {
     const char digit[2] = {key[6], 0};
     int32_t d = text_to_int(digit);
     const int32_t joints_before = state.parse.highest_joint;
@@ -119,32 +119,32 @@ const KeyIndex kGrappleIndex(kGrappleKeys);
 
 }  // namespace
 
-void dock_header(parse_info_rec &state) {
+void dock_header(ParseState &state) {
     state.section.dock = append_dock({0, 0, 0}, {0, 0, 0}, {0, 0, 0});
 }
 
-void child_attachment_header(parse_info_rec &state) {
+void child_attachment_header(ParseState &state) {
     add_attachment(state, 1);
 }
-void parent_attachment_header(parse_info_rec &state) {
+void parent_attachment_header(ParseState &state) {
     add_attachment(state, 0);
 }
 
-int dock_key(parse_info_rec &state, const char *key) {
+int dock_key(ParseState &state, const char *key) {
     const auto *entry = kDockIndex.find(key, state.text.key_hash);
     kxhdll_dockinfo *dock = current_dock(state);
     if (dock && entry) entry->handle(*dock, state.text);
     return entry ? int(entry - kDockKeys) : -1;
 }
 
-int attachment_key(parse_info_rec &state, const char *key) {
+int attachment_key(ParseState &state, const char *key) {
     const auto *entry = kAttachIndex.find(key, state.text.key_hash);
     kxhdll_attachinfo *point = current_attachment(state);
     if (point && entry) entry->handle(*point, state.text);
     return entry ? int(entry - kAttachKeys) : -1;
 }
 
-int arm_key(parse_info_rec &state, const char *key) {
+int arm_key(ParseState &state, const char *key) {
     if (starts_with(key, "joint_")) return joint_key(state, key);
     const auto *entry = kGrappleIndex.find(key, state.text.key_hash);
     if (!entry) return -1;

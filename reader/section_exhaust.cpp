@@ -41,12 +41,12 @@ int attitude_offset(const SectionValues &v) {
     return kNoThruster;
 }
 
-void add_flame(const parse_info_rec &state, int32_t thruster) {
+void add_flame(const ParseState &state, int32_t thruster) {
     const SectionValues &v = state.section;
     append_exhaust(thruster, v.exhaust_off, v.exhaust_dir, v.exhaust_length, v.exhaust_width);
 }
 
-void exhaust_on(const parse_info_rec &state, int32_t thruster) {
+void exhaust_on(const ParseState &state, int32_t thruster) {
     if (thruster != -1)
         add_flame(state, thruster);
     else
@@ -76,7 +76,7 @@ const KeyIndex kExhaustIndex(kExhaustKeys);
 
 }  // namespace
 
-int exhaust_key(parse_info_rec &state, const char *key) {
+int exhaust_key(ParseState &state, const char *key) {
     const auto *entry = kExhaustIndex.find(key, state.text.key_hash);
     if (entry) entry->handle(state.section, state.text);
     return entry ? int(entry - kExhaustKeys) : -1;
@@ -86,17 +86,17 @@ void exhaust_key_names(KeyNames &out) {
     add_key_names(kExhaustKeys, out);
 }
 
-void main_exhaust_commit(parse_info_rec &state) {
+void main_exhaust_commit(ParseState &state) {
     exhaust_on(state, state.parse.main_thruster);
 }
-void retro_exhaust_commit(parse_info_rec &state) {
+void retro_exhaust_commit(ParseState &state) {
     exhaust_on(state, state.parse.retro_thruster);
 }
-void hover_exhaust_commit(parse_info_rec &state) {
+void hover_exhaust_commit(ParseState &state) {
     exhaust_on(state, state.parse.hover_thruster);
 }
 
-void attitude_exhaust_commit(parse_info_rec &state) {
+void attitude_exhaust_commit(ParseState &state) {
     if (state.parse.first_attitude == -1) {
         note(state, Note::flame_no_thruster);
         return;

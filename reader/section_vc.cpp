@@ -9,21 +9,18 @@
 namespace trel {
 namespace {
 
-const KeyRow<parse_info_rec> kVcKeys[] = {
+const KeyRow<ParseState> kVcKeys[] = {
     {"meshname",
-     [](parse_info_rec &s, const LineText &t) {
+     [](ParseState &s, const LineText &t) {
          copy_text(s.parse.vc_mesh_name, sizeof s.parse.vc_mesh_name, value_text(t, 1),
                    value_length(t, 1));
      }},
-    {"mfd_left",
-     [](parse_info_rec &s, const LineText &t) { s.section.mfd_left = value_int(t, 1); }},
-    {"mfd_right",
-     [](parse_info_rec &s, const LineText &t) { s.section.mfd_right = value_int(t, 1); }},
-    {"hud", [](parse_info_rec &s, const LineText &t) { s.section.hud_group = value_int(t, 1); }},
-    {"hud_size",
-     [](parse_info_rec &s, const LineText &t) { s.section.hud_size = value_number(t, 1); }},
+    {"mfd_left", [](ParseState &s, const LineText &t) { s.section.mfd_left = value_int(t, 1); }},
+    {"mfd_right", [](ParseState &s, const LineText &t) { s.section.mfd_right = value_int(t, 1); }},
+    {"hud", [](ParseState &s, const LineText &t) { s.section.hud_group = value_int(t, 1); }},
+    {"hud_size", [](ParseState &s, const LineText &t) { s.section.hud_size = value_number(t, 1); }},
     {"hud_center",
-     [](parse_info_rec &s, const LineText &t) { s.section.hud_center = value_vector(t); }},
+     [](ParseState &s, const LineText &t) { s.section.hud_center = value_vector(t); }},
 };
 
 const KeyIndex kVcIndex(kVcKeys);
@@ -33,7 +30,7 @@ constexpr int32_t kCockpitOnly = 4;  // mesh visible in the virtual cockpit only
 
 }  // namespace
 
-int vc_key(parse_info_rec &state, const char *key) {
+int vc_key(ParseState &state, const char *key) {
     const auto *entry = kVcIndex.find(key, state.text.key_hash);
     if (entry) entry->handle(state, state.text);
     return entry ? int(entry - kVcKeys) : -1;
@@ -43,7 +40,7 @@ void vc_key_names(KeyNames &out) {
     add_key_names(kVcKeys, out);
 }
 
-void vc_commit(parse_info_rec &state) {
+void vc_commit(ParseState &state) {
     WorkingCopy &w = working();
     const SectionValues &v = state.section;
     w.general.vc_defined = 1;

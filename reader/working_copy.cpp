@@ -40,7 +40,6 @@ void grow(Array<T> &array, int32_t count) {
 template <typename T>
 T &append_zeroed(Array<T> &array, int32_t &count, int32_t *index) {
     if (count >= array.capacity) grow(array, count);
-    if (array.zeroed) array.pages.need(size_t(count + 1) * sizeof(T));
     T &element = array.first[count];
     if (!array.zeroed) zero(element);
     *index = count++;
@@ -155,13 +154,11 @@ void reset_definition(const Capacity &room) {
 #define TREL_SIZE(array, record, count) total += footprint(size_t(c.array) * sizeof(record));
     KX_RECORD_ARRAYS(TREL_SIZE)
 #undef TREL_SIZE
-    // The arrays take their pages as they are appended to (PagesAhead).
-    region().open(total, w.allocations, false);
+    region().open(total, w.allocations);
 #define TREL_PLACE(array, record, count)                                                         \
     w.array.first =                                                                              \
         static_cast<record *>(region().take(size_t(c.array) * sizeof(record), &w.array.zeroed)); \
-    w.array.capacity = c.array;                                                                  \
-    w.array.pages.start(w.array.first, size_t(c.array) * sizeof(record));
+    w.array.capacity = c.array;
     KX_RECORD_ARRAYS(TREL_PLACE)
 #undef TREL_PLACE
 
@@ -260,7 +257,7 @@ int32_t append_group_list(int32_t sequence, const int32_t *groups, int group_cou
     WorkingCopy &w = working();
     if (sequence < 0 || sequence >= w.general.anim_count) return -1;
     w.group_lists.push_back(PendingGroupList{sequence, w.list_words.size});
-    int32_t *list = w.list_words.append(size_t(group_count) + 1);
+    int32_t *list = w.list_words.append(size_t(group_count) + 1 + kGuardWords);
     list[0] = group_count;
     if (group_count) std::memcpy(list + 1, groups, size_t(group_count) * sizeof(int32_t));
     return w.anim[size_t(sequence)].group_list_count++;
@@ -271,6 +268,10 @@ int32_t append_component(int32_t sequence, int32_t type, int32_t group_list, int
                          double range_to, int32_t mesh) {
     WorkingCopy &w = working();
     if (sequence < 0 || sequence >= w.general.anim_count) return -1;
+    if (kGuardComponents && !w.comp_sequence.empty() && w.comp_sequence.back() != sequence) {
+        w.comps.append(kGuardComponents);
+        w.comp_sequence.insert(w.comp_sequence.end(), kGuardComponents, kGuardOwner);
+    }
     w.comp_sequence.push_back(sequence);
     kxhdll_animcomp &c = *w.comps.append(1);
     zero(c);

@@ -11,6 +11,8 @@
 // order: group lists are written as the blocks they become, components too
 // when each sequence's components follow each other (they are moved into
 // place after the parse otherwise), display entries are placed after it.
+// Guards (blocks.h) stand after every group list and between the components
+// of different sequences.
 #ifndef TREL_WORKING_COPY_H
 #define TREL_WORKING_COPY_H
 
@@ -32,7 +34,6 @@ struct Array {
     int32_t capacity = 0;
     bool own = false;     // a block of its own rather than a part of the region
     bool zeroed = false;  // the elements not appended yet read 0 already (the region's)
-    PagesAhead pages;     // of a part of the region, taken as elements are appended
     T &operator[](size_t i) { return first[i]; }
     const T &operator[](size_t i) const { return first[i]; }
 };
@@ -54,24 +55,23 @@ struct Pool {
     size_t size = 0;
     size_t capacity = 0;
 
-    PagesAhead pages;  // taken as elements are appended
-
     void reserve(size_t n) {
         if (n <= capacity) return;
         first = static_cast<T *>(reallocate(first, n * sizeof(T)));
-        pages.start(first, n * sizeof(T), size * sizeof(T));
         capacity = n;
     }
     T *append(size_t n) {
         if (size + n > capacity) reserve(capacity * 2 > size + n ? capacity * 2 : size + n + 16);
-        pages.need((size + n) * sizeof(T));
         T *added = first + size;
         size += n;
         return added;
     }
-    // The block now belongs to the caller's blocks.
+    // The block now belongs to the caller's blocks; its room after the
+    // elements is guarded.
     void hand_over() {
-        if (first) keep_until_unload(first);
+        if (!first) return;
+        guard(first + size, (capacity - size) * sizeof(T));
+        keep_until_unload(first);
         *this = Pool{};
     }
     void release_block() {
@@ -82,8 +82,13 @@ struct Pool {
 
 struct PendingGroupList {
     int32_t sequence;
-    size_t first;  // into WorkingCopy::list_words: n, then the n numbers
+    size_t first;  // into WorkingCopy::list_words: n, the n numbers, then kGuardWords
 };
+constexpr size_t kGuardWords = kGuardBytes / sizeof(int32_t);
+// The owner of a guard element in WorkingCopy::comps, and the guard elements
+// put between the components of different sequences.
+constexpr int32_t kGuardOwner = -1;
+constexpr size_t kGuardComponents = kGuardBytes ? 1 : 0;
 struct PendingMfd {
     int32_t cockpit;
     kxhdll_vcmfd mfd;
@@ -96,7 +101,7 @@ struct WorkingCopy {
     KX_RECORD_ARRAYS(TREL_ARRAY)
 #undef TREL_ARRAY
     Pool<kxhdll_animcomp> comps;
-    std::vector<int32_t> comp_sequence;  // the owner of each of `comps`
+    std::vector<int32_t> comp_sequence;  // the owner of each of `comps` (kGuardOwner: a guard)
     Pool<int32_t> list_words;            // every group list as its block holds it
     std::vector<PendingGroupList> group_lists;
     std::vector<PendingMfd> mfds;

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "handles.h"
-#include "text.h"
+#include "trim_case.h"
 
 namespace hwhost {
 

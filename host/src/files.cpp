@@ -5,7 +5,7 @@
 #include "handles.h"
 #include "platform/paths.h"
 #include "platform/read_file.h"
-#include "text.h"
+#include "trim_case.h"
 
 namespace hwhost {
 

@@ -5,7 +5,7 @@
 // sees why a vessel has nothing to show.
 #include "handles.h"
 #include "platform/paths.h"
-#include "text.h"
+#include "trim_case.h"
 
 namespace hwhost {
 

@@ -7,7 +7,7 @@
 #include "handles.h"
 #include "hwhost/exports.h"
 #include "platform/paths.h"
-#include "text.h"
+#include "trim_case.h"
 
 namespace hwhost {
 

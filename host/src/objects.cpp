@@ -1,6 +1,6 @@
 // Free functions on the world's objects: focus, vessel lookup, positions, masses.
 #include "handles.h"
-#include "text.h"
+#include "trim_case.h"
 
 using namespace hwhost;
 

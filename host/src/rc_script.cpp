@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "text.h"
+#include "trim_case.h"
 
 namespace hwhost {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "handles.h"
-#include "text.h"
+#include "trim_case.h"
 
 using namespace hwhost;
 

@@ -9,7 +9,7 @@
 
 #include "handles.h"
 #include "platform/paths.h"
-#include "text.h"
+#include "trim_case.h"
 
 namespace hwhost {
 

@@ -7,7 +7,7 @@
 
 #include "default_state.h"
 #include "handles.h"
-#include "text.h"
+#include "trim_case.h"
 
 namespace hwhost {
 

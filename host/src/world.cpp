@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "platform/ascii.h"
 #include "platform/hooks.h"
 
 namespace hwhost {
@@ -79,14 +79,6 @@ void fatal(const std::string &message) {
 }
 
 namespace {
-std::string folded(const std::string &name) {
-    std::string f = name;
-    for (char &c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return f;
-}
-}  // namespace
-
-namespace {
 // The place of a record among all records, or -1 when p is none of them.
 long record_place(uintptr_t p) {
     const auto &at = world().index.by_address;
@@ -109,7 +101,7 @@ Vessel *vessel_from(OBJHANDLE h) {
 
 Vessel *vessel_named_in_any_case(const std::string &name) {
     const auto &by = world().index.by_folded;
-    auto it = by.find(folded(name));
+    auto it = by.find(hw::ascii_lowered(name));
     return it == by.end() ? nullptr : it->second.first;
 }
 
@@ -144,7 +136,8 @@ void add_vessel(Vessel *v) {
     w.calls_stale = true;
     w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = true;
     w.index.by_name[v->name] = v;
-    auto same = w.index.by_folded.emplace(folded(v->name), VesselIndex::Folded{v, 0}).first;
+    auto same =
+        w.index.by_folded.emplace(hw::ascii_lowered(v->name), VesselIndex::Folded{v, 0}).first;
     ++same->second.count;
 }
 
@@ -160,7 +153,7 @@ void remove_vessel(Vessel *v) {
     w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = false;
     auto named = w.index.by_name.find(v->name);
     if (named != w.index.by_name.end() && named->second == v) w.index.by_name.erase(named);
-    const std::string f = folded(v->name);
+    const std::string f = hw::ascii_lowered(v->name);
     auto same = w.index.by_folded.find(f);
     if (same == w.index.by_folded.end()) return;
     if (--same->second.count == 0) {
@@ -169,7 +162,7 @@ void remove_vessel(Vessel *v) {
         // Names that differ only in letter case are rare: the next one is
         // looked for in the list.
         for (Vessel *o : w.vessels)
-            if (folded(o->name) == f) {
+            if (hw::ascii_lowered(o->name) == f) {
                 same->second.first = o;
                 break;
             }

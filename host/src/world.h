@@ -196,7 +196,7 @@ Vessel *make_passive_vessel(const std::string &name, const std::string &cls);
 void destroy_vessel(Vessel *v);  // ovcExit and removal
 void unload_modules();
 
-// Placing attached children (attach.cpp).
+// Placing attached children (vessel_attach.cpp).
 void place_children();
 void cut_parent_link(Vessel *child);
 // Joins child point ca to parent point pa (the checks of AttachChild); false

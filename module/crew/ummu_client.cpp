@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "crew/crew_line.h"
-#include "text.h"
+#include "text_format.h"
 
 namespace {
 

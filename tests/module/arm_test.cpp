@@ -48,7 +48,7 @@ TEST_F(Arm, ShowsTheJointValueAndMovesTheGrapplePointToTheTip) {
     ASSERT_EQ(set.size(), 1u);
     EXPECT_EQ(set[0].args, "att0, (1, 2, 3), (0, 0, 1), (1, 0, 0)");
     ExpectVector(HostPoint(0)->pos, 1, 2, 3);
-    const kxhdll_attachinfo &rec = hw->data.data.attach[0];  // where the search starts
+    const kxhdll_attachinfo &rec = hw->data.arrays.attach[0];  // where the search starts
     kx_vector pos, dir, rot;
     memcpy(&pos, &rec.pos, sizeof pos);
     memcpy(&dir, &rec.dir, sizeof dir);
@@ -71,8 +71,8 @@ TEST_F(Arm, JointValuesAcrossTheRange) {
     Hullwright *hw = BuildArm();
     for (const auto &r : rows) {
         hw->animTable[0].position = r.position;
-        hw->data.data.arm[0].range_min = r.min;
-        hw->data.data.arm[0].range_max = r.max;
+        hw->data.arrays.arm[0].range_min = r.min;
+        hw->data.arrays.arm[0].range_max = r.max;
         hw->UpdateArm();
         EXPECT_EQ(hwhost::debug_line(), r.line);
     }
@@ -120,7 +120,7 @@ TEST_F(Arm, NothingWhileTheModeIsOffOrTheSelectionIsNoJoint) {
 // A joint on no sequence shows no value; the grapple point still follows.
 TEST_F(Arm, AJointOnNoSequenceShowsNoLine) {
     Hullwright *hw = BuildArm();
-    hw->data.data.arm[0].seq = 4;
+    hw->data.arrays.arm[0].seq = 4;
     strcpy(oapiDebugString(), "kept");
     hw->UpdateArm();
     EXPECT_EQ(hwhost::debug_line(), "kept");
@@ -129,7 +129,7 @@ TEST_F(Arm, AJointOnNoSequenceShowsNoLine) {
 
 TEST_F(Arm, ALongJointNameIsCutToTheHostsLine) {
     Hullwright *hw = BuildArm();
-    memset(hw->data.data.arm[0].name, 'j', sizeof hw->data.data.arm[0].name);  // no NUL
+    memset(hw->data.arrays.arm[0].name, 'j', sizeof hw->data.arrays.arm[0].name);  // no NUL
     hw->UpdateArm();
     EXPECT_EQ(hwhost::debug_line(), "Robotic Arm: " + std::string(242, 'j'));
 }

@@ -27,7 +27,7 @@ class DrivenVessel : public ::testing::Test {
     void Build() {
         ASSERT_NE(host, nullptr) << LogText();
         vessel = std::make_unique<Hullwright>(host->iface->GetHandle(), 1, nullptr);
-        def.Records(vessel->data.general, vessel->data.data);
+        def.Records(vessel->data.general, vessel->data.arrays);
         vessel->ResetModes();
         vessel->SetupGrapplePoint();
         hwhost::clear_journal();

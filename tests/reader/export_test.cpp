@@ -14,8 +14,7 @@
 #include "reader_test_util.h"
 
 #if defined(TREL_TEST_ASAN)
-// Part of the sanitizer run-time; GCC ships no header that declares it.
-extern "C" size_t __sanitizer_get_allocated_size(const volatile void *p);
+#include <sanitizer/asan_interface.h>
 #endif
 
 namespace {
@@ -56,12 +55,13 @@ class Export : public ::testing::Test {
 HMODULE Export::module_ = nullptr;
 make_vessel_fn Export::make_vessel_ = nullptr;
 
-// The bytes a block was allocated with. Only the sanitizer build gives
-// every block an allocation of its own (elsewhere the blocks of one call
-// share one region), so the sizes are checked there.
+// The bytes of a block: the sanitizer build may touch all of them and not
+// the byte after them (the reader guards it), so that a read past the block
+// is caught. Elsewhere nothing tells where a block ends.
 void expect_block_size(const void *block, size_t bytes) {
 #if defined(TREL_TEST_ASAN)
-    EXPECT_EQ(__sanitizer_get_allocated_size(block), bytes);
+    EXPECT_EQ(__asan_region_is_poisoned(const_cast<void *>(block), bytes), nullptr);
+    EXPECT_TRUE(__asan_address_is_poisoned(static_cast<const char *>(block) + bytes));
 #else
     (void)block;
     (void)bytes;
@@ -110,6 +110,24 @@ TEST_F(Export, NestedBlocksHaveTheirExactSizes) {
     expect_block_size(r.d.vc[0].mfds, 24);
     expect_block_size(r.d.td, 2 * sizeof(kxhdll_tdinfo));
     expect_block_size(r.d.crew, sizeof(kxhdll_crewinfo));
+}
+
+// Components of the sequences in turn are delivered where they were
+// written, one sequence's after the other's: each block still ends where
+// its components do.
+TEST_F(Export, ComponentBlocksWrittenInPlaceEndWithTheirSequence) {
+    Result r = call_text(
+        "[ANIM_SEQ_0]\n[ANIM_SEQ_1]\n[ANIM_SEQ_2]\n"
+        "[ANIM_COMP_0]\nseq = 0\ngroups = 1\n[ANIM_COMP_1]\nseq = 0\ngroups = 2, 3\n"
+        "[ANIM_COMP_2]\nseq = 2\ngroups = 4\n");
+    ASSERT_EQ(r.g.anim_count, 3);
+    ASSERT_EQ(r.d.anim[0].comp_count, 2);
+    ASSERT_EQ(r.d.anim[2].comp_count, 1);
+    EXPECT_EQ(r.d.anim[2].comps[0].group_list, 0);
+    EXPECT_EQ(r.d.anim[0].group_lists[1]->groups[1], 3);
+    expect_block_size(r.d.anim[0].comps, 2 * sizeof(kxhdll_animcomp));
+    expect_block_size(r.d.anim[2].comps, sizeof(kxhdll_animcomp));
+    expect_block_size(r.d.anim[0].group_lists[1], 12);
 }
 
 TEST_F(Export, EveryCallDeliversFreshBlocks) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "text.h"
+#include "line_text.h"
 
 namespace trel {
 namespace {
@@ -21,15 +21,14 @@ const Row kRows[] = {{"pos"}, {"rot_axis"}, {"rot_axis_y"}, {"vairfoil_attack"},
 const KeyIndex kIndex(kRows);
 
 // The key of `line` as the scan forms it, looked up; "" when no row has it.
-// `padded`: the line stands in a buffer that may be read past it, as the
-// file's block may; otherwise it ends the memory that may be read.
-std::string found(const std::string &line, bool padded) {
-    std::unique_ptr<char[]> buffer(new char[line.size() + 17]);
+// The line ends its block, so that a read past it is caught by the address
+// sanitizer.
+std::string found(const std::string &line) {
+    std::unique_ptr<char[]> buffer(new char[line.size() + 1]);
     std::memcpy(buffer.get(), line.data(), line.size());
     buffer[line.size()] = 0;
     std::unique_ptr<LineText> text(new LineText());
     text->line = buffer.get();
-    text->readable = padded ? buffer.get() + line.size() + 17 : nullptr;
     split_tokens(*text, int(line.size()));
     const char *key = line_key(*text);
     const Row *row = kIndex.find(key, text->key_hash);
@@ -55,8 +54,7 @@ TEST(KeyIndex, KeysOfEveryLengthAroundTheWord) {
         {"unknown = 1", ""},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(found(c.line, true), c.row) << c.line;
-        EXPECT_EQ(found(c.line, false), c.row) << c.line;
+        EXPECT_EQ(found(c.line), c.row) << c.line;
     }
 }
 
@@ -66,8 +64,7 @@ TEST(KeyIndex, KeyWithANulInside) {
                                     {std::string("pos\0junk = 1", 12), "pos"},
                                     {std::string("rot_axis_y\0 = 1", 15), "rot_axis_y"},
                                     {std::string("rot_axi\0s = 1", 13), ""}};
-    for (const auto &c : cases)
-        for (bool padded : {true, false}) EXPECT_EQ(found(c[0], padded), c[1]) << c[1] << padded;
+    for (const auto &c : cases) EXPECT_EQ(found(c[0]), c[1]) << c[1];
 }
 
 TEST(KeyIndex, PlainTextLookup) {

@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "text.h"
+#include "line_text.h"
 
 namespace trel {
 namespace {

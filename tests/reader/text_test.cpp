@@ -1,6 +1,4 @@
 // The text layer: conversions, tokens, lines and line classes.
-#include "text.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "byte_scan.h"
+#include "line_text.h"
 
 namespace trel {
 namespace {
@@ -140,7 +138,6 @@ struct Tokens {
         int n = int(std::strlen(from));
         std::memcpy(line, from, size_t(n) + 1);
         text->line = line;
-        text->readable = line + sizeof line;  // as in the file buffer: groups of bytes
         split_tokens(*text, n);
     }
     std::vector<std::string> values(int count) const {
@@ -249,14 +246,13 @@ TEST(ValueVector, FormsOfAVector) {
 
 std::vector<std::string> lines_of(const std::string &bytes) {
     FileBuffer file;
-    file.bytes.reset(new char[bytes.size() + kScanPadding]());
+    file.bytes.reset(new char[bytes.size() + kLineEndRoom]());
     std::memcpy(file.bytes.get(), bytes.data(), bytes.size());
     file.size = bytes.size();
     std::unique_ptr<LineText> text(new LineText());
     std::vector<std::string> lines;
     do {
         int n = next_line(file, *text);
-        end_line(*text, n);
         EXPECT_EQ(std::strlen(text->line), size_t(n));
         lines.emplace_back(text->line, size_t(n));
     } while (!file.at_end());

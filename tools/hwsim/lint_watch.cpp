@@ -7,7 +7,7 @@
 
 #include "lint_keys.h"
 #include "platform/ascii.h"
-#include "reader/text.h"  // the reader's, not the module's
+#include "reader/line_text.h"
 
 namespace hwsim {
 namespace {

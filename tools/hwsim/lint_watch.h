@@ -16,7 +16,7 @@
 #include "lint_findings.h"
 #include "lint_headers.h"
 #include "observer.h"
-#include "reader/text.h"  // the reader's, not the module's
+#include "reader/line_text.h"
 
 namespace hwsim {
 

@@ -1,8 +1,8 @@
 // Small text helpers of the module: record text fields and bounded
 // formatting into fixed buffers. ASCII case folding is the platform's
 // (platform/ascii.h).
-#ifndef HULLWRIGHT_TEXT_H
-#define HULLWRIGHT_TEXT_H
+#ifndef HULLWRIGHT_TEXT_FORMAT_H
+#define HULLWRIGHT_TEXT_FORMAT_H
 
 #include <stddef.h>
 #include <string.h>

@@ -1,8 +1,8 @@
 // The text layer under the section scan: the file in one buffer, lines,
 // line classes, tokens, keys and the number conversions. Nothing here
 // reports an error: text that is no number converts to 0.
-#ifndef TREL_TEXT_H
-#define TREL_TEXT_H
+#ifndef TREL_LINE_TEXT_H
+#define TREL_LINE_TEXT_H
 
 #include <cstddef>
 #include <cstdint>
@@ -19,16 +19,20 @@ constexpr int kLineSize = 256;   // 255 characters and the NUL
 constexpr int kTokenSize = 256;  // 255 characters and the NUL
 constexpr int kTokenCount = 1000;
 constexpr int kListMax = 50;  // numbers a list value takes from one line
+// The byte after the file in its buffer, so that the last line, too, can be
+// ended by a NUL where it stands.
+constexpr size_t kLineEndRoom = 1;
 
-// The whole file: one block of the file's size and a few bytes more, so
-// that the last line, too, can be ended by a NUL where it stands, and the
-// scans may read whole groups of bytes (byte_scan.h).
+// The whole file: one block of the file's size and kLineEndRoom more.
 // The block is kept for the next file that fits it.
 struct FileBuffer {
     std::unique_ptr<char[]> bytes;  // not zero-filled: the read fills it
     size_t capacity = 0;            // bytes of the block
     size_t size = 0;
     size_t pos = 0;
+    // A carriage return may stand in the file (load_file tells; true: every
+    // line is looked at for one).
+    bool has_cr = true;
     bool at_end() const { return pos >= size; }
 };
 
@@ -40,16 +44,11 @@ struct FileBuffer {
 struct LineText {
     LineText();
     char *line;
-    const char *readable;  // end of the memory after `line` that may be read (null: the line's)
     char *tokens[kTokenCount];
     int32_t token_len[kTokenCount];
     int count;         // positions the current line fills
     bool has_nul;      // the line holds a NUL, which ends the text of its token
     KeyHash key_hash;  // of the key line_key formed
-    // The line's first sixteen bytes as they were before the split cut it
-    // (head_kept: the split kept them), for line_key.
-    char head[16];
-    bool head_kept;
 };
 
 // The number of characters in token i; 0 for a position the line does not fill.
@@ -67,10 +66,8 @@ bool load_file(const char *path, FileBuffer &file);
 // Points `text.line` at the next line and returns its character count n.
 // A line feed ends a line, carriage returns are dropped; characters after
 // the 255th of a line are dropped too, so a longer line is cut to 255. The
-// line's first character is in place; the NUL after its n characters is
-// written by end_line (or by split_tokens, which ends every token).
+// line is ended by a NUL after its n characters.
 int next_line(FileBuffer &file, LineText &text);
-void end_line(LineText &text, int n);
 
 inline LineClass classify_line(const LineText &text) {
     switch (text.line[0]) {
@@ -94,8 +91,7 @@ const char *line_key(LineText &text);
 
 // Value i (i >= 1) unchanged; empty text for a position the line does not fill.
 const char *value_text(const LineText &text, int i);
-// The characters of value_text(text, i), known from the split: reading the
-// text for its NUL just after the split wrote it would wait for that write.
+// The characters of value_text(text, i), known from the split.
 size_t value_length(const LineText &text, int i);
 
 // Value helpers used by the section parsers.
@@ -124,12 +120,9 @@ double text_to_float(const char *text);
 enum class NumberForm { none, whole, decimal, exponent };
 NumberForm number_form(const char *text, size_t length);
 
-// Copies `n` characters from `in` into `out` (of `room` bytes, more than n)
-// lower-cased, and a NUL after them. `readable`: the end of the memory after
-// `in` that may be read (null: only the n characters); then whole groups of
-// sixteen may be read and written, the bytes after the NUL in the last group
-// 0 too, so that a read of the text's first sixteen bytes meets one write.
-void lower_name(char *out, size_t room, const char *in, size_t n, const char *readable);
+// Copies `n` characters from `in` into `out` (of more than n bytes)
+// lower-cased, and a NUL after them.
+void lower_name(char *out, const char *in, size_t n);
 
 // Helpers on plain texts, in place; the character rules are the platform's
 // (platform/ascii.h).
@@ -152,4 +145,4 @@ inline bool same_text(const char *a, const char *b) {
 
 }  // namespace trel
 
-#endif  // TREL_TEXT_H
+#endif  // TREL_LINE_TEXT_H

@@ -1,7 +1,7 @@
 // Text helpers of the host's readers of configuration, scenario and resource
 // script lines: the platform's ASCII helpers under the readers' short names.
-#ifndef HWHOST_TEXT_H
-#define HWHOST_TEXT_H
+#ifndef HWHOST_TRIM_CASE_H
+#define HWHOST_TRIM_CASE_H
 
 #include <string>
 #include <string_view>
@@ -24,4 +24,4 @@ inline bool same_text(std::string_view a, std::string_view b) {
 
 }  // namespace hwhost
 
-#endif  // HWHOST_TEXT_H
+#endif  // HWHOST_TRIM_CASE_H

@@ -1,0 +1,452 @@
+#include "line_text.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "key_index.h"
+#include "platform/paths.h"
+#include "platform/read_file.h"
+
+namespace trel {
+
+void trim_extent(const char *&begin, const char *&end) {
+    while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
+    while (end > begin && hw::is_blank_or_control(end[-1])) --end;
+}
+
+void trim_in_place(char *text) {
+    const char *begin = text, *end = text + std::strlen(text);
+    trim_extent(begin, end);
+    const size_t n = size_t(end - begin);
+    if (begin != text) std::memmove(text, begin, n);
+    text[n] = 0;
+}
+
+void clean_text(char *text) {
+    for (char *c = text; *c; ++c)
+        if (*c == '\'' || *c == '"') *c = ' ';
+    trim_in_place(text);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+namespace {
+
+// Opening checks the entry too: no file, or a directory, gives null.
+bool read_whole(const char *path, FileBuffer &file) {
+    std::FILE *f = hw::open_for_reading(path);
+    if (!f) return false;
+    bool ok = false;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+            const size_t needed = size_t(size) + kLineEndRoom;
+            if (file.capacity < needed) {
+                file.bytes.reset();
+                file.capacity = 0;
+                file.bytes.reset(new char[needed]);
+                file.capacity = needed;
+            }
+            file.bytes[size_t(size)] = 0;
+            file.size = size_t(size);
+            // One read for the whole file.
+            ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
+            file.has_cr = std::memchr(file.bytes.get(), '\r', file.size) != nullptr;
+        }
+    }
+    std::fclose(f);
+    if (!ok) file.size = 0;
+    return ok;
+}
+
+}  // namespace
+
+bool load_file(const char *path, FileBuffer &file) {
+    file.size = 0;
+    file.pos = 0;
+    if (!path) return false;
+    const char *name = hw::strip_leading_slash(path);
+    if (hw::over_input_limit(name)) return false;  // no real definition is that large
+    return read_whole(name, file);
+}
+
+// ---------------------------------------------------------------------------
+// Lines and tokens
+
+namespace {
+
+// The text of every position a line does not fill. Nothing writes to it:
+// line_key writes only into token 0, which every split fills.
+char kEmpty[1] = {0};
+
+}  // namespace
+
+LineText::LineText() : line(kEmpty), count(0), has_nul(false), key_hash() {
+    for (int k = 0; k < kTokenCount; ++k) {
+        tokens[k] = kEmpty;
+        token_len[k] = 0;
+    }
+}
+
+int next_line(FileBuffer &file, LineText &text) {
+    if (file.at_end()) {  // also an empty file, whose buffer may be null
+        text.line = kEmpty;
+        return 0;
+    }
+    char *const p = file.bytes.get() + file.pos;
+    char *const end = file.bytes.get() + file.size;
+    void *lf = std::memchr(p, '\n', size_t(end - p));
+    char *const stop = lf ? static_cast<char *>(lf) : end;
+    // Carriage returns are dropped wherever they stand; characters after the
+    // 255th kept one are dropped too (a longer line is cut to 255). Most lines
+    // hold no carriage return and stay where they are.
+    size_t n = size_t(stop - p);
+    if (file.has_cr && std::memchr(p, '\r', n)) {
+        char *out = p;
+        for (const char *in = p; in < stop; ++in)
+            if (*in != '\r') *out++ = *in;
+        n = size_t(out - p);
+    }
+    file.pos = size_t(stop - file.bytes.get()) + (stop < end ? 1 : 0);
+    if (n > kLineSize - 1) n = kLineSize - 1;
+    if (n == 0) {
+        text.line = kEmpty;
+        return 0;
+    }
+    p[n] = 0;  // where the line feed, a dropped character or the byte after the file stood
+    text.line = p;
+    return int(n);
+}
+
+namespace {
+
+// What a character is to the token split: ordinary text (0) or not.
+enum CharClass : unsigned char { kText, kSeparator, kComment, kOpen, kNul };
+
+struct CharClasses {
+    CharClass of[256];
+    CharClasses() {
+        for (CharClass &c : of) c = kText;
+        of[static_cast<unsigned char>('=')] = kSeparator;
+        of[static_cast<unsigned char>(',')] = kSeparator;
+        of[static_cast<unsigned char>(')')] = kSeparator;
+        of[static_cast<unsigned char>(';')] = kComment;
+        of[static_cast<unsigned char>('(')] = kOpen;
+        of[0] = kNul;
+    }
+};
+
+const CharClasses kClasses;
+
+// hw::ascii_lower as a table, for the key of every line.
+struct LowerTable {
+    char of[256];
+    LowerTable() {
+        for (int c = 0; c < 256; ++c) of[c] = hw::ascii_lower(static_cast<char>(c));
+    }
+};
+
+const LowerTable kLower;
+
+}  // namespace
+
+namespace {
+
+// One token split: the tokens are the runs of the line between the bytes
+// that stop them, taken in order.
+class Splitter {
+  public:
+    Splitter(LineText &text, char *line) : text_(text), token_(line) { text.has_nul = false; }
+
+    // The bytes from the last stop up to `stop` are text; `stop` is one of
+    // "=", ",", ")", ";", "(" or NUL. False once the rest of the line is
+    // ignored (a ";", or all token positions filled).
+    bool stop_at(char *stop) {
+        const char c = *stop;
+        const bool text_before = stop != after_;
+        after_ = stop + 1;
+        if (c == ',' || c == '=' || c == ')') {
+            if (text_before || !separated_) {
+                close(stop);
+                if (k_ == kTokenCount) {  // cannot happen with 255 characters
+                    text_.count = k_;
+                    return false;
+                }
+            }
+            separated_ = true;
+            token_ = stop + 1;
+            return true;
+        }
+        separated_ = false;
+        if (c == '(') {  // not stored: the token's text before it moves on
+            // Usually only the blank after "=" stands before it.
+            const size_t before = size_t(stop - token_);
+            if (before == 1)
+                stop[0] = stop[-1];
+            else if (before)
+                std::memmove(token_ + 1, token_, before);
+            ++token_;
+            return true;
+        }
+        if (c == ';') {
+            finish(stop);
+            return false;
+        }
+        text_.has_nul = true;  // a NUL is kept like text, and ends the text of its token
+        return true;
+    }
+
+    // The line ends at `end`: the token being built stays as token k.
+    void finish(char *end) {
+        if (k_ < kTokenCount) close(end);
+        text_.count = k_;
+    }
+
+  private:
+    void close(char *at) {
+        text_.tokens[k_] = token_;
+        text_.token_len[k_] = int32_t(at - token_);
+        *at = 0;
+        ++k_;
+    }
+
+    LineText &text_;
+    char *token_;
+    char *after_ = token_;  // the byte after the last stop
+    int k_ = 0;
+    bool separated_ = true;
+};
+
+}  // namespace
+
+void split_tokens(LineText &text, int n) {
+    char *const line = text.line;
+    char *const end = line + n;
+    Splitter split(text, line);
+    for (char *p = line; p < end; ++p)
+        if (kClasses.of[static_cast<unsigned char>(*p)] != kText && !split.stop_at(p)) return;
+    split.finish(end);
+}
+
+namespace {}  // namespace
+
+const char *line_key(LineText &text) {
+    // Trimmed, then lower-cased: in place, over the known length.
+    char *begin = text.tokens[0];
+    char *end = begin + text.token_len[0];
+    while (begin < end && hw::is_blank_or_control(*begin)) ++begin;
+    while (end > begin && hw::is_blank_or_control(end[-1])) --end;
+    size_t length = size_t(end - begin);
+    // The word of the first eight characters is made as they are lowered.
+    uint64_t word = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = kLower.of[static_cast<unsigned char>(begin[i])];
+        begin[i] = c;
+        if (i < 8) word |= uint64_t(static_cast<unsigned char>(c)) << (8 * i);
+    }
+    // A NUL inside the key ends its text.
+    if (text.has_nul) {
+        length = strnlen(begin, length);
+        word = first_word(begin, length);
+    }
+    text.key_hash.length = uint32_t(length);
+    text.key_hash.word = word;
+    text.key_hash.hash = key_hash(text.key_hash.word, text.key_hash.length);
+    *end = 0;
+    text.tokens[0] = begin;
+    text.token_len[0] = int32_t(end - begin);
+    return begin;
+}
+
+void lower_name(char *out, const char *in, size_t n) {
+    for (size_t i = 0; i < n; ++i) out[i] = kLower.of[static_cast<unsigned char>(in[i])];
+    out[n] = 0;
+}
+
+const char *value_text(const LineText &text, int i) {
+    if (i < 0 || i >= text.count) return "";
+    return text.tokens[i];
+}
+
+namespace {
+
+// The characters of value i as a text: up to its first NUL, if any.
+size_t text_length(const LineText &text, int i) {
+    const size_t n = size_t(text.token_len[i]);
+    return text.has_nul ? strnlen(text.tokens[i], n) : n;
+}
+
+}  // namespace
+
+size_t value_length(const LineText &text, int i) {
+    return i < 0 || i >= text.count ? 0 : text_length(text, i);
+}
+
+double value_number(const LineText &text, int i) {
+    if (i < 0 || i >= text.count) return kNoNumber;
+    return text_to_float(text.tokens[i], text_length(text, i));
+}
+
+int32_t value_int(const LineText &text, int i) {
+    if (i < 0 || i >= text.count) return kNoInteger;
+    return text_to_int(text.tokens[i], text_length(text, i));
+}
+
+kx_vector value_vector(const LineText &text) {
+    return {value_number(text, 1), value_number(text, 2), value_number(text, 3)};
+}
+
+int value_list(const LineText &text, int32_t out[kListMax]) {
+    int count = 0;
+    const int filled = text.count - 1 < kListMax ? text.count - 1 : kListMax;  // the rest are empty
+    for (int i = 1; i <= filled; ++i)
+        if (text.token_len[i] != 0) ++count;
+    for (int j = 0; j < count; ++j) out[j] = value_int(text, j + 1);
+    return count;
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+namespace {
+
+// The trimmed extent of `length` characters; false when they are 256 or
+// more (such a text converts to 0).
+bool trimmed_extent(const char *text, size_t length, const char *&begin, const char *&end) {
+    if (!text || length >= kTokenSize) return false;
+    begin = text;
+    end = text + length;
+    trim_extent(begin, end);
+    return true;
+}
+
+constexpr int kExactWholeDigits = 15;  // every integer of up to 15 digits is a double
+
+// A sign, if any: true for "-".
+bool take_sign(const char *&p, const char *end) {
+    if (p == end || (*p != '-' && *p != '+')) return false;
+    return *p++ == '-';
+}
+
+const char *skip_digits(const char *p, const char *end) {
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) ++p;
+    return p;
+}
+
+// The grammar: digits, optionally "." and digits (at least one digit in
+// all), optionally "e" or "E", a sign and digits; nothing else. `exponent`
+// is where the exponent's letter stands (`end` when there is none).
+NumberForm decimal_form(const char *p, const char *end, const char *&exponent) {
+    const char *q = skip_digits(p, end);
+    size_t digits = size_t(q - p);
+    const bool point = q < end && *q == '.';
+    if (point) {
+        const char *first = ++q;
+        q = skip_digits(q, end);
+        digits += size_t(q - first);
+    }
+    if (digits == 0) return NumberForm::none;
+    exponent = q;
+    if (q == end) return point ? NumberForm::decimal : NumberForm::whole;
+    if (*q != 'e' && *q != 'E') return NumberForm::none;
+    ++q;
+    take_sign(q, end);
+    const char *first = q;
+    q = skip_digits(q, end);
+    return q != first && q == end ? NumberForm::exponent : NumberForm::none;
+}
+
+// The nearest double of a text the grammar accepted, unsigned. Out of the
+// range of a double (such as 1e400): no number, so that no infinity reaches
+// the vessel.
+double exact_decimal(const char *p, const char *end, const char *exponent) {
+#if defined(__i386__)
+    // 32-bit x86: the library converts a number of up to nineteen digits by
+    // one multiplication in the x87 unit, which rounds to 64 bits and then
+    // again to a double, now and then one unit in the last place off. Twenty
+    // zeros after the digits, which leave the value as it is, send it the
+    // exact way, in integers.
+    char padded[kTokenSize + 24];
+    const size_t digits = size_t(exponent - p);
+    std::memcpy(padded, p, digits);
+    size_t n = digits;
+    if (std::memchr(p, '.', digits) == nullptr) padded[n++] = '.';
+    std::memset(padded + n, '0', 20);
+    n += 20;
+    std::memcpy(padded + n, exponent, size_t(end - exponent));
+    n += size_t(end - exponent);
+    p = padded;
+    end = padded + n;
+#else
+    (void)exponent;
+#endif
+    double value = 0.0;
+    const auto result = std::from_chars(p, end, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end) return kNoNumber;
+    return value;
+}
+
+}  // namespace
+
+NumberForm number_form(const char *text, size_t length) {
+    const char *p = text, *end = text + length, *exponent;
+    take_sign(p, end);
+    return decimal_form(p, end, exponent);
+}
+
+double text_to_float(const char *text, size_t length) {
+    const char *p, *end, *exponent;
+    if (!trimmed_extent(text, length, p, end)) return kNoNumber;
+    const bool negative = take_sign(p, end);
+    const NumberForm form = decimal_form(p, end, exponent);
+    if (form == NumberForm::none) return kNoNumber;
+    double value;
+    if (form == NumberForm::whole && end - p <= kExactWholeDigits) {
+        // The most common number: its integer is a double as it stands.
+        int64_t whole = 0;
+        for (; p < end; ++p) whole = whole * 10 + (*p - '0');
+        value = double(whole);
+    } else {
+        value = exact_decimal(p, end, exponent);
+    }
+    return negative ? -value : value;
+}
+
+int32_t text_to_int(const char *text, size_t length) {
+    const char *p, *end;
+    if (!trimmed_extent(text, length, p, end)) return kNoInteger;
+    const bool negative = take_sign(p, end);
+    int base = 10;
+    if (p < end && (*p == '$' || *p == 'x' || *p == 'X')) {
+        base = 16;
+        ++p;
+    } else if (end - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        base = 16;
+        p += 2;
+    } else if (p < end && *p == '%') {
+        base = 2;
+        ++p;
+    } else if (p < end && *p == '&') {
+        base = 8;
+        ++p;
+    }
+    uint32_t value = 0;
+    const auto result = std::from_chars(p, end, value, base);
+    if (result.ec != std::errc() || result.ptr != end) return kNoInteger;
+    // Decimal numbers must fit int32 with their sign; the other bases may
+    // use all 32 bits, taken as the bit pattern.
+    if (base == 10 && value > (negative ? 2147483648u : 2147483647u)) return kNoInteger;
+    return static_cast<int32_t>(negative ? 0u - value : value);
+}
+
+int32_t text_to_int(const char *text) {
+    return text ? text_to_int(text, strnlen(text, kTokenSize)) : kNoInteger;
+}
+
+double text_to_float(const char *text) {
+    return text ? text_to_float(text, strnlen(text, kTokenSize)) : kNoNumber;
+}
+
+}  // namespace trel
