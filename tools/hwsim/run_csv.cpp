@@ -52,10 +52,11 @@ RunCsv::~RunCsv() {
     if (out_) std::fclose(out_);
 }
 
-bool RunCsv::open(const std::string &path, std::string &error) {
+bool RunCsv::open(const std::string &path, std::string &error, std::string *copy) {
+    copy_ = copy;
     errno = 0;
-    out_ = std::fopen(path.c_str(), "wb");
-    if (!out_) {
+    if (!path.empty()) out_ = std::fopen(path.c_str(), "wb");
+    if (!out_ && (!path.empty() || !copy)) {
         error =
             "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
         return false;
@@ -78,12 +79,12 @@ bool RunCsv::open(const std::string &path, std::string &error) {
         sequences_.push_back(seqs.size());
         attachments_.push_back(v->attachments.size());
     }
-    std::fprintf(out_, "%s\n", head.c_str());
+    put(head);
     return true;
 }
 
 void RunCsv::row(double time, const std::string &keys) {
-    if (!out_) return;
+    if (!out_ && !copy_) return;
     std::string line = number(time) + "," + csv_field(keys);
     for (size_t k = 0; k < vessels_.size(); ++k) {
         hwhost::Vessel *v = hwhost::find_vessel(vessels_[k]);
@@ -108,7 +109,12 @@ void RunCsv::row(double time, const std::string &keys) {
         for (size_t i = 0; i < attachments_[k]; ++i)
             line += i < v->attachments.size() && v->attachments[i]->peer ? ",1" : ",0";
     }
-    std::fprintf(out_, "%s\n", line.c_str());
+    put(line);
+}
+
+void RunCsv::put(const std::string &line) {
+    if (out_) std::fprintf(out_, "%s\n", line.c_str());
+    if (copy_) *copy_ += line + "\n";
 }
 
 bool RunCsv::close(std::string &error) {
