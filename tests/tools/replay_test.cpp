@@ -1,0 +1,218 @@
+// The replay page's data: a group's pose is a map only where one map
+// reproduces the host's vertices, poses are stored only in the frames where a
+// group moves, the stored pose of a moved group is the host's mesh at that
+// frame, and the samples' pages stay small.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "group_pose.h"
+#include "replay_test_util.h"
+#include "tool_test_util.h"
+
+namespace {
+
+using hwhost::MeshVertex;
+using nlohmann::json;
+
+// A box of 2 x 1 x 4 m about (1, 0, 0): it spans space.
+std::vector<MeshVertex> Box() {
+    std::vector<MeshVertex> v;
+    for (int i = 0; i < 8; ++i)
+        v.push_back({float(i & 1 ? 2 : 0), float(i & 2 ? 0.5 : -0.5), float(i & 4 ? 2 : -2), 0, 0,
+                     0, 0, 0});
+    return v;
+}
+
+struct PoseCase {
+    const char *name;
+    // What the host did to the box's vertex (x, y, z).
+    void (*move)(float &x, float &y, float &z);
+    bool flat;  // the box pressed into the plane y = 0 first
+    bool map;   // a map is expected
+};
+
+const PoseCase kPoseCases[] = {
+    {"a hinge turns it 90 degrees about the z axis at x = 2",
+     [](float &x, float &y, float &) {
+         float dx = x - 2;
+         x = 2 - y, y = dx;
+     },
+     false, true},
+    {"a shift", [](float &x, float &, float &z) { x += 0.25f, z -= 3; }, false, true},
+    {"a scale to half about the origin",
+     [](float &x, float &y, float &z) { x *= 0.5f, y *= 0.5f, z *= 0.5f; }, false, true},
+    {"one corner pulled away: no map holds",
+     [](float &x, float &y, float &z) {
+         if (x == 2 && y == 0.5f && z == 2) z = 2.5f;
+     },
+     false, false},
+    {"a flat group has no map, even when only shifted", [](float &x, float &, float &) { x += 1; },
+     true, false},
+};
+
+TEST(GroupPose, AMapOnlyWhereOneMapPutsEveryVertexWhereTheHostHasIt) {
+    for (const PoseCase &c : kPoseCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<MeshVertex> rest = Box();
+        if (c.flat)
+            for (MeshVertex &p : rest) p.y = 0;
+        std::vector<MeshVertex> now = rest;
+        for (MeshVertex &p : now) c.move(p.x, p.y, p.z);
+        hwsim::GroupPose pose = hwsim::fit_group_pose(rest, now, 1e-5);
+        ASSERT_EQ(pose.is_map, c.map);
+        for (size_t i = 0; i < rest.size(); ++i) {
+            const double p[3] = {rest[i].x, rest[i].y, rest[i].z};
+            const float q[3] = {now[i].x, now[i].y, now[i].z};
+            for (int r = 0; r < 3; ++r) {
+                double v = c.map ? pose.map[r * 4] * p[0] + pose.map[r * 4 + 1] * p[1] +
+                                       pose.map[r * 4 + 2] * p[2] + pose.map[r * 4 + 3]
+                                 : pose.positions[i * 3 + r];
+                EXPECT_NEAR(v, q[r], 1e-5) << "vertex " << i << " axis " << r;
+            }
+        }
+    }
+}
+
+TEST(GroupPose, VerticesWhenTheGroupChangedItsSize) {
+    std::vector<MeshVertex> rest = Box(), now = Box();
+    now.pop_back();
+    hwsim::GroupPose pose = hwsim::fit_group_pose(rest, now, 1e-5);
+    EXPECT_FALSE(pose.is_map);
+    EXPECT_EQ(pose.positions.size(), now.size() * 3);
+}
+
+// The door of the sample tug opening (sequence 0 on K, 8 s = 160 frames),
+// with the host's meshes at frame 100.
+class DoorReplay : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        scratch = new Scratch;
+        page = *scratch / "door.html";
+        meshes = *scratch / "meshes.json";
+        Outcome r = RunDoorSample(*scratch, page, "--meshes-at 100:'" + meshes + "'");
+        ASSERT_EQ(r.code, 0) << r.err;
+        data = PageData(page);
+    }
+    static void TearDownTestSuite() { delete scratch; }
+    static Scratch *scratch;
+    static std::string page, meshes;
+    static json data;
+};
+Scratch *DoorReplay::scratch;
+std::string DoorReplay::page, DoorReplay::meshes;
+json DoorReplay::data;
+
+TEST_F(DoorReplay, PosesOnlyInTheFramesWhereAGroupMoves) {
+    ASSERT_FALSE(data.is_null());
+    ASSERT_EQ(data["times"].size(), size_t(kDoorFrames) + 1);  // the loaded state, then each frame
+    const json &tug = data["vessels"][0];
+    ASSERT_EQ(tug["name"], "Tug1");
+    std::map<int, int> frames_posed;  // by group
+    std::set<std::pair<long, int>> seen;
+    for (const json &p : tug["poses"]) {
+        const long frame = p[0];
+        ++frames_posed[p[2].get<int>()];
+        EXPECT_TRUE(seen.insert({frame, p[2].get<int>()}).second)
+            << "a group posed twice in a frame";
+        // K, pressed before frame 1, is taken at its end: the door moves from
+        // frame 2 on, for 8 s (160 frames).
+        EXPECT_GE(frame, 2);
+        EXPECT_LE(frame, 161);
+    }
+    // The doors (groups 4, 5, 8, 9: 0 to 0.7 of the sequence, 112 frames)
+    // and the hinge parts that hang on them (6 and 7: to the end of it), and
+    // nothing else.
+    EXPECT_EQ(frames_posed,
+              (std::map<int, int>{{4, 112}, {5, 112}, {6, 160}, {7, 160}, {8, 112}, {9, 112}}));
+}
+
+TEST_F(DoorReplay, APoseAppliedToItsGroupIsTheHostsMeshAtThatFrame) {
+    json host = json::parse(Slurp(meshes), nullptr, false);
+    ASSERT_FALSE(host.is_discarded());
+    ASSERT_EQ(host["frame"], 100);
+    const json &tug = data["vessels"][0];
+    int checked = 0;
+    for (const json &p : tug["poses"]) {
+        if (p[0] != 100) continue;
+        const int slot = p[1], group = p[2];
+        std::vector<float> rest = Floats(tug["meshes"][slot]["groups"][group]["pos"]);
+        std::vector<float> posed = Posed(p[3], rest);
+        const json &expect = host["vessels"][0]["meshes"][slot]["groups"][group];
+        ASSERT_EQ(posed.size(), expect.size());
+        for (size_t i = 0; i < posed.size(); ++i)
+            EXPECT_NEAR(posed[i], expect[i].get<double>(), 1e-4) << "group " << group << " " << i;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+}
+
+TEST(ReplayPage, TheSamplesStayUnderFiveMegabytes) {
+    struct Run {
+        const char *what, *args;
+    };
+    const Run runs[] = {
+        {"the cargo sample, 45 frames", "run Tug --keys Scenarios/Tug-Cargo.keys --frames 45"},
+        {"a 1000-frame flight of it", "run Tug --keys Scenarios/Tug-Cargo.keys --frames 1000"},
+        {"the arm sample", "run ArmGrapple --keys Scenarios/ArmGrapple.keys --frames 230"},
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.what);
+        Scratch s;
+        Outcome r =
+            RunHwsim(std::string(run.args) + " --replay '" + (s / "p.html") + "'", Examples());
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::ifstream in(s / "p.html", std::ios::binary | std::ios::ate);
+        EXPECT_LT(double(in.tellg()), 5e6);
+        EXPECT_FALSE(PageData(s / "p.html").is_null());
+    }
+}
+
+TEST(ReplayPage, ViewPlaysEachKeyedSequenceToItsEndAndBack) {
+    Scratch s;
+    Outcome r = RunHwsim("view Config/Vessels/Tug.cfg --html '" + (s / "v.html") + "'", Examples());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("sequence 2: an arm joint"), std::string::npos) << r.out;
+    json data = PageData(s / "v.html");
+    ASSERT_FALSE(data.is_null());
+    // The door (pausable: back with Ctrl) and the gear, each pressed twice.
+    std::vector<std::string> keys;
+    for (const json &k : data["keys"]) keys.push_back(k[1]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"K", "Ctrl+K", "G", "G"}));
+    // Each sequence reached 1 and came back to 0: the CSV's position columns.
+    std::istringstream csv(data["csv"].get<std::string>());
+    std::string line;
+    std::getline(csv, line);
+    std::vector<std::string> head = Split(line);
+    for (const char *column : {"Tug.seq0.pos", "Tug.seq1.pos"}) {
+        SCOPED_TRACE(column);
+        size_t c = std::find(head.begin(), head.end(), column) - head.begin();
+        ASSERT_LT(c, head.size());
+        double top = 0, last = -1;
+        std::istringstream rows(data["csv"].get<std::string>());
+        std::getline(rows, line);
+        while (std::getline(rows, line)) {
+            last = std::atof(Split(line)[c].c_str());
+            top = std::max(top, last);
+        }
+        EXPECT_EQ(top, 1.0);
+        EXPECT_EQ(last, 0.0);
+    }
+}
+
+TEST(ReplayPage, AnUnwritablePageEndsTheRunWithTheReason) {
+    Scratch s;
+    Outcome r =
+        RunHwsim("run Tug --frames 2 --replay '" + (s / "no/such/p.html") + "'", Examples());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("cannot write '" + (s / "no/such/p.html") + "'"), std::string::npos)
+        << r.err;
+}
+
+}  // namespace
