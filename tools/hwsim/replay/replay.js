@@ -411,17 +411,20 @@
   }
   window.hwReplay = { frameCount, show, groupVertices, groupOnCanvas, errors };
 
-  // "#frame=N" opens at frame N; "probe=V,S,G" also writes that group's
-  // vertices and place on the canvas into the page for a test to read.
+  // "#frame=N" opens at frame N; "probe=V,S,G;..." also writes those groups'
+  // vertices and places on the canvas into the page for a test to read.
   const hash = new URLSearchParams(location.hash.slice(1));
   show(hash.has('frame') ? Number(hash.get('frame')) : 0);
   if (hash.has('probe')) {
-    const [v, s, g] = hash.get('probe').split(',').map(Number);
+    const groups = hash.get('probe').split(';').map((item) => {
+      const [v, s, g] = item.split(',').map(Number);
+      return { vertices: groupVertices(v, s, g), box: groupOnCanvas(v, s, g) };
+    });
     const out = document.createElement('pre');
     out.id = 'probe';
     const r = canvas.getBoundingClientRect();
-    out.textContent = JSON.stringify({ frame: current, vertices: groupVertices(v, s, g),
-      box: groupOnCanvas(v, s, g), canvas: [r.left, r.top, r.width, r.height], errors });
+    out.textContent = JSON.stringify({ frame: current, groups, canvas: [r.left, r.top, r.width, r.height],
+      errors, ready: performance.now() });
     document.body.appendChild(out);
   }
 })();
