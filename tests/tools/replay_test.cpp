@@ -206,6 +206,19 @@ TEST(ReplayPage, ViewPlaysEachKeyedSequenceToItsEndAndBack) {
     }
 }
 
+TEST(ReplayPage, TheReadmePictureIsCurrent) {
+    if (std::system("command -v node >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "node is not installed: the picture's data is not hashed";
+    Scratch s;
+    std::string command = "HWSIM='" HWSIM "' '" HW_SOURCE_DIR
+                          "/scripts/replay-sample' --hash-only '" +
+                          s.Path() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Slurp(s / "tug-replay.sha256"), Slurp(HW_SOURCE_DIR "/docs/tug-replay.sha256"))
+        << "docs/tug-replay.png does not show what the page shows now: run scripts/replay-sample "
+           "and commit docs/";
+}
+
 TEST(ReplayPage, AnUnwritablePageEndsTheRunWithTheReason) {
     Scratch s;
     Outcome r =

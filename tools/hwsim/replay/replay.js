@@ -297,11 +297,11 @@
     // The key presses: a tick and the key's name at their frame.
     g.fillStyle = '#8890a0';
     g.strokeStyle = '#404858';
-    for (const [frame, keys] of data.keys) {
+    data.keys.forEach(([frame, keys], k) => {
       const px = x(data.times[frame]);
       g.beginPath(); g.moveTo(px, pad); g.lineTo(px, h - pad); g.stroke();
-      g.fillText(keys, px + 2, 10);
-    }
+      g.fillText(keys, px + 2, 9 + 9 * (k % 2));  // neighbours on two rows
+    });
     picked.forEach((c, k) => {
       g.strokeStyle = plotColours[k % plotColours.length];
       g.beginPath();
