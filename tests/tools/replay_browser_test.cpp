@@ -3,26 +3,18 @@
 // door sample's first and last frames differ where the door is and nowhere
 // else, and the vertices the page shows for a moved group are the host's.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
+#include "browser_util.h"
 #include "replay_test_util.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::string Chromium() {
-    for (const char *name : {"chromium", "chromium-browser"}) {
-        std::string probe = std::string("command -v ") + name + " >/dev/null 2>&1";
-        if (std::system(probe.c_str()) == 0) return name;
-    }
-    return "";
-}
 
 // The canvas of the page: 960 x 600 at the top left.
 const int kCanvasWidth = 960, kCanvasHeight = 600;
@@ -30,28 +22,6 @@ const int kCanvasWidth = 960, kCanvasHeight = 600;
 const unsigned char kBackground[3] = {0x0c, 0x10, 0x18};
 // The groups of the tug's hull that the door sequence moves.
 const int kDoorGroups[] = {4, 5, 6, 7, 8, 9};
-
-struct Picture {
-    unsigned width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    const unsigned char *At(unsigned x, unsigned y) const {
-        return &rgba[(size_t(y) * width + x) * 4];
-    }
-};
-
-bool ReadPng(const std::string &path, Picture &p) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    p.width = image.width;
-    p.height = image.height;
-    p.rgba.resize(PNG_IMAGE_SIZE(image));
-    bool ok = png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return ok;
-}
 
 std::string DoorProbe() {
     std::string probe;
@@ -152,7 +122,8 @@ TEST_F(ReplayBrowser, TheCanvasShowsTheVessel) {
     std::set<unsigned> colours;
     for (int y = 0; y < kCanvasHeight; ++y)
         for (int x = 0; x < kCanvasWidth; ++x) {
-            const unsigned char *c = p.At(unsigned(x), unsigned(y));
+            const unsigned char *c = p.At(x, y);
+            ASSERT_TRUE(c) << "the screenshot is smaller than the canvas";
             if (std::abs(c[0] - kBackground[0]) + std::abs(c[1] - kBackground[1]) +
                     std::abs(c[2] - kBackground[2]) >
                 12)
@@ -179,8 +150,8 @@ TEST_F(ReplayBrowser, TheFirstAndLastFramesDifferWhereTheDoorIsAndNowhereElse) {
     size_t inside = 0, outside = 0;
     for (int y = 0; y < kCanvasHeight; ++y)
         for (int x = 0; x < kCanvasWidth; ++x) {
-            const unsigned char *c = a.At(unsigned(x), unsigned(y)),
-                                *d = b.At(unsigned(x), unsigned(y));
+            const unsigned char *c = a.At(x, y), *d = b.At(x, y);
+            ASSERT_TRUE(c && d) << "the screenshots are smaller than the canvas";
             if (std::abs(c[0] - d[0]) + std::abs(c[1] - d[1]) + std::abs(c[2] - d[2]) <= 6)
                 continue;
             bool in_door = false;

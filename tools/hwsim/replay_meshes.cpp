@@ -1,11 +1,10 @@
 #include "replay_meshes.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "hwhost/control.h"
+#include "output_file.h"
 #include "replay_record.h"
 
 namespace hwsim {
@@ -21,13 +20,8 @@ bool parse_meshes_at(const std::string &text, long &frame, std::string &path) {
 }
 
 bool write_posed_meshes(const std::string &path, long frame, std::string &error) {
-    errno = 0;
-    std::FILE *out = std::fopen(path.c_str(), "wb");
-    if (!out) {
-        error =
-            "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
-        return false;
-    }
+    std::FILE *out = open_output(path, error);
+    if (!out) return false;
     std::fprintf(out, "{\"frame\":%ld,\"vessels\":[", frame);
     const char *vessel_sep = "";
     for (hwhost::Vessel *v : hwhost::vessels()) {
@@ -53,10 +47,7 @@ bool write_posed_meshes(const std::string &path, long frame, std::string &error)
         std::fprintf(out, "]}");
     }
     std::fprintf(out, "]}\n");
-    bool ok = std::ferror(out) == 0;
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok) error = "writing '" + path + "' failed";
-    return ok;
+    return close_output(out, path, error);
 }
 
 }  // namespace hwsim

@@ -1,8 +1,8 @@
 #include "replay_page.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "output_file.h"
 
 namespace hwsim {
 
@@ -17,8 +17,8 @@ bool replay_page_built() {
 }
 
 std::string replay_page_missing() {
-    return "this hwsim was built without the replay page (node and npm were not found when it "
-           "was built): install them and build again";
+    return "this hwsim was built without the replay page (node or npm was not found when it "
+           "was built, or HWSIM_REPLAY_PAGE was off): install them and build again";
 }
 
 bool write_replay_page(const std::string &path, const std::string &data, std::string &error) {
@@ -34,17 +34,10 @@ bool write_replay_page(const std::string &path, const std::string &data, std::st
         return false;
     }
     page.replace(mark, sizeof kDataMark - 1, data);
-    errno = 0;
-    std::FILE *out = std::fopen(path.c_str(), "wb");
-    if (!out) {
-        error =
-            "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
-        return false;
-    }
-    bool ok = std::fwrite(page.data(), 1, page.size(), out) == page.size();
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok) error = "writing '" + path + "' failed";
-    return ok;
+    std::FILE *out = open_output(path, error);
+    if (!out) return false;
+    std::fwrite(page.data(), 1, page.size(), out);
+    return close_output(out, path, error);
 }
 
 }  // namespace hwsim

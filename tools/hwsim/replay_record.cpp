@@ -1,8 +1,8 @@
 #include "replay_record.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "group_pose.h"

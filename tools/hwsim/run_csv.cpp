@@ -1,9 +1,7 @@
 #include "run_csv.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "hwhost/control.h"
+#include "output_file.h"
 #include "sequence_watch.h"
 
 namespace hwsim {
@@ -54,13 +52,11 @@ RunCsv::~RunCsv() {
 
 bool RunCsv::open(const std::string &path, std::string &error, std::string *copy) {
     copy_ = copy;
-    errno = 0;
-    if (!path.empty()) out_ = std::fopen(path.c_str(), "wb");
-    if (!out_ && (!path.empty() || !copy)) {
-        error =
-            "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
+    if (path.empty() && !copy) {
+        error = "no file to write the rows to";
         return false;
     }
+    if (!path.empty() && !(out_ = open_output(path, error))) return false;
     path_ = path;
     std::string head = "time,keys";
     for (hwhost::Vessel *v : hwhost::vessels()) {
@@ -119,11 +115,9 @@ void RunCsv::put(const std::string &line) {
 
 bool RunCsv::close(std::string &error) {
     if (!out_) return true;
-    bool ok = std::ferror(out_) == 0;
-    ok = std::fclose(out_) == 0 && ok;
+    std::FILE *out = out_;
     out_ = nullptr;
-    if (!ok) error = "writing '" + path_ + "' failed";
-    return ok;
+    return close_output(out, path_, error);
 }
 
 }  // namespace hwsim

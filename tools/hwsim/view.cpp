@@ -162,7 +162,7 @@ std::vector<KeyAction> play_each_sequence(hwhost::Vessel &v, double dt, long &fr
 }  // namespace
 
 void view_usage(std::FILE *out) {
-    print_usage(out, "usage: hwsim view FILE|SCENARIO --html OUT", kViewOptions,
+    print_usage(out, "usage: hwsim view FILE|SCENARIO", kViewOptions,
                 "Writes the replay page of one vessel at rest: the vessel of the definition\n"
                 "file FILE (a class configuration under Config/), or the focus vessel of\n"
                 "SCENARIO, with each of its sequences played by its key from one end to the\n"
