@@ -200,7 +200,7 @@
   }
 
   // ---- Camera: about the focus vessel, in the world (orbit) or in its own frame (follow).
-  const view = { mode: 'orbit', azimuth: 0.8, elevation: 0.35, distance: 0 };
+  const view = { mode: 'orbit', azimuth: 0.8, elevation: 0.35, reach: 3.2 };  // reach: radii away
   function focusAt(frame) {
     const f = at(data.focus, frame);
     const i = f ? f[1] : firstFocus;
@@ -209,12 +209,11 @@
   function placeCamera(frame) {
     const s = focusAt(frame);
     if (!s) return;
-    if (!view.distance) view.distance = s.radius * 3.2;
     scene.updateMatrixWorld(true);
     const centre = new THREE.Vector3().setFromMatrixPosition(s.node.matrixWorld);
     const ce = Math.cos(view.elevation);
     const offset = new THREE.Vector3(Math.sin(view.azimuth) * ce, Math.sin(view.elevation), Math.cos(view.azimuth) * ce)
-      .multiplyScalar(view.distance);
+      .multiplyScalar(view.reach * s.radius);
     if (view.mode === 'follow') {
       // The offset turns with the vessel: its axes as the world shows them.
       const turn = new THREE.Matrix4().extractRotation(s.node.matrixWorld);
@@ -381,7 +380,7 @@
   });
   canvas.addEventListener('wheel', (e) => {
     e.preventDefault();
-    view.distance *= Math.exp(e.deltaY * 0.001);
+    view.reach *= Math.exp(e.deltaY * 0.001);
     show(current);
   }, { passive: false });
 
@@ -414,6 +413,13 @@
   // "#frame=N" opens at frame N; "probe=V,S,G;..." also writes those groups'
   // vertices and places on the canvas into the page for a test to read.
   const hash = new URLSearchParams(location.hash.slice(1));
+  // "marks=thrusters,docks" shows those marks, "camera=follow" the chase view.
+  if (hash.has('marks')) {
+    const wanted = hash.get('marks').split(',');
+    for (const box of document.querySelectorAll('#marks input'))
+      box.checked = marksShown[box.dataset.mark] = wanted.includes(box.dataset.mark);
+  }
+  if (hash.get('camera') === 'follow') $('camera').value = view.mode = 'follow';
   show(hash.has('frame') ? Number(hash.get('frame')) : 0);
   if (hash.has('probe')) {
     const groups = hash.get('probe').split(';').map((item) => {
