@@ -33,6 +33,7 @@ std::string DoorProbe() {
 class ReplayBrowser : public ::testing::Test {
   protected:
     void SetUp() override {
+        SKIP_WITHOUT_REPLAY_PAGE();
         browser = Chromium();
         if (browser.empty())
             GTEST_SKIP() << "chromium is not installed: the replay page is not opened";

@@ -94,12 +94,14 @@ class DoorReplay : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         scratch = new Scratch;
+        if (!hwsim::replay_page_built()) return;
         page = *scratch / "door.html";
         meshes = *scratch / "meshes.json";
         Outcome r = RunDoorSample(*scratch, page, "--meshes-at 100:'" + meshes + "'");
         ASSERT_EQ(r.code, 0) << r.err;
         data = PageData(page);
     }
+    void SetUp() override { SKIP_WITHOUT_REPLAY_PAGE(); }
     static void TearDownTestSuite() { delete scratch; }
     static Scratch *scratch;
     static std::string page, meshes;
@@ -154,6 +156,7 @@ TEST_F(DoorReplay, APoseAppliedToItsGroupIsTheHostsMeshAtThatFrame) {
 }
 
 TEST(ReplayPage, TheSamplesStayUnderFiveMegabytes) {
+    SKIP_WITHOUT_REPLAY_PAGE();
     struct Run {
         const char *what, *args;
     };
@@ -175,6 +178,7 @@ TEST(ReplayPage, TheSamplesStayUnderFiveMegabytes) {
 }
 
 TEST(ReplayPage, ViewPlaysEachKeyedSequenceToItsEndAndBack) {
+    SKIP_WITHOUT_REPLAY_PAGE();
     Scratch s;
     Outcome r = RunHwsim("view Config/Vessels/Tug.cfg --html '" + (s / "v.html") + "'", Examples());
     ASSERT_EQ(r.code, 0) << r.err;
@@ -207,6 +211,7 @@ TEST(ReplayPage, ViewPlaysEachKeyedSequenceToItsEndAndBack) {
 }
 
 TEST(ReplayPage, TheReadmePictureIsCurrent) {
+    SKIP_WITHOUT_REPLAY_PAGE();
     if (std::system("command -v node >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "node is not installed: the picture's data is not hashed";
     Scratch s;
@@ -220,6 +225,7 @@ TEST(ReplayPage, TheReadmePictureIsCurrent) {
 }
 
 TEST(ReplayPage, AnUnwritablePageEndsTheRunWithTheReason) {
+    SKIP_WITHOUT_REPLAY_PAGE();
     Scratch s;
     Outcome r =
         RunHwsim("run Tug --frames 2 --replay '" + (s / "no/such/p.html") + "'", Examples());

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "replay_page.h"
 #include "tool_test_util.h"
 
 // The door sample: the tug, K pressed before frame 1 (its cargo doors open
 // over 8 s), run for this many frames of 0.05 s.
 const long kDoorFrames = 170;
+
+// Skips the test where hwsim was built without the replay page (no node or npm).
+#define SKIP_WITHOUT_REPLAY_PAGE()   \
+    if (!hwsim::replay_page_built()) \
+    GTEST_SKIP() << "hwsim was built without the replay page (node or npm missing)"
 
 // Runs the door sample with --replay PAGE and the extra arguments (quoted).
 Outcome RunDoorSample(const Scratch &s, const std::string &page, const std::string &extra = "");

@@ -168,7 +168,10 @@ void ReplayRecord::look(long frame, double time, const std::string &keys) {
         Track &t = *tracks_[index];
         t.to = frame;
         std::string place;
-        for (double d : {v.pos.x, v.pos.y, v.pos.z}) place += (place.empty() ? "" : ",") + num(d);
+        // Places far from the world's origin (an orbit's radius) keep
+        // hundredths of a millimetre.
+        for (double d : {v.pos.x, v.pos.y, v.pos.z})
+            place += (place.empty() ? "" : ",") + num(d, "%.12g");
         const MATRIX3 &r = v.rot;
         for (double d : {r.m11, r.m12, r.m13, r.m21, r.m22, r.m23, r.m31, r.m32, r.m33})
             place += "," + num(d, "%.7g");
