@@ -10,8 +10,6 @@ namespace hwsim {
 // The template in parts (null-terminated); none when hwsim was built without
 // node and npm.
 extern const char *const kReplayPageParts[];
-// The 3D library and its version, "" when there is none.
-extern const char kReplayLibrary[];
 
 // Whether this hwsim can write the page.
 bool replay_page_built();
