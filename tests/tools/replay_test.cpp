@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "group_pose.h"
 #include "replay_test_util.h"
@@ -208,6 +209,68 @@ TEST(ReplayPage, ViewPlaysEachKeyedSequenceToItsEndAndBack) {
         EXPECT_EQ(top, 1.0);
         EXPECT_EQ(last, 0.0);
     }
+}
+
+// A sample's page from `args`, with its data.
+json SamplePage(const Scratch &s, const std::string &args) {
+    Outcome r = RunHwsim(args + " --replay '" + (s / "p.html") + "'", Examples());
+    EXPECT_EQ(r.code, 0) << r.err;
+    return PageData(s / "p.html");
+}
+
+const json *VesselNamed(const json &data, const std::string &name) {
+    for (const json &v : data["vessels"])
+        if (v["name"] == name) return &v;
+    return nullptr;
+}
+
+TEST(ReplayPage, VesselsShowFromTheFrameTheyComeToTheFrameTheyGo) {
+    SKIP_WITHOUT_REPLAY_PAGE();
+    Scratch s;
+    json data = SamplePage(s, "run Tug --keys Scenarios/Tug-Cargo.keys --frames 60");
+    ASSERT_FALSE(data.is_null());
+    // J releases Pod1 before frame 2 and Pod2 before frame 10; Alt+1 lets the
+    // engineer out before frame 20, and he is on board again after frame 35.
+    struct Life {
+        const char *name;
+        long from, to;
+    };
+    const Life lives[] = {
+        {"Tug1", 0, 60}, {"Pod1", 2, 60}, {"Pod2", 10, 60}, {"Yuri_Leonov", 20, 35}};
+    for (const Life &l : lives) {
+        SCOPED_TRACE(l.name);
+        const json *v = VesselNamed(data, l.name);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ((*v)["from"], l.from);
+        EXPECT_EQ((*v)["to"], l.to);
+        EXPECT_EQ((*v)["places"].size(), size_t(l.to - l.from + 1)) << "a place per frame it lives";
+    }
+    // The focus goes to the engineer at frame 25 and back when he is gone.
+    const long engineer = VesselNamed(data, "Yuri_Leonov") - &data["vessels"][0];
+    EXPECT_EQ(data["focus"], json::parse("[[0,0],[25," + std::to_string(engineer) + "],[36,0]]"));
+}
+
+TEST(ReplayPage, AnAttachmentLinkLastsFromTheGrappleToTheRelease) {
+    SKIP_WITHOUT_REPLAY_PAGE();
+    Scratch s;
+    json data = SamplePage(s, "run ArmGrapple --keys Scenarios/ArmGrapple.keys --frames 230");
+    ASSERT_FALSE(data.is_null());
+    const json *sat = VesselNamed(data, "Sat1");
+    ASSERT_NE(sat, nullptr);
+    ASSERT_EQ(data["vessels"][0]["name"], "Tug1");
+    // [frame, point, name, to parent, pos, dir, peer vessel, peer point]: the
+    // satellite's fixture is free, hangs on the tug's grapple point (2) from
+    // the grapple at frame 105, and is free again at the release at 215.
+    std::vector<std::tuple<long, int, int>> links;
+    for (const json &p : (*sat)["points"]) links.emplace_back(p[0], p[6], p[7]);
+    EXPECT_EQ(links,
+              (std::vector<std::tuple<long, int, int>>{{0, -1, -1}, {105, 0, 2}, {215, -1, -1}}));
+    // The grapple point rides on the arm: it is stored again in every frame
+    // in which the shoulder turns (5 s before the grapple and 5 s after it:
+    // 200 frames).
+    size_t moves = 0;
+    for (const json &p : data["vessels"][0]["points"]) moves += p[1] == 2 && p[0] > 0;
+    EXPECT_GE(moves, 200u);
 }
 
 TEST(ReplayPage, TheReadmePictureIsCurrent) {
