@@ -53,6 +53,12 @@
   const dot = new THREE.SphereGeometry(1, 10, 8);
   const flameShape = new THREE.ConeGeometry(0.5, 1, 12, 1, true);
   flameShape.translate(0, -0.5, 0);  // the tip at the nozzle, the cone along -y
+  // An arrow moved to `pos`, pointing along `dir`.
+  function aim(a, pos, dir) {
+    const d = new THREE.Vector3(dir[0], dir[1], dir[2]);
+    a.position.set(pos[0], pos[1], pos[2]);
+    a.setDirection(d.lengthSq() ? d.normalize() : d.set(0, 0, 1));
+  }
   function arrow(kind, pos, dir, length) {
     const d = new THREE.Vector3(dir[0], dir[1], dir[2]);
     if (d.lengthSq() === 0) d.set(0, 0, 1);
@@ -103,13 +109,27 @@
       return flame;
     });
     for (const d of v.docks) marks.docks.add(arrow('docks', d.pos, d.dir, radius * 0.3));
-    return { v, node, slots, radius, marks, flames, touchdown: null, cameraMark: null, points: [] };
+    return { v, node, slots, radius, marks, flames, touchdown: null, cameraMark: null, cameraArrow: null,
+      points: [], pointArrows: [] };
   });
 
   // Links between attachment points: one line each, drawn in the world.
   const linkMaterial = new THREE.LineBasicMaterial({ color: markColours.points });
+  const touchdownDot = new THREE.MeshBasicMaterial({ color: markColours.touchdown });
+  const touchdownLine = new THREE.LineBasicMaterial({ color: markColours.touchdown });
   const links = new THREE.Group();
   world.add(links);
+
+  // Empties a group of marks, freeing the lines made for it alone (dots
+  // share our shape; the materials are shared too).
+  function clearMarks(group) {
+    group.traverse((o) => { if (o.userData.own) o.geometry.dispose(); });
+    group.clear();
+  }
+  function own(object) {
+    object.userData.own = true;
+    return object;
+  }
 
   function placeMatrix(p) {
     return new THREE.Matrix4().set(p[3], p[4], p[5], p[0] - origin[0], p[6], p[7], p[8], p[1] - origin[1],
@@ -149,31 +169,32 @@
     const td = at(v.touchdown, frame);
     if (td && td !== s.touchdown) {
       s.touchdown = td;
-      s.marks.touchdown.clear();
+      clearMarks(s.marks.touchdown);
       const pts = td[1].map((p) => new THREE.Vector3(p[0], p[1], p[2]));
       for (const p of pts) {
-        const m = new THREE.Mesh(dot, new THREE.MeshBasicMaterial({ color: markColours.touchdown }));
+        const m = new THREE.Mesh(dot, touchdownDot);
         m.position.copy(p);
         m.scale.setScalar(s.radius * 0.03);
         s.marks.touchdown.add(m);
       }
-      s.marks.touchdown.add(new THREE.LineLoop(new THREE.BufferGeometry().setFromPoints(pts),
-        new THREE.LineBasicMaterial({ color: markColours.touchdown })));
+      s.marks.touchdown.add(own(new THREE.LineLoop(new THREE.BufferGeometry().setFromPoints(pts), touchdownLine)));
     }
     const cam = at(v.camera, frame);
     if (cam && cam !== s.cameraMark) {
       s.cameraMark = cam;
-      s.marks.camera.clear();
-      s.marks.camera.add(arrow('camera', cam[1], cam[2], s.radius * 0.4));
+      if (!s.cameraArrow) s.marks.camera.add(s.cameraArrow = arrow('camera', [0, 0, 0], [0, 0, 1], s.radius * 0.4));
+      aim(s.cameraArrow, cam[1], cam[2]);
     }
     // The points as they stand at this frame: the last change of each.
     const now = [];
     for (const change of v.points) if (change[0] <= frame) now[change[1]] = change;
-    if (now.length !== s.points.length || now.some((c, i) => c !== s.points[i])) {
-      s.points = now;
-      s.marks.points.clear();
-      for (const c of now) if (c) s.marks.points.add(arrow('points', c[4], c[5], s.radius * 0.25));
-    }
+    now.forEach((c, i) => {
+      if (c === s.points[i]) return;
+      if (!s.pointArrows[i]) s.marks.points.add(s.pointArrows[i] = arrow('points', [0, 0, 0], [0, 0, 1], s.radius * 0.25));
+      aim(s.pointArrows[i], c[4], c[5]);
+    });
+    s.pointArrows.forEach((a, i) => { a.visible = !!now[i]; });
+    s.points = now;
   }
 
   function pointInWorld(vessel, change) {
@@ -183,7 +204,7 @@
   }
 
   function showLinks(frame) {
-    links.clear();
+    clearMarks(links);
     if (!marksShown.points) return;
     const inverse = world.matrixWorld.clone().invert();
     for (const s of vessels) {
@@ -194,7 +215,7 @@
         const to = peer && peer.points[c[7]];
         if (!to || !peer.node.visible) continue;
         const a = pointInWorld(s, c).applyMatrix4(inverse), b = pointInWorld(peer, to).applyMatrix4(inverse);
-        links.add(new THREE.Line(new THREE.BufferGeometry().setFromPoints([a, b]), linkMaterial));
+        links.add(own(new THREE.Line(new THREE.BufferGeometry().setFromPoints([a, b]), linkMaterial)));
       }
     }
   }
