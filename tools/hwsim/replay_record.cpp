@@ -80,9 +80,20 @@ struct ReplayRecord::Track {
         std::vector<std::vector<hwhost::MeshVertex>> rest, last;
     };
     struct Point {  // an attachment point as last stored
+        bool stored = false;
         VECTOR3 pos, dir;
         int peer_vessel = -1, peer_point = -1;
     };
+    using Live = std::map<const hwhost::Vessel *, size_t>;  // vessel -> track
+
+    // What frame `frame` adds for the vessel, part by part.
+    void place(const hwhost::Vessel &v);
+    void meshes(const hwhost::Vessel &v, long frame);
+    void parts(const hwhost::Vessel &v);
+    void thruster_levels(const hwhost::Vessel &v, long frame);
+    void touchdown_and_camera(const hwhost::Vessel &v, long frame);
+    void attachment_points(const hwhost::Vessel &v, long frame, const Live &live);
+
     std::string name, class_name;
     long from = 0, to = 0;
     std::string places;  // per frame: x y z and the rotation's nine entries
@@ -163,115 +174,130 @@ void ReplayRecord::look(long frame, double time, const std::string &keys) {
         if (vessel == hwhost::focus()) focus = int(index);
     if (focus_.empty() || focus_.back().second != focus) focus_.emplace_back(frame, focus);
 
-    for (auto &[vessel_ptr, index] : live_) {
-        hwhost::Vessel &v = *const_cast<hwhost::Vessel *>(vessel_ptr);
+    for (auto &[vessel, index] : live_) {
         Track &t = *tracks_[index];
         t.to = frame;
-        std::string place;
-        // Places far from the world's origin (an orbit's radius) keep
-        // hundredths of a millimetre.
-        for (double d : {v.pos.x, v.pos.y, v.pos.z})
-            place += (place.empty() ? "" : ",") + num(d, "%.12g");
-        const MATRIX3 &r = v.rot;
-        for (double d : {r.m11, r.m12, r.m13, r.m21, r.m22, r.m23, r.m31, r.m32, r.m33})
-            place += "," + num(d, "%.7g");
-        append(t.places, "[" + place + "]");
+        t.place(*vessel);
+        t.meshes(*vessel, frame);
+        t.parts(*vessel);
+        t.thruster_levels(*vessel, frame);
+        t.touchdown_and_camera(*vessel, frame);
+        t.attachment_points(*vessel, frame, live_);
+    }
+}
 
-        // Meshes: a slot is taken as it is when first seen; later, each group
-        // that moved gets its pose in this frame.
-        for (const hwhost::MeshSlot &s : v.meshes) {
-            size_t k = 0;
-            while (k < t.slots.size() && t.slots[k].index != s.index) ++k;
-            if (k == t.slots.size()) {
-                Track::Slot slot{frame, s.index, s.ofs, s.visibility, slot_groups(s), {}, {}};
-                for (const hwhost::MeshGroup &g : s.geometry.groups)
-                    slot.rest.push_back(g.vertices);
-                slot.last = slot.rest;
-                t.slots.push_back(std::move(slot));
-                continue;
-            }
-            Track::Slot &slot = t.slots[k];
-            for (size_t g = 0; g < s.geometry.groups.size() && g < slot.rest.size(); ++g) {
-                const std::vector<hwhost::MeshVertex> &now = s.geometry.groups[g].vertices;
-                if (same_vertices(now, slot.last[g])) continue;
-                slot.last[g] = now;
-                append(t.poses,
-                       frame_list(frame, std::to_string(k) + "," + std::to_string(g) + "," +
-                                             pose_json(fit_group_pose(slot.rest[g], now,
-                                                                      kPoseTolerance))));
-            }
-        }
+// Its place and orientation, every frame. Places far from the world's
+// origin (an orbit's radius) keep hundredths of a millimetre.
+void ReplayRecord::Track::place(const hwhost::Vessel &v) {
+    std::string item;
+    for (double d : {v.pos.x, v.pos.y, v.pos.z})
+        item += (item.empty() ? "" : ",") + num(d, "%.12g");
+    const MATRIX3 &r = v.rot;
+    for (double d : {r.m11, r.m12, r.m13, r.m21, r.m22, r.m23, r.m31, r.m32, r.m33})
+        item += "," + num(d, "%.7g");
+    append(places, "[" + item + "]");
+}
 
-        // Thrusters: where they are once, their levels when they change.
-        if (!t.seen_parts) {
-            t.seen_parts = true;
-            for (const auto &th : v.thrusters) {
-                std::string item = "{\"pos\":";
-                put_vector(item, th->pos);
-                item += ",\"dir\":";
-                put_vector(item, th->dir);
-                item += ",\"max\":" + num(th->maxth) + "}";
-                append(t.thrusters, item);
-            }
-            t.levels.assign(v.thrusters.size(), 0);
-            for (const auto &d : v.docks) {
-                std::string item = "{\"pos\":";
-                put_vector(item, d->pos);
-                item += ",\"dir\":";
-                put_vector(item, d->dir);
-                append(t.docks, item + "}");
-            }
+// A mesh is taken as it is when first seen; later, each group that moved
+// gets its pose in this frame.
+void ReplayRecord::Track::meshes(const hwhost::Vessel &v, long frame) {
+    for (const hwhost::MeshSlot &s : v.meshes) {
+        size_t k = 0;
+        while (k < slots.size() && slots[k].index != s.index) ++k;
+        if (k == slots.size()) {
+            Slot slot{frame, s.index, s.ofs, s.visibility, slot_groups(s), {}, {}};
+            for (const hwhost::MeshGroup &g : s.geometry.groups) slot.rest.push_back(g.vertices);
+            slot.last = slot.rest;
+            slots.push_back(std::move(slot));
+            continue;
         }
-        for (size_t i = 0; i < v.thrusters.size() && i < t.levels.size(); ++i) {
-            double level = v.thrusters[i]->level;
-            if (level == t.levels[i]) continue;
-            t.levels[i] = level;
-            append(t.level_changes,
-                   frame_list(frame, std::to_string(i) + "," + num(level, "%.4g")));
+        Slot &slot = slots[k];
+        for (size_t g = 0; g < s.geometry.groups.size() && g < slot.rest.size(); ++g) {
+            const std::vector<hwhost::MeshVertex> &now = s.geometry.groups[g].vertices;
+            if (same_vertices(now, slot.last[g])) continue;
+            slot.last[g] = now;
+            GroupPose pose = fit_group_pose(slot.rest[g], now, kPoseTolerance);
+            append(poses, frame_list(frame, std::to_string(k) + "," + std::to_string(g) + "," +
+                                                pose_json(pose)));
         }
+    }
+}
 
-        std::string td;
-        for (const VECTOR3 &p : v.touchdown) {
-            if (!td.empty()) td += ",";
-            put_vector(td, p);
-        }
-        if (td != t.last_touchdown) append(t.touchdown, frame_list(frame, "[" + td + "]"));
-        t.last_touchdown = td;
-        std::string cam;
-        put_vector(cam, v.camera.offset);
-        cam += ",";
-        put_vector(cam, v.camera.direction);
-        if (cam != t.last_camera) append(t.camera, frame_list(frame, cam));
-        t.last_camera = cam;
+// Thrusters and docks where they are when the vessel is first seen.
+void ReplayRecord::Track::parts(const hwhost::Vessel &v) {
+    if (seen_parts) return;
+    seen_parts = true;
+    for (const auto &th : v.thrusters) {
+        std::string item = "{\"pos\":";
+        put_vector(item, th->pos);
+        item += ",\"dir\":";
+        put_vector(item, th->dir);
+        item += ",\"max\":" + num(th->maxth) + "}";
+        append(thrusters, item);
+    }
+    levels.assign(v.thrusters.size(), 0);
+    for (const auto &d : v.docks) {
+        std::string item = "{\"pos\":";
+        put_vector(item, d->pos);
+        item += ",\"dir\":";
+        put_vector(item, d->dir);
+        append(docks, item + "}");
+    }
+}
 
-        // Attachment points: a change of place or of link.
-        t.points.resize(std::max(t.points.size(), v.attachments.size()));
-        for (size_t i = 0; i < v.attachments.size(); ++i) {
-            const hwhost::Attachment &a = *v.attachments[i];
-            Track::Point now{a.pos, a.dir, -1, -1};
-            if (a.peer) {
-                auto peer = live_.find(a.peer->owner);
-                if (peer != live_.end()) {
-                    now.peer_vessel = int(peer->second);
-                    const auto &list = a.peer->owner->attachments;
-                    for (size_t j = 0; j < list.size(); ++j)
-                        if (list[j].get() == a.peer) now.peer_point = int(j);
-                }
-            }
-            Track::Point &was = t.points[i];
-            bool same = frame > t.from && std::memcmp(&now.pos, &was.pos, sizeof now.pos) == 0 &&
-                        std::memcmp(&now.dir, &was.dir, sizeof now.dir) == 0 &&
-                        now.peer_vessel == was.peer_vessel && now.peer_point == was.peer_point;
-            if (same) continue;
-            was = now;
-            std::string item = std::to_string(i) + "," + json_string(a.name) + "," +
-                               (a.toparent ? "1" : "0") + ",";
-            put_vector(item, a.pos);
-            item += ",";
-            put_vector(item, a.dir);
-            item += "," + std::to_string(now.peer_vessel) + "," + std::to_string(now.peer_point);
-            append(t.point_changes, frame_list(frame, item));
+void ReplayRecord::Track::thruster_levels(const hwhost::Vessel &v, long frame) {
+    for (size_t i = 0; i < v.thrusters.size() && i < levels.size(); ++i) {
+        double level = v.thrusters[i]->level;
+        if (level == levels[i]) continue;
+        levels[i] = level;
+        append(level_changes, frame_list(frame, std::to_string(i) + "," + num(level, "%.4g")));
+    }
+}
+
+// The touchdown points (the gear sequence switches them) and the cockpit
+// camera, when they change.
+void ReplayRecord::Track::touchdown_and_camera(const hwhost::Vessel &v, long frame) {
+    std::string td;
+    for (const VECTOR3 &p : v.touchdown) {
+        if (!td.empty()) td += ",";
+        put_vector(td, p);
+    }
+    if (td != last_touchdown) append(touchdown, frame_list(frame, "[" + td + "]"));
+    last_touchdown = td;
+    std::string cam;
+    put_vector(cam, v.camera.offset);
+    cam += ",";
+    put_vector(cam, v.camera.direction);
+    if (cam != last_camera) append(camera, frame_list(frame, cam));
+    last_camera = cam;
+}
+
+// Attachment points: a change of place or of link.
+void ReplayRecord::Track::attachment_points(const hwhost::Vessel &v, long frame, const Live &live) {
+    points.resize(std::max(points.size(), v.attachments.size()));
+    for (size_t i = 0; i < v.attachments.size(); ++i) {
+        const hwhost::Attachment &a = *v.attachments[i];
+        Point now{true, a.pos, a.dir, -1, -1};
+        auto peer = a.peer ? live.find(a.peer->owner) : live.end();
+        if (peer != live.end()) {
+            now.peer_vessel = int(peer->second);
+            const auto &list = a.peer->owner->attachments;
+            for (size_t j = 0; j < list.size(); ++j)
+                if (list[j].get() == a.peer) now.peer_point = int(j);
         }
+        Point &was = points[i];
+        bool same = was.stored && std::memcmp(&now.pos, &was.pos, sizeof now.pos) == 0 &&
+                    std::memcmp(&now.dir, &was.dir, sizeof now.dir) == 0 &&
+                    now.peer_vessel == was.peer_vessel && now.peer_point == was.peer_point;
+        if (same) continue;
+        was = now;
+        std::string item =
+            std::to_string(i) + "," + json_string(a.name) + "," + (a.toparent ? "1" : "0") + ",";
+        put_vector(item, a.pos);
+        item += ",";
+        put_vector(item, a.dir);
+        item += "," + std::to_string(now.peer_vessel) + "," + std::to_string(now.peer_point);
+        append(point_changes, frame_list(frame, item));
     }
 }
 
