@@ -171,8 +171,10 @@ void view_usage(std::FILE *out) {
                 "also with --root.\n");
 }
 
-int view_main(int argc, char **argv) {
-    Options o;
+namespace {
+
+// The arguments, and into the simulator root; the exit code on a fault, else 0.
+int prepare(int argc, char **argv, Options &o) {
     std::vector<std::string> operands;
     std::string error;
     if (!read_options(kViewOptions, argc, argv, o, operands, error) || operands.size() != 1 ||
@@ -190,22 +192,17 @@ int view_main(int argc, char **argv) {
     o.target = operands[0];
     std::string dir = executable_dir();
     if (!dir.empty()) hw_platform_add_search_dir((dir + "/..").c_str());  // <build>/modules
-    if (!o.root.empty()) {
-        o.html = from_here(o.html);
-        if (hw::path_exists(hw::resolve_path(o.target.c_str()).c_str()))
-            o.target = from_here(hw::resolve_path(o.target.c_str()));
-        if (!hwhost::set_root(o.root)) {
-            report("view", "cannot enter the simulator root \"" + o.root + "\"");
-            return 1;
-        }
-    }
-    hwhost::set_journal_enabled(false);
-    std::string title;
-    if (!load(o, title, error) || !hwhost::focus()) {
-        report("view", error.empty() ? "no vessel to show" : error);
-        hwhost::reset();
-        return 1;
-    }
+    if (o.root.empty()) return 0;
+    o.html = from_here(o.html);
+    if (hw::path_exists(hw::resolve_path(o.target.c_str()).c_str()))
+        o.target = from_here(hw::resolve_path(o.target.c_str()));
+    if (hwhost::set_root(o.root)) return 0;
+    report("view", "cannot enter the simulator root \"" + o.root + "\"");
+    return 1;
+}
+
+// The script's frames, recorded, and the page written; false with the error.
+bool record(const Options &o, const std::string &title, std::string &error) {
     long frames = 0;
     std::vector<KeyAction> keys = play_each_sequence(*hwhost::focus(), o.dt, frames);
     RunCsv csv;
@@ -214,27 +211,34 @@ int view_main(int argc, char **argv) {
     ReplayRecord replay;
     csv.row(hwhost::sim_time(), "");
     replay.look(0, hwhost::sim_time(), "");
-    int status = 0;
-    for (long f = 1; f <= frames && status == 0; ++f) {
-        if (apply_keys(keys, "view", f, true, error)) {
-            hwhost::step(o.dt);
-            apply_keys(keys, "view", f, false, error);
-        } else {
-            report("view", error);
-            status = 1;
-        }
+    for (long f = 1; f <= frames; ++f) {
+        // Key presses only: nothing the script does can fail.
+        apply_keys(keys, "view", f, true, error);
+        hwhost::step(o.dt);
+        apply_keys(keys, "view", f, false, error);
         csv.row(hwhost::sim_time(), keys_pressed(keys, f));
         replay.look(f, hwhost::sim_time(), keys_pressed(keys, f));
     }
     csv.close(error);
     hwhost::end_run();
-    if (status == 0 && !write_replay_page(o.html, replay.json(title, csv_text), error)) {
-        report("view", error);
-        status = 1;
-    }
-    if (status == 0) std::printf("replay page %s, %ld frames\n", o.html.c_str(), frames);
+    if (!write_replay_page(o.html, replay.json(title, csv_text), error)) return false;
+    std::printf("replay page %s, %ld frames\n", o.html.c_str(), frames);
+    return true;
+}
+
+}  // namespace
+
+int view_main(int argc, char **argv) {
+    Options o;
+    if (int status = prepare(argc, argv, o)) return status;
+    hwhost::set_journal_enabled(false);
+    std::string title, error;
+    bool ok = load(o, title, error) && hwhost::focus();
+    if (!ok && error.empty()) error = "no vessel to show";
+    ok = ok && record(o, title, error);
+    if (!ok) report("view", error);
     hwhost::reset();
-    return status;
+    return ok ? 0 : 1;
 }
 
 }  // namespace hwsim
