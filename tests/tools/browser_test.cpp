@@ -2,7 +2,6 @@
 // its animation sheet and a plot; the pictures are not blank, and known
 // elements show their colours where the sheet says they are.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,41 +9,10 @@
 #include <fstream>
 #include <set>
 
+#include "browser_util.h"
 #include "tool_test_util.h"
 
 namespace {
-
-std::string Chromium() {
-    for (const char *name : {"chromium", "chromium-browser"}) {
-        std::string probe = std::string("command -v ") + name + " >/dev/null 2>&1";
-        if (std::system(probe.c_str()) == 0) return name;
-    }
-    return "";
-}
-
-struct Picture {
-    unsigned width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    const unsigned char *At(double x, double y) const {
-        unsigned px = unsigned(std::lround(x)), py = unsigned(std::lround(y));
-        if (px >= width || py >= height) return nullptr;
-        return &rgba[(size_t(py) * width + px) * 4];
-    }
-};
-
-bool ReadPng(const std::string &path, Picture &p) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    p.width = image.width;
-    p.height = image.height;
-    p.rgba.resize(PNG_IMAGE_SIZE(image));
-    bool ok = png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return ok;
-}
 
 // Renders an SVG file at its own size, one pixel a unit.
 bool Render(const std::string &browser, const std::string &svg, const Sheet &sheet,

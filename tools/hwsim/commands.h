@@ -14,6 +14,8 @@ int run_main(int argc, char **argv);
 void run_usage(std::FILE *out);
 int draw_main(int argc, char **argv);
 void draw_usage(std::FILE *out);
+int view_main(int argc, char **argv);
+void view_usage(std::FILE *out);
 int plot_main(int argc, char **argv);
 void plot_usage(std::FILE *out);
 int lint_main(int argc, char **argv);

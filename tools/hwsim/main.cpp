@@ -30,6 +30,8 @@ const Subcommand kSubcommands[] = {
     {"lint", lint_main, "check definition files: what the reader drops or bends, with file:line",
      lint_usage},
     {"draw", draw_main, "draw a vessel's views and animation tree in SVG", draw_usage},
+    {"view", view_main, "write a vessel's replay page with each sequence played in turn",
+     view_usage},
     {"plot", plot_main, "draw columns of a run's CSV against time in SVG", plot_usage},
 };
 

@@ -5,14 +5,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commands.h"
 #include "hwhost/control.h"
+#include "key_apply.h"
 #include "options.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
+#include "replay_meshes.h"
+#include "replay_page.h"
+#include "replay_record.h"
 #include "run_csv.h"
 #include "run_keys.h"
 #include "sequence_watch.h"
@@ -31,6 +36,9 @@ struct Options {
     bool show = false;    // the vessel summaries after loading
     std::string csv;      // --csv OUT: a row per frame
     bool strict = false;  // a class without configuration is an error
+    std::string replay;   // --replay OUT: the page of the run
+    std::string meshes;   // --meshes-at FRAME:OUT: the posed meshes at a frame
+    long meshes_frame = -1;
 };
 
 bool parse_number(const char *text, long &out) {
@@ -98,6 +106,22 @@ const Option<Options> kRunOptions[] = {
      [](Options &o, const char *v, std::string &) {
          o.csv = v;
          return true;
+     }},
+    {"--replay", "OUT",
+     "writes the run as one page to open in a browser (offline):\n"
+     "the vessels in 3D as the host posed them, frame by frame, with\n"
+     "a timeline, marks and a plot of the CSV columns",
+     [](Options &o, const char *v, std::string &) {
+         o.replay = v;
+         return true;
+     }},
+    {"--meshes-at", "FRAME:OUT",
+     "writes every vessel's meshes as posed at the end of FRAME\n"
+     "(0: as loaded) to OUT, in JSON",
+     [](Options &o, const char *v, std::string &error) {
+         if (parse_meshes_at(v, o.meshes_frame, o.meshes)) return true;
+         error = "--meshes-at wants FRAME:OUT, not \"" + std::string(v) + "\"";
+         return false;
      }},
     {"--strict", nullptr,
      "a ship whose class has no class configuration is an error, as\n"
@@ -199,73 +223,6 @@ class Watcher {
     std::vector<hwhost::HudText> hud_;
 };
 
-// The script's other actions, before the frame. Returns why the action
-// cannot be done, or "".
-std::string apply_other(const KeyAction &a) {
-    switch (a.kind) {
-        case KeyAction::COMMAND:
-            if (!hwhost::invoke_command(a.text)) return "no command \"" + a.text + "\"";
-            break;
-        case KeyAction::CLICK: {
-            std::vector<hwhost::Dialog *> open = hwhost::open_dialogs();
-            if (open.empty()) return "no dialog open to click in";
-            hwhost::press_control(open.back()->hwnd, a.id);
-            break;
-        }
-        case KeyAction::VC:
-            hwhost::load_vc(a.id);  // the vessel may refuse a position, as in the simulator
-            break;
-        case KeyAction::FOCUS:
-            if (hwhost::Vessel *v = hwhost::find_vessel(a.text))
-                hwhost::set_focus(v);
-            else
-                return "no vessel \"" + a.text + "\"";
-            break;
-        default:
-            break;
-    }
-    return "";
-}
-
-bool is_key(const KeyAction &a) {
-    return a.kind == KeyAction::PRESS || a.kind == KeyAction::HOLD || a.kind == KeyAction::RELEASE;
-}
-
-// The key events of the frame's actions: before the frame, or after it
-// (where a press is released).
-void apply_key(const KeyAction &a, bool before) {
-    bool down_now = before && a.kind != KeyAction::RELEASE;
-    bool up_now =
-        (before && a.kind == KeyAction::RELEASE) || (!before && a.kind == KeyAction::PRESS);
-    if (down_now) {
-        for (unsigned m : a.modifiers) hwhost::key_event(m, true);
-        hwhost::key_event(a.key, true);
-    } else if (up_now) {
-        hwhost::key_event(a.key, false);
-        for (unsigned m : a.modifiers) hwhost::key_event(m, false);
-    }
-}
-
-// The script's actions of the frame. An action that cannot be done ends the
-// run: false, with the error at its line of the script.
-bool apply_keys(const std::vector<KeyAction> &actions, const std::string &script, long frame,
-                bool before, std::string &error) {
-    for (const KeyAction &a : actions) {
-        if (a.frame != frame) continue;
-        if (is_key(a)) {
-            apply_key(a, before);
-            continue;
-        }
-        if (!before) continue;
-        std::string why = apply_other(a);
-        if (!why.empty()) {
-            error = script + ":" + std::to_string(a.line) + ": " + why;
-            return false;
-        }
-    }
-    return true;
-}
-
 // A module may end the process itself (a vessel without definition file does);
 // what the world recorded up to then is still shown.
 Watcher *g_watch = nullptr;
@@ -295,6 +252,15 @@ int prepare(int argc, char **argv, Options &o, std::vector<KeyAction> &keys) {
         report("run", error);
         return 2;
     }
+    if (o.meshes_frame > o.frames) {
+        report("run", "--meshes-at " + std::to_string(o.meshes_frame) +
+                          " is after the last frame (" + std::to_string(o.frames) + ")");
+        return 2;
+    }
+    if (!o.replay.empty() && !replay_page_built()) {
+        report("run", "--replay: " + replay_page_missing());
+        return 1;
+    }
     return 0;
 }
 
@@ -308,6 +274,8 @@ bool enter_root(Options &o) {
     if (o.root.empty()) return true;
     o.save = from_here(o.save);
     o.csv = from_here(o.csv);
+    o.replay = from_here(o.replay);
+    o.meshes = from_here(o.meshes);
     std::string here = find_scenario(o.scenario);
     if (hw::path_exists(hw::resolve_path(here.c_str()).c_str()))
         o.scenario = from_here(hw::resolve_path(here.c_str()));
@@ -316,10 +284,30 @@ bool enter_root(Options &o) {
     return false;
 }
 
+// The posed meshes, when --meshes-at names this frame; false when they cannot be written.
+bool meshes_at(const Options &o, long frame) {
+    std::string error;
+    if (frame != o.meshes_frame || write_posed_meshes(o.meshes, frame, error)) return true;
+    report("run", error);
+    return false;
+}
+
+// The page of the run where --replay says; the exit code.
+int write_replay(const Options &o, const ReplayRecord &replay, const std::string &csv) {
+    std::string error;
+    if (write_replay_page(o.replay, replay.json(o.scenario, csv), error)) {
+        std::printf("replay page %s\n", o.replay.c_str());
+        return 0;
+    }
+    report("run", error);
+    return 1;
+}
+
 // The frames with the script's actions; false when an action cannot be done.
 bool run_frames(const Options &o, const std::vector<KeyAction> &keys, Watcher &watch,
-                SequenceWatch &sequences, RunCsv &csv) {
+                SequenceWatch &sequences, RunCsv &csv, ReplayRecord *replay) {
     std::string error;
+    if (!meshes_at(o, 0)) return false;
     for (long f = 1; f <= o.frames; ++f) {
         char when[32];
         std::snprintf(when, sizeof when, "[frame %ld]", f);
@@ -334,6 +322,8 @@ bool run_frames(const Options &o, const std::vector<KeyAction> &keys, Watcher &w
             return false;
         }
         csv.row(hwhost::sim_time(), keys_pressed(keys, f));
+        if (replay) replay->look(f, hwhost::sim_time(), keys_pressed(keys, f));
+        if (!meshes_at(o, f)) return false;
         sequences.look(when, stdout);
         if (o.frames >= 1000 && f % (o.frames / 10) == 0)  // long runs: every tenth
             std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
@@ -376,12 +366,15 @@ int run_main(int argc, char **argv) {
     SequenceWatch sequences;
     sequences.look("[load]", stdout);
     RunCsv csv;
-    std::string error;
-    if (!o.csv.empty() && !csv.open(o.csv, error)) {
+    std::string error, csv_text;
+    std::unique_ptr<ReplayRecord> replay;
+    if (!o.replay.empty()) replay = std::make_unique<ReplayRecord>();
+    if ((!o.csv.empty() || replay) && !csv.open(o.csv, error, replay ? &csv_text : nullptr)) {
         report("run", error);
         return 1;
     }
     csv.row(hwhost::sim_time(), "");
+    if (replay) replay->look(0, hwhost::sim_time(), "");
     if (o.show) {
         for (hwhost::Vessel *v : hwhost::vessels()) {
             print_vessel_summary(*v, stdout);
@@ -391,11 +384,12 @@ int run_main(int argc, char **argv) {
         print_cockpit(hwhost::cockpit(), stdout);
     }
     // A run cut short by its script saves nothing: OUT keeps what it held.
-    int status = run_frames(o, keys, watch, sequences, csv) ? save(o) : 1;
+    int status = run_frames(o, keys, watch, sequences, csv, replay.get()) ? save(o) : 1;
     if (!csv.close(error)) {
         report("run", error);
         status = 1;
     }
+    if (replay && status == 0) status = write_replay(o, *replay, csv_text);
     hwhost::end_run();
     watch.show("[end]");
     g_watch = nullptr;

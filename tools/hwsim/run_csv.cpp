@@ -1,9 +1,7 @@
 #include "run_csv.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "hwhost/control.h"
+#include "output_file.h"
 #include "sequence_watch.h"
 
 namespace hwsim {
@@ -52,14 +50,13 @@ RunCsv::~RunCsv() {
     if (out_) std::fclose(out_);
 }
 
-bool RunCsv::open(const std::string &path, std::string &error) {
-    errno = 0;
-    out_ = std::fopen(path.c_str(), "wb");
-    if (!out_) {
-        error =
-            "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
+bool RunCsv::open(const std::string &path, std::string &error, std::string *copy) {
+    copy_ = copy;
+    if (path.empty() && !copy) {
+        error = "no file to write the rows to";
         return false;
     }
+    if (!path.empty() && !(out_ = open_output(path, error))) return false;
     path_ = path;
     std::string head = "time,keys";
     for (hwhost::Vessel *v : hwhost::vessels()) {
@@ -78,12 +75,12 @@ bool RunCsv::open(const std::string &path, std::string &error) {
         sequences_.push_back(seqs.size());
         attachments_.push_back(v->attachments.size());
     }
-    std::fprintf(out_, "%s\n", head.c_str());
+    put(head);
     return true;
 }
 
 void RunCsv::row(double time, const std::string &keys) {
-    if (!out_) return;
+    if (!out_ && !copy_) return;
     std::string line = number(time) + "," + csv_field(keys);
     for (size_t k = 0; k < vessels_.size(); ++k) {
         hwhost::Vessel *v = hwhost::find_vessel(vessels_[k]);
@@ -108,16 +105,19 @@ void RunCsv::row(double time, const std::string &keys) {
         for (size_t i = 0; i < attachments_[k]; ++i)
             line += i < v->attachments.size() && v->attachments[i]->peer ? ",1" : ",0";
     }
-    std::fprintf(out_, "%s\n", line.c_str());
+    put(line);
+}
+
+void RunCsv::put(const std::string &line) {
+    if (out_) std::fprintf(out_, "%s\n", line.c_str());
+    if (copy_) *copy_ += line + "\n";
 }
 
 bool RunCsv::close(std::string &error) {
     if (!out_) return true;
-    bool ok = std::ferror(out_) == 0;
-    ok = std::fclose(out_) == 0 && ok;
+    std::FILE *out = out_;
     out_ = nullptr;
-    if (!ok) error = "writing '" + path_ + "' failed";
-    return ok;
+    return close_output(out, path_, error);
 }
 
 }  // namespace hwsim

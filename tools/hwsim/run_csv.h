@@ -16,14 +16,17 @@ class RunCsv {
   public:
     ~RunCsv();
     // Opens the file and writes the header row for the vessels there are now.
-    bool open(const std::string &path, std::string &error);
+    // With `copy`, every line also goes there; with it an empty path writes no file.
+    bool open(const std::string &path, std::string &error, std::string *copy = nullptr);
     // keys: what the key script pressed before this frame ("K", "Shift+1"),
     // blank-separated.
     void row(double time, const std::string &keys);
     bool close(std::string &error);
 
   private:
+    void put(const std::string &line);
     std::FILE *out_ = nullptr;
+    std::string *copy_ = nullptr;
     std::string path_;
     std::vector<std::string> vessels_;             // by name: a vessel may go
     std::vector<size_t> sequences_, attachments_;  // counts at the header

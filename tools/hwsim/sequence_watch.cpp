@@ -35,9 +35,8 @@ std::string binding_name(const kxhdll_animinfo &a) {
     return "key " + (modifier ? key_name(modifier) + "+" + key_name(key) : key_name(key));
 }
 
-// The sequence records of the definition file of the vessel's class, read
-// with the definition reader as the vessel module reads them; none when the
-// class has no such file or the reader cannot be loaded.
+}  // namespace
+
 bool read_sequences(const hwhost::Vessel &v, kxhdll_general &general, kxhdll_data &data) {
     std::string file = hwhost::class_config_file(v.class_name);
     if (file.empty()) return false;
@@ -50,6 +49,8 @@ bool read_sequences(const hwhost::Vessel &v, kxhdll_general &general, kxhdll_dat
     // the library is left loaded.
     return make_vessel != nullptr;
 }
+
+namespace {
 
 // The arm's joints, each with the sequence that moves it, that sequence's
 // key, and its value now: range_min at position 0 to range_max at 1, as the

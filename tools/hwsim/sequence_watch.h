@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hwhost/state.h"
+#include "kx_var.h"
 
 namespace hwsim {
 
@@ -31,6 +32,11 @@ class SequenceWatch {
   private:
     std::map<std::string, std::vector<SequenceState>> seen_;  // by vessel name
 };
+
+// The sequence records of the definition file of the vessel's class, read
+// with the definition reader as the vessel module reads them; false when the
+// class has no such file or the reader cannot be loaded.
+bool read_sequences(const hwhost::Vessel &v, kxhdll_general &general, kxhdll_data &data);
 
 // "  sequences: N" and one line per sequence: its key by name (from the
 // definition file of the vessel's class), state, position and components;
