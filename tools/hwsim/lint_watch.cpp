@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "lint_keys.h"
 #include "platform/ascii.h"
@@ -13,6 +14,21 @@ namespace hwsim {
 namespace {
 
 constexpr size_t kLongestLine = 255;  // characters the reader keeps of a line
+
+// The lengths of the name prefixes the watch reads a number or digit after.
+constexpr size_t kSequencePrefix = sizeof "anim_seq_" - 1;
+constexpr size_t kComponentPrefix = sizeof "anim_comp_" - 1;
+constexpr size_t kJointPrefix = sizeof "joint_" - 1;  // joint_N_seq
+constexpr size_t kTipPrefix = sizeof "tip_" - 1;      // tip_N
+
+// The number after a section name's prefix ("anim_seq_12": 12).
+int section_number(const std::string &name, size_t prefix) {
+    return trel::text_to_int(name.c_str() + std::min(prefix, name.size()));
+}
+
+// The keys with a digit of their own share their row: the digit makes them
+// distinct, as one row per digit beyond the rows of any table.
+constexpr int kRowsPerDigit = 1000;
 
 std::string upper(const std::string &text) {
     std::string out = text;
@@ -215,7 +231,8 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
     if (kind >= 0 && !section_.component) note_header(kind);
-    if (section_.sequence) sequence_lines_.push_back({trel::text_to_int(section_name + 9), line_});
+    if (section_.sequence)
+        sequence_lines_.push_back({section_number(section_.name, kSequencePrefix), line_});
     if (flags.parent_point) ++parent_points_;
 }
 
@@ -268,8 +285,8 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     // The key's identity in its section: its row, and for the keys with a
     // digit in their name (joint_N_seq, tip_N) the digit too.
     int identity = row;
-    if (role == KeyRole::joint) identity += 1000 * key[6];
-    if (role == KeyRole::tip) identity += 1000 * key[4];
+    if (role == KeyRole::joint) identity += kRowsPerDigit * key[kJointPrefix];
+    if (role == KeyRole::tip) identity += kRowsPerDigit * key[kTipPrefix];
     const int first = section_.keys.first_line(identity, line_);
     if (first)
         findings_.warn(line_, label(),
@@ -300,7 +317,7 @@ void DefinitionWatch::note_role(std::string_view key, KeyRole role) {
             mesh_names.push_back(KeyUse{line_, label(), std::string(first)});
             break;
         case KeyRole::tip: {
-            const size_t n = size_t(key[4] - '1');
+            const size_t n = size_t(key[kTipPrefix] - '1');
             if (tips.size() <= n) tips.resize(n + 1, KeyUse{0, "", ""});
             tips[n] = KeyUse{line_, label(), std::string(first)};
             break;
@@ -363,145 +380,150 @@ bool DefinitionWatch::plain_numbers(const KeyCheck &check) const {
     return values_.first_odd >= n;
 }
 
+// By ValueForm, in its order: a text takes anything.
+const DefinitionWatch::FormCheck DefinitionWatch::kFormChecks[] = {
+    &DefinitionWatch::check_scalar,    // number
+    &DefinitionWatch::check_scalar,    // integer
+    &DefinitionWatch::check_scalar,    // vector
+    &DefinitionWatch::check_scalar,    // range
+    &DefinitionWatch::check_list,      // list
+    nullptr,                           // text
+    &DefinitionWatch::check_axis,      // axis
+    &DefinitionWatch::check_key_name,  // key
+    &DefinitionWatch::check_type,      // type
+};
+
 void DefinitionWatch::check_value(std::string_view key, const KeyCheck &check) {
-    const KeyInfo *info = check.info;
-    if (!info) return;
+    static_assert(std::size(kFormChecks) == size_t(ValueForm::type) + 1,
+                  "a check for every value form");
+    if (!check.info) return;
+    const FormCheck form_check = kFormChecks[size_t(check.info->form)];
+    if (form_check) (this->*form_check)(key, check);
+}
+
+// As many values as the key takes: fewer read 0, more are ignored, and
+// whole numbers one too many read as a decimal comma.
+void DefinitionWatch::check_count(std::string_view key, size_t expected) {
     const LineValues &values = values_;
-    const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
-    const size_t expected = check.expected;
-    const bool whole = check.whole;
-    if (expected) {
-        bool comma = values.size() > expected && values.size() <= expected * 2;
-        for (size_t i = 0; comma && i < values.size(); ++i)
-            comma = values.forms[i] == NumberForm::whole;
-        if (values.size() < expected) {
-            findings_.warn(line_, label(),
-                           where() + " takes " + std::to_string(expected) + " value" +
-                               (expected > 1 ? "s" : "") + ", the line gives " +
-                               std::to_string(values.size()) + ": the missing ones read 0");
-        } else if (comma) {
-            std::string joined;
-            for (size_t i = 0; i < values.size(); ++i)
-                joined.append(i ? "," : "").append(values[i]);
-            findings_.warn(
-                line_, label(),
-                where() + ": a decimal comma? " + quoted(joined) + " splits at \",\" into " +
-                    std::to_string(values.size()) + " values, of which the first " +
-                    (expected == 1 ? std::string("is") : std::to_string(expected) + " are") +
-                    " read; the decimal point is \".\"");
-        } else if (values.size() > expected) {
-            findings_.warn(line_, label(),
-                           where() + " takes " + std::to_string(expected) + " value" +
-                               (expected > 1 ? "s" : "") + ", the line gives " +
-                               std::to_string(values.size()) + ": the rest is ignored");
-        }
-    }
-    if (check.numeric) {
-        const size_t used = expected ? std::min(expected, values.size()) : values.size();
-        for (size_t i = 0; i < used; ++i) {
-            const std::string_view v = values[i];
-            const NumberForm form = values.forms[i];
-            if (whole ? form != NumberForm::whole : form == NumberForm::none) {
-                const std::string reads =
-                    whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
-                          : number_text(trel::text_to_float(v.data(), v.size()));
-                findings_.warn(line_, label(),
-                               where() + ": " + quoted(std::string(v)) + " is not a " +
-                                   (whole ? "whole number" : "number") + "; it reads as " + reads);
-            } else if (whole && !fits_int32(v)) {
-                findings_.warn(line_, label(),
-                               where() + ": " + std::string(v) + " is out of range");
-            } else if (form == NumberForm::exponent &&
-                       trel::text_to_float(v.data(), v.size()) == 0.0 &&
-                       std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
-                // Beyond a double (or below its smallest): the reader gives 0.
-                findings_.warn(line_, label(),
-                               where() + ": " + std::string(v) + " is out of range; it reads as 0");
-            }
-        }
-    }
-    if (info->form == ValueForm::list && values.size() > size_t(trel::kListMax))
-        findings_.warn(line_, label(), where() + ": only the first 50 numbers are read");
-    const std::string_view first = values.empty() ? std::string_view() : values[0];
-    const bool lettered = info->form == ValueForm::axis || info->form == ValueForm::key ||
-                          info->form == ValueForm::type;
-    if (lettered) {
-        lowered_.assign(first);
-        for (char &c : lowered_) c = hw::ascii_lower(c);
-    }
-    const std::string &lowered = lowered_;
-    if (info->form == ValueForm::axis && lowered != "x" && lowered != "y" && lowered != "z")
+    const size_t given = values.size();
+    const auto takes = [&] {
+        return quoted(std::string(key)) + " takes " + std::to_string(expected) + " value" +
+               (expected > 1 ? "s" : "") + ", the line gives " + std::to_string(given);
+    };
+    bool comma = given > expected && given <= expected * 2;
+    for (size_t i = 0; comma && i < given; ++i) comma = values.forms[i] == NumberForm::whole;
+    if (given < expected) {
+        findings_.warn(line_, label(), takes() + ": the missing ones read 0");
+    } else if (comma) {
+        std::string joined;
+        for (size_t i = 0; i < given; ++i) joined.append(i ? "," : "").append(values[i]);
         findings_.warn(line_, label(),
-                       where() + ": " + quoted(std::string(first)) + " is not x, y or z: ignored");
-    if (info->form == ValueForm::key && !first.empty()) {
-        bool found = false;
-        for (int i = 0, n = trel::key_code_count(); i < n && !found; ++i)
-            found = std::string_view(trel::key_code_text(i)) == lowered;
-        if (!found)
-            findings_.warn(line_, label(),
-                           "key " + quoted(std::string(first)) +
-                               " is not in the key table: the sequence gets no key; keys that "
-                               "work: " +
-                               key_table_text());
+                       quoted(std::string(key)) + ": a decimal comma? " + quoted(joined) +
+                           " splits at \",\" into " + std::to_string(given) +
+                           " values, of which the first " +
+                           (expected == 1 ? std::string("is") : std::to_string(expected) + " are") +
+                           " read; the decimal point is \".\"");
+    } else if (given > expected) {
+        findings_.warn(line_, label(), takes() + ": the rest is ignored");
     }
-    if (info->form == ValueForm::type) type_text_ = lowered;
+}
+
+// Each value the reader takes is a number of the key's kind, in range.
+void DefinitionWatch::check_numbers(std::string_view key, const KeyCheck &check) {
+    const LineValues &values = values_;
+    const bool whole = check.whole;
+    const size_t used = check.expected ? std::min(check.expected, values.size()) : values.size();
+    for (size_t i = 0; i < used; ++i) {
+        const std::string_view v = values[i];
+        const NumberForm form = values.forms[i];
+        if (whole ? form != NumberForm::whole : form == NumberForm::none) {
+            const std::string reads = whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
+                                            : number_text(trel::text_to_float(v.data(), v.size()));
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + quoted(std::string(v)) + " is not a " +
+                               (whole ? "whole number" : "number") + "; it reads as " + reads);
+        } else if (whole && !fits_int32(v)) {
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + std::string(v) + " is out of range");
+        } else if (form == NumberForm::exponent && trel::text_to_float(v.data(), v.size()) == 0.0 &&
+                   std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
+            // Beyond a double (or below its smallest): the reader gives 0.
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + std::string(v) +
+                               " is out of range; it reads as 0");
+        }
+    }
+}
+
+// A number, a whole number, a vector or a range: a fixed count of numbers.
+void DefinitionWatch::check_scalar(std::string_view key, const KeyCheck &check) {
+    check_count(key, check.expected);
+    check_numbers(key, check);
+    if (check.role != KeyRole::duration || values_.empty() || values_.forms[0] == NumberForm::none)
+        return;
     // The reader's own conversion: what it takes for the duration.
-    if (check.role == KeyRole::duration && !values.empty() && values.forms[0] != NumberForm::none &&
-        trel::text_to_float(first.data(), first.size()) < 1.0)
+    const std::string_view first = values_[0];
+    if (trel::text_to_float(first.data(), first.size()) < 1.0)
         findings_.warn(line_, label(),
                        "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");
 }
 
+void DefinitionWatch::check_list(std::string_view key, const KeyCheck &check) {
+    check_numbers(key, check);
+    if (values_.size() > size_t(trel::kListMax))
+        findings_.warn(line_, label(),
+                       quoted(std::string(key)) + ": only the first 50 numbers are read");
+}
+
+// The first value in lower case, as the reader compares letters.
+const std::string &DefinitionWatch::lowered_first() {
+    lowered_.assign(values_.empty() ? std::string_view() : values_[0]);
+    for (char &c : lowered_) c = hw::ascii_lower(c);
+    return lowered_;
+}
+
+void DefinitionWatch::check_axis(std::string_view key, const KeyCheck &) {
+    const std::string &lowered = lowered_first();
+    if (lowered != "x" && lowered != "y" && lowered != "z")
+        findings_.warn(line_, label(),
+                       quoted(std::string(key)) + ": " +
+                           quoted(std::string(values_.empty() ? std::string_view() : values_[0])) +
+                           " is not x, y or z: ignored");
+}
+
+void DefinitionWatch::check_key_name(std::string_view, const KeyCheck &) {
+    if (values_.empty() || values_[0].empty()) return;
+    const std::string &lowered = lowered_first();
+    for (int i = 0, n = trel::key_code_count(); i < n; ++i)
+        if (std::string_view(trel::key_code_text(i)) == lowered) return;
+    findings_.warn(line_, label(),
+                   "key " + quoted(std::string(values_[0])) +
+                       " is not in the key table: the sequence gets no key; keys that work: " +
+                       key_table_text());
+}
+
+// The type is said when the reader drops the component (note_component).
+void DefinitionWatch::check_type(std::string_view, const KeyCheck &) {
+    type_text_ = lowered_first();
+}
+
 void DefinitionWatch::on_note(trel::Note note, int32_t value) {
     using trel::Note;
-    // The component's section number, for the notes about components.
-    const auto id = [this] {
-        return trel::text_to_int(section_.name.c_str() + std::strlen("anim_comp_"));
-    };
     switch (note) {
         case Note::sequence_out_of_order:
-            dropped_sequences_[trel::text_to_int(section_.name.c_str() + 9)] = section_.line;
-            findings_.error(section_.line, label(),
-                            "sequence dropped: sequences are numbered 0, 1, 2 ... in file order, "
-                            "and the next one here is " +
-                                std::to_string(value));
+            note_sequence(value);
             break;
         case Note::component_no_sequence:
-            homeless_.push_back(
-                {value, ComponentSource{section_.line, id(), value, -1, name_here()}});
-            break;
-        case Note::component_unknown_type: {
-            std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
-            findings_.error(section_.line, label(),
-                            "unknown component type " + quoted(type_text_) +
-                                ": the component is dropped" +
-                                did_you_mean(closest(type_text_, types)));
-            break;
-        }
+        case Note::component_unknown_type:
         case Note::component_added:
-            components.push_back(
-                ComponentSource{section_.line, id(), seq_value_, value, name_here()});
-            if (!seq_given_)
-                findings_.warn(section_.line, label(),
-                               "the component names no sequence (seq): it joins sequence 0");
+            note_component(note, value);
             break;
         case Note::key_not_in_table:
             break;  // said at the key's line
         case Note::flame_no_thruster:
-            findings_.error(section_.line, label(),
-                            "no thruster for this flame: no [CONFIG] before it created one (it "
-                            "needs fuel_mass, isp and a thrust other than 0); the flame is "
-                            "dropped");
-            break;
         case Note::attitude_bad_axis:
-            findings_.error(section_.line, label(),
-                            "the attitude flame names no axis (rot_axis or lin_axis = x, y or "
-                            "z): the flame is dropped");
-            break;
         case Note::attitude_bad_sense:
-            findings_.error(section_.line, label(),
-                            "the attitude flame's sense (rot_cw, lin_cw) is not 0 or 1: the flame "
-                            "is dropped");
+            note_flame(note);
             break;
         case Note::arm_key_before_joint:
             findings_.warn(line_, label(),
@@ -512,6 +534,44 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
             joint_lines.push_back(line_);
             break;
     }
+}
+
+void DefinitionWatch::note_sequence(int32_t needed) {
+    dropped_sequences_[section_number(section_.name, kSequencePrefix)] = section_.line;
+    findings_.error(section_.line, label(),
+                    "sequence dropped: sequences are numbered 0, 1, 2 ... in file order, and "
+                    "the next one here is " +
+                        std::to_string(needed));
+}
+
+void DefinitionWatch::note_component(trel::Note note, int32_t value) {
+    const int id = section_number(section_.name, kComponentPrefix);
+    if (note == trel::Note::component_no_sequence) {
+        homeless_.push_back({value, ComponentSource{section_.line, id, value, -1, name_here()}});
+    } else if (note == trel::Note::component_unknown_type) {
+        std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
+        findings_.error(section_.line, label(),
+                        "unknown component type " + quoted(type_text_) +
+                            ": the component is dropped" +
+                            did_you_mean(closest(type_text_, types)));
+    } else {
+        components.push_back(ComponentSource{section_.line, id, seq_value_, value, name_here()});
+        if (!seq_given_)
+            findings_.warn(section_.line, label(),
+                           "the component names no sequence (seq): it joins sequence 0");
+    }
+}
+
+void DefinitionWatch::note_flame(trel::Note note) {
+    const char *why =
+        note == trel::Note::flame_no_thruster
+            ? "no thruster for this flame: no [CONFIG] before it created one (it needs "
+              "fuel_mass, isp and a thrust other than 0); the flame is dropped"
+        : note == trel::Note::attitude_bad_axis
+            ? "the attitude flame names no axis (rot_axis or lin_axis = x, y or z): the flame "
+              "is dropped"
+            : "the attitude flame's sense (rot_cw, lin_cw) is not 0 or 1: the flame is dropped";
+    findings_.error(section_.line, label(), why);
 }
 
 size_t DefinitionWatch::name_here() {

@@ -5,6 +5,7 @@
 #ifndef HWSIM_LINT_WATCH_H
 #define HWSIM_LINT_WATCH_H
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,17 +41,16 @@ enum class KeyRole {
 using trel::NumberForm;
 
 // The keys given in one section, by their identity (on_key): the rows of a
-// kind's table below 64 in a mask, the others (with a digit of their own)
-// in a list.
+// kind's table below 64 in a bit set, the others (with a digit of their
+// own) in a list.
 class SectionKeys {
   public:
     // The line where `identity` was first given, or 0 when this one at
     // `line` is the first.
     int first_line(int identity, int line) {
-        if (identity >= 0 && identity < 64) {
-            const uint64_t bit = uint64_t(1) << identity;
-            if (mask_ & bit) return lines_[identity];
-            mask_ |= bit;
+        if (identity >= 0 && identity < kRows) {
+            if (given_.test(size_t(identity))) return lines_[identity];
+            given_.set(size_t(identity));
             lines_[identity] = line;
             return 0;
         }
@@ -60,13 +60,14 @@ class SectionKeys {
         return 0;
     }
     void clear() {
-        mask_ = 0;
+        given_.reset();
         others_.clear();
     }
 
   private:
-    uint64_t mask_ = 0;
-    int lines_[64] = {};  // read only where the mask has the bit
+    static constexpr int kRows = 64;  // more than any kind's table has
+    std::bitset<kRows> given_;
+    int lines_[kRows] = {};  // read only where given_ has the bit
     std::vector<std::pair<int, int>> others_;
 };
 
@@ -144,7 +145,22 @@ class DefinitionWatch : public trel::ParseObserver {
     void read_values(const trel::LineText &text, const KeyCheck &check);
     bool plain_numbers(const KeyCheck &check) const;
     void note_role(std::string_view key, KeyRole role);
+    // The checks of a key's value, one per value form (kFormChecks).
     void check_value(std::string_view key, const KeyCheck &check);
+    void check_count(std::string_view key, size_t expected);
+    void check_numbers(std::string_view key, const KeyCheck &check);
+    void check_scalar(std::string_view key, const KeyCheck &check);
+    void check_list(std::string_view key, const KeyCheck &check);
+    void check_axis(std::string_view key, const KeyCheck &check);
+    void check_key_name(std::string_view key, const KeyCheck &check);
+    void check_type(std::string_view key, const KeyCheck &check);
+    using FormCheck = void (DefinitionWatch::*)(std::string_view, const KeyCheck &);
+    static const FormCheck kFormChecks[];
+    const std::string &lowered_first();
+    // The notes of the reader's commit steps, by what they are about.
+    void note_sequence(int32_t needed);
+    void note_component(trel::Note note, int32_t value);
+    void note_flame(trel::Note note);
     void check_header_line();
     void note_header(int kind);
     void check_repeated_sections();
