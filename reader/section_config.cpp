@@ -88,6 +88,10 @@ const KeyRow<parse_info_rec> kConfigKeys[] = {
      [](parse_info_rec &s, const LineText &t) { set_land_pt(s, &kxhdll_tdinfo::pt2, t); }},
     {"land_pt3",
      [](parse_info_rec &s, const LineText &t) { set_land_pt(s, &kxhdll_tdinfo::pt3, t); }},
+    // Our own key: the sequence whose rest at 1 selects the land set (and at
+    // 0 the launch set). Without it no sequence switches the sets.
+    {"gear_seq",
+     [](parse_info_rec &, const LineText &t) { general().gear_anim = value_int(t, 1); }},
 };
 
 const KeyIndex kConfigIndex(kConfigKeys);

@@ -63,7 +63,7 @@ TEST(HwsimDraw, TheSampleHasEveryKindOfElementWithItsTitle) {
         {"view-top", "Top view, from above"},
         {"view-front", "Front view, from ahead"},
         {"side-thruster-0", "thruster 0 (main) at (0, 0, 0), thrust along (0, 0, 1), 24000 N"},
-        {"top-flame-0", "exhaust 0 of thruster 0 at (0, 0, -3.4), along (0, 0, 1), length 6 m"},
+        {"top-flame-0", "exhaust 0 of thruster 0 at (0, 0, -3.4), along (0, 0, -1), length 6 m"},
         {"front-touchdown-launch",
          "launch touchdown points (0, -1.6, 2.4), (-1.8, -1.6, -2.1), (1.8, -1.6, -2.1)"},
         {"side-touchdown-land", "land touchdown points (0, -2.1, 2.4)"},

@@ -16,6 +16,7 @@
 #include "definition_file.h"
 #include "lint_findings.h"
 #include "lint_headers.h"
+#include "lint_keys.h"
 #include "observer.h"
 #include "reader/text.h"  // the reader's, not the module's
 
@@ -34,7 +35,19 @@ enum class KeyRole {
     joint,
     hud,
     mfd_left,
-    mfd_right
+    mfd_right,
+    groups,      // a component's
+    parent,      // a component's
+    comp_range,  // a component's range
+    rot_axis,    // an exhaust's
+    lin_axis,
+    rot_cw,
+    lin_cw,
+    flame_dir,
+    launch_pt,  // [CONFIG]: a point of the launch set, or cog
+    land_pt,
+    gear_seq,
+    seq_key  // a sequence's key
 };
 
 // What a value's text is as a number: the reader's own grammar tells.
@@ -76,8 +89,17 @@ struct ComponentSource {
     int line;  // its header
     int id;
     int seq;
-    int index;    // within its sequence's components
-    size_t name;  // where its section name begins in the watch's names
+    int index;        // within its sequence's components
+    size_t name;      // where its section name begins in the watch's names
+    int groups_line;  // the lines of its keys the reader took, 0 none
+    int parent_line;
+};
+
+// Where a delivered flame came from: its header and its dir line (0 none).
+struct FlameSource {
+    int line;
+    int dir_line;
+    std::string section;
 };
 
 struct KeyUse {
@@ -116,6 +138,12 @@ class DefinitionWatch : public trel::ParseObserver {
     std::vector<KeyUse> tips;          // tip_N lines, by N - 1
     int config_line = 0, vc_line = 0;  // first [CONFIG] and [VC] headers
     std::vector<int> module_sections;  // [PAYLOAD_n] and [UMMU] header lines
+    bool has_payload = false, has_crew = false;
+    std::vector<FlameSource> flames;  // one per delivered flame, in order
+    // The last line of a key of each touchdown set ("cog" for the launch
+    // set), 0 none, and of gear_seq.
+    int launch_line = 0, land_line = 0, gear_line = 0;
+    std::vector<KeyUse> sequence_keys;  // the key lines of sequences, value lower-cased
 
   private:
     // What the watch does with a key of a section kind, by its row.
@@ -125,6 +153,7 @@ class DefinitionWatch : public trel::ParseObserver {
         bool numeric;     // its values are numbers
         bool whole;       // whole numbers
         size_t expected;  // values it takes, 0 for a list
+        ValueSign sign;
     };
     struct Section {
         int line = 0;
@@ -132,6 +161,7 @@ class DefinitionWatch : public trel::ParseObserver {
         int kind = -1;
         const std::string *family = &kNone;
         bool vc = false, component = false, sequence = false, arm = false;
+        bool exhaust = false, attitude = false;
         const KeyCheck *checks = nullptr;  // its kind's rows of key_checks_
         SectionKeys keys;
     };
@@ -145,6 +175,11 @@ class DefinitionWatch : public trel::ParseObserver {
     void read_values(const trel::LineText &text, const KeyCheck &check);
     bool plain_numbers(const KeyCheck &check) const;
     void note_role(std::string_view key, KeyRole role);
+    void note_exhaust_role(KeyRole role);
+    void check_sign(std::string_view key, ValueSign sign);
+    void check_range_order();
+    void end_section();  // after its commit step's notes
+    std::string digit_key_hint(const std::string &name, const std::vector<std::string> &keys) const;
     // The checks of a key's value, one per value form (kFormChecks).
     void check_value(std::string_view key, const KeyCheck &check);
     void check_count(std::string_view key, size_t expected);
@@ -183,6 +218,16 @@ class DefinitionWatch : public trel::ParseObserver {
     std::map<int, int> dropped_sequences_;                   // number -> header line
     bool seq_given_ = false;
     int seq_value_ = 0;
+    // The key lines of the current section that its commit notes point at.
+    struct SectionLines {
+        int groups = 0, parent = 0, type = 0;
+        int rot_axis = 0, lin_axis = 0;    // any value
+        int rot_valid = 0, lin_valid = 0;  // the last of x, y or z
+        int rot_cw = 0, lin_cw = 0, dir = 0;
+        int rot_sense = -1, lin_sense = -1;
+        bool flame_dropped = false;
+    };
+    SectionLines lines_;
     std::string type_text_ = "rotation";
     // The current key line's values (positions 1 on), trimmed, and for a key
     // of numbers their number forms: in a room for the most a line holds,
@@ -202,6 +247,7 @@ class DefinitionWatch : public trel::ParseObserver {
     struct KindFlags {
         bool config = false, vc = false, component = false, sequence = false, arm = false;
         bool parent_point = false;
+        bool exhaust = false, attitude = false;
         bool adds = false;  // given again, its keys write into the same elements
         size_t name_length = 0;
         size_t first_key = 0;  // its first row in key_checks_
