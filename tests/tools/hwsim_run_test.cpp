@@ -44,6 +44,25 @@ TEST(HwsimRun, ActionThatCannotBeDoneEndsTheRun) {
     }
 }
 
+// Actions after the run's last frame are not done: the run says so with the
+// script's line, and runs the frames it was given.
+TEST(HwsimRun, ActionAfterTheLastFrameIsSaid) {
+    const std::string root = sim_root();
+    hw_test::write_file(root + "/late.keys",
+                        "2 press Space\n# later\n6 press Space\n7 press Space\n9 focus Crate\n");
+    hw_test::Outcome r = hw_test::run_program(HWSIM, "run Demo --frames 5 --keys late.keys", root);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("hwsim run: late.keys:3: frame 6 is after the run's last frame 5 "
+                         "(--frames): the action is not done (nor 2 after it)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("[end]"), std::string::npos) << r.out;
+    hw_test::Outcome whole =
+        hw_test::run_program(HWSIM, "run Demo --frames 9 --keys late.keys", root);
+    EXPECT_EQ(whole.code, 0) << whole.err;
+    EXPECT_EQ(whole.err.find("after the run's last frame"), std::string::npos) << whole.err;
+}
+
 TEST(HwsimRun, ScriptThatCanBeDoneRunsToTheEnd) {
     const std::string root = sim_root();
     hw_test::write_file(root + "/fine.keys", "2 press Space\n3 focus Crate\n");
