@@ -73,6 +73,24 @@ TEST(HwsimRun, ScriptThatCanBeDoneRunsToTheEnd) {
     EXPECT_NE(r.out.find("[end] log: testvessel: ExitModule"), std::string::npos) << r.out;
 }
 
+// --show lists a sequence's components as the definition gives them, and
+// says which the assembly drops: an id the hierarchy never reaches and a
+// second component of one id in a sequence.
+TEST(HwsimRun, ShowSaysWhichComponentsAreDropped) {
+    const fs::path root = fs::path(trel_test::scratch_dir()) / "dropped";
+    fs::remove_all(root);
+    fs::copy(EXAMPLES, root, fs::copy_options::recursive);
+    const fs::path tug = root / "Config" / "Vessels" / "Tug.cfg";
+    hw_test::write_file(tug.string(), hw_test::read_file(tug.string()) +
+                                          "\n[ANIM_COMP_40]\nseq = 1\nrot_axis = (1,0,0)\n"
+                                          "[ANIM_COMP_5]\nseq = 1\nrot_axis = (1,0,0)\n");
+    hw_test::Outcome r = hw_test::run_program(HWSIM, "run Tug --frames 1 --show", root.string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(", components 5, 6, 40 (dropped), 5 (dropped)\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(", components 1, 2, 3, 4\n"), std::string::npos) << r.out;
+}
+
 TEST(HwsimRun, OptionsOfLaterUseAreTaken) {
     const std::string root = sim_root();
     hw_test::Outcome r =
