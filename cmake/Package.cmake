@@ -43,6 +43,8 @@ if(hw_from GREATER -1)
 endif()
 file(WRITE ${CMAKE_BINARY_DIR}/package/Hullwright.md "${hw_guide}")
 install(FILES ${CMAKE_BINARY_DIR}/package/Hullwright.md DESTINATION Doc)
+# The mesh format for authors, beside the guide.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/mesh-format.md DESTINATION Doc)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Hullwright)
