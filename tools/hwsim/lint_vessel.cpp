@@ -1,7 +1,9 @@
 #include "lint_vessel.h"
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hwhost/flight_bindings.h"
@@ -91,6 +93,10 @@ void check_touchdown(const kxhdll_general &g, const kxhdll_data &d, const Defini
 
 void check_flames(const kxhdll_general &g, const kxhdll_data &d, const DefinitionWatch &w,
                   Findings &findings) {
+    // A file that repeats a section repeats its finding: each text made once.
+    std::map<std::tuple<std::string, double, double, double, double, double, double>,
+             Findings::Said>
+        said;
     for (int32_t i = 0; i < g.exh_count; ++i) {
         const kxhdll_exhinfo &e = d.exh[i];
         if (e.th_index < 0 || e.th_index >= g.th_count) continue;
@@ -98,23 +104,30 @@ void check_flames(const kxhdll_general &g, const kxhdll_data &d, const Definitio
         if (dot(flame, thrust) <= 0.0) continue;
         const FlameSource *src = size_t(i) < w.flames.size() ? &w.flames[size_t(i)] : nullptr;
         const int line = src ? (src->dir_line ? src->dir_line : src->line) : 0;
-        findings.warn(line, src ? src->section : "",
-                      "the flame's dir " + vector_text(e.dir) +
-                          " points along its thruster's "
-                          "thrust " +
-                          vector_text(d.th[e.th_index].dir) +
-                          ": a flame leaves the nozzle against the thrust, so it runs through the "
-                          "hull (give dir " +
-                          vector_text(-thrust.x + 0.0, -thrust.y + 0.0, -thrust.z + 0.0) + ")");
+        const std::string section = src ? w.section_of(*src) : "";
+        auto at = said.find({section, flame.x, flame.y, flame.z, thrust.x, thrust.y, thrust.z});
+        if (at == said.end()) {
+            const std::string text =
+                "the flame's dir " + vector_text(e.dir) + " points along its thruster's thrust " +
+                vector_text(d.th[e.th_index].dir) +
+                ": a flame leaves the nozzle against the thrust, so it runs through the hull "
+                "(give dir " +
+                vector_text(-thrust.x + 0.0, -thrust.y + 0.0, -thrust.z + 0.0) + ")";
+            at = said.emplace(std::make_tuple(section, flame.x, flame.y, flame.z, thrust.x,
+                                              thrust.y, thrust.z),
+                              findings.keep(section, text))
+                     .first;
+        }
+        findings.add_said(line, Severity::warning, at->second);
     }
 }
 
 namespace {
 
 // What the module itself does on a key, and when.
-std::string module_use(const std::string &key, const kxhdll_general &g, const DefinitionWatch &w) {
-    if (key == "a" && g.attach_count > 0) return "the module, which switches the attachment mode";
-    if (key == "j" && w.has_payload) return "the module, which releases the next payload";
+std::string module_use(char key, const kxhdll_general &g, const DefinitionWatch &w) {
+    if (key == 'a' && g.attach_count > 0) return "the module, which switches the attachment mode";
+    if (key == 'j' && w.has_payload) return "the module, which releases the next payload";
     // Alt+digit ejects crew, but with Alt held no sequence runs: no press
     // does both.
     return "";
@@ -136,14 +149,16 @@ const char *modifier_text(unsigned char modifiers) {
 }  // namespace
 
 void check_sequence_keys(const kxhdll_general &g, const DefinitionWatch &w, Findings &findings) {
-    for (const KeyUse &use : w.sequence_keys) {
+    for (const SequenceKey &use : w.sequence_keys) {
         int32_t code = -1;
-        for (int i = 0, n = trel::key_code_count(); i < n; ++i)
-            if (use.value == trel::key_code_text(i)) code = trel::key_code_value(i);
+        for (int i = 0, n = trel::key_code_count(); i < n && use.key; ++i) {
+            const char *text = trel::key_code_text(i);
+            if (text[0] == use.key && text[1] == '\0') code = trel::key_code_value(i);
+        }
         if (code < 0) continue;  // no key: said at its line
-        const std::string name(1, hw::ascii_upper(use.value[0]));
+        const std::string name(1, hw::ascii_upper(use.key));
         std::vector<std::string> also;
-        const std::string module = module_use(use.value, g, w);
+        const std::string module = module_use(use.key, g, w);
         if (!module.empty()) also.push_back(module);
         // A binding without modifier reacts with any held, so every host
         // binding of the key acts on the same press.
@@ -154,7 +169,7 @@ void check_sequence_keys(const kxhdll_general &g, const DefinitionWatch &w, Find
         if (also.empty()) continue;
         std::string text;
         for (size_t i = 0; i < also.size(); ++i) text += (i ? "; " : "") + also[i];
-        findings.warn(use.line, use.section,
+        findings.warn(use.line, w.section_of(use),
                       "key " + name + " is also taken by " + text +
                           ": a press does more than run the sequence (choose another key)");
     }

@@ -352,7 +352,8 @@ void DefinitionWatch::note_role(std::string_view key, KeyRole role) {
             check_range_order();
             break;
         case KeyRole::seq_key:
-            sequence_keys.push_back(KeyUse{line_, label(), lowered_first()});
+            sequence_keys.push_back(SequenceKey{
+                line_, name_here(), first.size() == 1 ? hw::ascii_lower(first[0]) : '\0'});
             break;
         case KeyRole::launch_pt:
             launch_line = line_;
@@ -673,7 +674,8 @@ void DefinitionWatch::note_exhaust_role(KeyRole role) {
 // What only the section as a whole shows, once its commit step has spoken.
 void DefinitionWatch::end_section() {
     if (!section_.exhaust) return;
-    if (!lines_.flame_dropped) flames.push_back(FlameSource{section_.line, lines_.dir, label()});
+    if (!lines_.flame_dropped)
+        flames.push_back(FlameSource{section_.line, lines_.dir, name_here()});
     if (section_.attitude && lines_.rot_valid && lines_.lin_valid)
         findings_.warn(lines_.lin_valid, label(),
                        "the attitude flame names both rot_axis (line " +

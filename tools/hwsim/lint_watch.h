@@ -99,7 +99,15 @@ struct ComponentSource {
 struct FlameSource {
     int line;
     int dir_line;
-    std::string section;
+    size_t name;  // where its section name begins in the watch's names
+};
+
+// A sequence's key line: the key's letter or digit in lower case, 0 for a
+// text of more than one character (no key of the table).
+struct SequenceKey {
+    int line;
+    size_t name;  // where its section name begins in the watch's names
+    char key;
 };
 
 struct KeyUse {
@@ -123,9 +131,9 @@ class DefinitionWatch : public trel::ParseObserver {
     bool needs_raw_lines() const { return !full_lines_.empty() || !module_sections.empty(); }
     void check_cut_lines(const FileLines &raw);
     // "[ANIM_COMP_3]": the section a component came from.
-    std::string section_of(const ComponentSource &c) const {
-        return label_of(component_names_.data() + c.name);
-    }
+    std::string section_of(const ComponentSource &c) const { return name_label(c.name); }
+    std::string section_of(const FlameSource &f) const { return name_label(f.name); }
+    std::string section_of(const SequenceKey &k) const { return name_label(k.name); }
 
     std::vector<ComponentSource> components;
     std::vector<int> joint_lines;
@@ -143,7 +151,7 @@ class DefinitionWatch : public trel::ParseObserver {
     // The last line of a key of each touchdown set ("cog" for the launch
     // set), 0 none, and of gear_seq.
     int launch_line = 0, land_line = 0, gear_line = 0;
-    std::vector<KeyUse> sequence_keys;  // the key lines of sequences, value lower-cased
+    std::vector<SequenceKey> sequence_keys;
 
   private:
     // What the watch does with a key of a section kind, by its row.
@@ -199,7 +207,8 @@ class DefinitionWatch : public trel::ParseObserver {
     void check_header_line();
     void note_header(int kind);
     void check_repeated_sections();
-    size_t name_here();  // the current section's name, kept for a component
+    size_t name_here();  // the current section's name, kept for a later finding
+    std::string name_label(size_t name) const { return label_of(component_names_.data() + name); }
     std::string label() const { return label_of(section_.name); }
     static std::string label_of(std::string_view name);
 
@@ -211,8 +220,8 @@ class DefinitionWatch : public trel::ParseObserver {
     std::vector<Repeat> repeats_;
     std::unordered_map<int, size_t> repeated_;  // the first line of a repeated name -> its texts
     std::vector<Findings::Said> repeat_texts_;
-    std::string component_names_;                   // component section names, each ended by a NUL
-    std::vector<std::pair<int, bool>> full_lines_;  // 255-character lines: line, a header
+    std::string component_names_;  // component and flame section names, each ended by a NUL
+    std::vector<std::pair<int, bool>> full_lines_;           // 255-character lines: line, a header
     std::vector<std::pair<int, int>> sequence_lines_;        // sequence headers: number, line
     std::vector<std::pair<int, ComponentSource>> homeless_;  // seq, component
     std::map<int, int> dropped_sequences_;                   // number -> header line
