@@ -54,7 +54,7 @@ void BM_DrawWhole(benchmark::State &state) {
         make_vessel(&g, &d, file().path.c_str(), "Bench");
         hwsim::PosedVessel pose;
         hwsim::pose_vessel(g, d, {}, pose);
-        hwsim::DrawInput in{"Bench", &g, &d, &pose};
+        hwsim::DrawInput in{"Bench", &g, &d, &pose, false};
         bytes = hwsim::draw_views(in).size() + hwsim::draw_anim_tree(in).size();
         benchmark::DoNotOptimize(bytes);
     }
@@ -86,7 +86,7 @@ void BM_Views(benchmark::State &state) {
     const Parsed &p = parsed();
     hwsim::PosedVessel pose;
     hwsim::pose_vessel(p.g, p.d, {}, pose);
-    hwsim::DrawInput in{"Bench", &p.g, &p.d, &pose};
+    hwsim::DrawInput in{"Bench", &p.g, &p.d, &pose, false};
     for (auto _ : state) benchmark::DoNotOptimize(hwsim::draw_views(in).size());
 }
 
@@ -94,7 +94,7 @@ void BM_AnimationSheet(benchmark::State &state) {
     const Parsed &p = parsed();
     hwsim::PosedVessel pose;
     hwsim::pose_vessel(p.g, p.d, {}, pose);
-    hwsim::DrawInput in{"Bench", &p.g, &p.d, &pose};
+    hwsim::DrawInput in{"Bench", &p.g, &p.d, &pose, false};
     for (auto _ : state) benchmark::DoNotOptimize(hwsim::draw_anim_tree(in).size());
 }
 

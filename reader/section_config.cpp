@@ -81,6 +81,9 @@ const KeyRow<ParseState> kConfigKeys[] = {
     {"land_pt1", [](ParseState &s, const LineText &t) { set_land_pt(s, &kxhdll_tdinfo::pt1, t); }},
     {"land_pt2", [](ParseState &s, const LineText &t) { set_land_pt(s, &kxhdll_tdinfo::pt2, t); }},
     {"land_pt3", [](ParseState &s, const LineText &t) { set_land_pt(s, &kxhdll_tdinfo::pt3, t); }},
+    // Our own key: the sequence whose rest at 1 selects the land set (and at
+    // 0 the launch set). Without it no sequence switches the sets.
+    {"gear_seq", [](ParseState &, const LineText &t) { general().gear_anim = value_int(t, 1); }},
 };
 
 const KeyIndex kConfigIndex(kConfigKeys);

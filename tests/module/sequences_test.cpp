@@ -172,15 +172,19 @@ TEST_F(Sequences, PostStepStepsWithTheFramesTimeStep) {
 
 // The sample's door, as the module built it from the text: key K opens it
 // over its eight seconds, and the host shows it open.
-TEST(SampleDoor, OpensOnItsKey) {
-    TestRoot root(Reader::Real);
+hwhost::Vessel *LoadSampleTug(TestRoot &root) {
     root.AddClass("Tug");
     const std::string cfg =
         std::string(HW_TEST_SOURCE_DIR) + "/../../examples/Config/Vessels/Tug.cfg";
     const std::string text = hw_test::read_file(cfg);
-    ASSERT_FALSE(text.empty()) << cfg;
+    EXPECT_FALSE(text.empty()) << cfg;
     root.Write("Config/Vessels/Tug.cfg", text);
-    hwhost::Vessel *v = hwhost::create_vessel("Tug1", "Tug");
+    return hwhost::create_vessel("Tug1", "Tug");
+}
+
+TEST(SampleDoor, OpensOnItsKey) {
+    TestRoot root(Reader::Real);
+    hwhost::Vessel *v = LoadSampleTug(root);
     ASSERT_NE(v, nullptr) << LogText();
     hwhost::set_focus(v);
     hwhost::key_event(OAPI_KEY_K, true);
@@ -193,6 +197,26 @@ TEST(SampleDoor, OpensOnItsKey) {
     for (const std::string &line : hwhost::saved_state_lines(v))
         if (line == "SEQ 0 2 1.0000") stopped = true;
     EXPECT_TRUE(stopped);
+}
+
+// The sample's gear (its gear_seq): G lowers it over four seconds, and once
+// it rests at 1 the tug stands on its land points, 0.5 m lower.
+TEST(SampleGear, StandsOnTheLandPointsOnceDown) {
+    TestRoot root(Reader::Real);
+    hwhost::Vessel *v = LoadSampleTug(root);
+    ASSERT_NE(v, nullptr) << LogText();
+    hwhost::set_focus(v);
+    hwhost::step(0.05);
+    EXPECT_EQ(v->touchdown[0].y, -1.6);
+    hwhost::key_event(OAPI_KEY_G, true);
+    hwhost::step(0.05);
+    hwhost::key_event(OAPI_KEY_G, false);
+    for (int f = 0; f < 40; ++f) hwhost::step(0.05);
+    EXPECT_EQ(v->touchdown[0].y, -1.6) << "halfway down";
+    for (int f = 0; f < 60; ++f) hwhost::step(0.05);
+    EXPECT_EQ(v->touchdown[0].y, -2.1);
+    EXPECT_EQ(v->touchdown[1].x, -1.8);
+    EXPECT_EQ(v->touchdown[2].z, -2.1);
 }
 
 }  // namespace

@@ -85,6 +85,23 @@ TEST(Touchdown, OneKindOfPointsServesForBoth) {
     expect_set(both.d.td[1], 0, 0, -4);
 }
 
+// gear_seq names the sequence whose rest switches the touchdown sets; without
+// it no sequence does.
+TEST(Touchdown, GearSeqNamesTheSwitchingSequence) {
+    const struct {
+        const char *text;
+        int32_t gear;
+    } cases[] = {
+        {"[CONFIG]\nsize = 2\n", -1},
+        {"[CONFIG]\ngear_seq = 1\n", 1},
+        {"[CONFIG]\nGEAR_SEQ = 0 ; the gear\n", 0},
+        {"[CONFIG]\ngear_seq = 2\ngear_seq = 3\n", 3},
+        {"[CONFIG]\ngear_seq = 4\n[CONFIG]\nsize = 1\n", 4},  // a second [CONFIG] keeps it
+        {"[VC]\ngear_seq = 4\n", -1},                         // only [CONFIG] knows it
+    };
+    for (const auto &c : cases) EXPECT_EQ(parse_text(c.text).g.gear_anim, c.gear) << c.text;
+}
+
 TEST(MainMesh, EveryConfigCommitAddsTheMainMesh) {
     auto p = parse_text(
         "[CONFIG]\nmeshname = ' My Ship '\nvisible = 1\n[CONFIG]\n[CONFIG]\nmeshname = Other\n");

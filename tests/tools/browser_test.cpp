@@ -86,9 +86,9 @@ TEST_F(Browser, TheViewsShowKnownElementsInTheirColours) {
     double bx, by, bw, bh;
     ASSERT_TRUE(std::sscanf(sheet.by_id["view-side"].Attr("data-box").c_str(), "%lf %lf %lf %lf",
                             &bx, &by, &bw, &bh) == 4);
-    // The main exhaust flame, orange, in the stern half of the side view.
-    // (A fifth of the way: its middle lies under the airfoil's mark.)
-    Point flame = Along(sheet, "side-flame-0", 0.2);
+    // The main exhaust flame, orange, in the stern half of the side view
+    // (near its nozzle: it leaves the view toward the stern).
+    Point flame = Along(sheet, "side-flame-0", 0.04);
     const unsigned char *c = p.At(flame.x, flame.y);
     ASSERT_NE(c, nullptr);
     EXPECT_LT(flame.x, bx + bw / 2);

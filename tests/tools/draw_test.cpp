@@ -63,7 +63,7 @@ TEST(HwsimDraw, TheSampleHasEveryKindOfElementWithItsTitle) {
         {"view-top", "Top view, from above"},
         {"view-front", "Front view, from ahead"},
         {"side-thruster-0", "thruster 0 (main) at (0, 0, 0), thrust along (0, 0, 1), 24000 N"},
-        {"top-flame-0", "exhaust 0 of thruster 0 at (0, 0, -3.4), along (0, 0, 1), length 6 m"},
+        {"top-flame-0", "exhaust 0 of thruster 0 at (0, 0, -3.4), along (0, 0, -1), length 6 m"},
         {"front-touchdown-launch",
          "launch touchdown points (0, -1.6, 2.4), (-1.8, -1.6, -2.1), (1.8, -1.6, -2.1)"},
         {"side-touchdown-land", "land touchdown points (0, -2.1, 2.4)"},
@@ -76,7 +76,7 @@ TEST(HwsimDraw, TheSampleHasEveryKindOfElementWithItsTitle) {
         {"side-airfoil-0", "vertical lift; the same mark stands for airfoil-1"},
         {"side-arm-tip", "arm tip (0, 1.3, -2.5), direction point (0, 1.3, -2.6)"},
         {"side-mesh0-g4", "mesh 0 Tug\\Hull, group 4 (Right door fore)"},
-        {"scale-bar", "scale bar: 10 m"},
+        {"scale-bar", "scale bar: 2 m"},
         {"legend", "legend"},
     };
     for (const auto &r : rows) {
@@ -131,7 +131,49 @@ TEST(HwsimDraw, ElementsLandWhereTheDefinitionPutsThemToScale) {
     EXPECT_NEAR(At(sheet, "front-thruster-0").x - At(sheet, "front-" + aileron).x, 2.4 * scale,
                 0.02);
     const Element &bar = sheet.by_id["scale-bar"];
-    EXPECT_NEAR(std::atof(bar.Attr("data-px").c_str()), 10 * scale, 0.01);
+    EXPECT_NEAR(std::atof(bar.Attr("data-px").c_str()),
+                std::atof(bar.Attr("data-metres").c_str()) * scale, 0.02);
+}
+
+// A small lander: its 2 m box fills the side view, and the attitude
+// thrusters 15 m out stand at the view's edge with their distance; with
+// --fit all the view takes them in and the box shrinks.
+TEST(HwsimDraw, ASmallVesselFillsItsView) {
+    Scratch s;
+    std::ofstream(s / "Lander.cfg") << "[CONFIG]\nmeshname = Lint\\Box\nfuel_mass = 100\n"
+                                       "isp = 3000\nhover_thrust = 10\nattitude_thrust = 1\n";
+    const auto draw = [&](const std::string &extra) {
+        Outcome r = RunHwsim("draw '" + (s / "Lander.cfg") +
+                                 "' --root '" HW_SOURCE_DIR "/tests/fixtures/lint' --svg '" +
+                                 (s / "v.svg") + "' " + extra,
+                             s.Path());
+        EXPECT_EQ(r.code, 0) << r.err;
+        return ParseSheet(s / "v.svg");
+    };
+    // The share of the side view's width the box's 2 m take.
+    const auto share = [](Sheet &sheet) {
+        double x, y, w, h;
+        EXPECT_EQ(std::sscanf(sheet.by_id["view-side"].Attr("data-box").c_str(), "%lf %lf %lf %lf",
+                              &x, &y, &w, &h),
+                  4);
+        return 2 * std::atof(sheet.by_id["view-side"].Attr("data-scale").c_str()) / w;
+    };
+    Sheet fitted = draw("");
+    ASSERT_TRUE(fitted.well_formed) << fitted.error;
+    EXPECT_GT(share(fitted), 0.6);
+    // Thruster 7, the pitch jet at the nose (z = 15 m): 12.5 m past the
+    // view's edge (the box ends at z = 2, the view half a metre later).
+    const Element &nose = fitted.by_id["side-thruster-7"];
+    EXPECT_NEAR(std::atof(nose.Attr("data-beyond").c_str()), 12.5, 0.01);
+    EXPECT_NE(nose.title.find("(0, 0, 15)"), std::string::npos) << nose.title;
+    EXPECT_NE(nose.title.find("; beyond the view, 12.5 m past its edge"), std::string::npos)
+        << nose.title;
+    Sheet all = draw("--fit all");
+    EXPECT_LT(share(all), 0.1);
+    EXPECT_EQ(all.by_id["side-thruster-7"].Attr("data-beyond"), "");
+    Outcome bad = RunHwsim("draw x.cfg --svg y.svg --fit some", s.Path());
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("--fit wants mesh or all, not \"some\""), std::string::npos) << bad.err;
 }
 
 TEST(HwsimDraw, SequenceStatesMoveTheMeshesAsAScenarioSavedThem) {

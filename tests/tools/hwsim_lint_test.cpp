@@ -54,8 +54,9 @@ const Case kCases[] = {
     {"key outside the table", "[ANIM_SEQ_0]\nkey = P\n", 2, "warning",
      "key \"P\" is not in the key table: the sequence gets no key; keys that work: A B G J K L S"},
     {"group beyond the mesh",
-     ENGINES "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ngroups = 3\nrot_axis = (1,0,0)\n", 7, "error",
-     "uses group 3, but mesh \"Lint\\Box\" has 3 groups (0 to 2); the last is 2 (\"Hatch\")"},
+     ENGINES "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ngroups = 3\nrot_axis = (1,0,0)\n", 9, "error",
+     "uses group 3, but mesh \"Lint\\Box\" has 3 groups (0 to 2); the last is 2 (\"Hatch\"); the "
+     "mesh drops its empty group 2 (\"Empty\"), which shifts the numbers after it"},
     {"value with a unit", "[CONFIG]\nsize = 4.5m\n", 2, "warning", "\"4.5m\" is not a number"},
     // Text and lines.
     {"number with a blank", "[CONFIG]\nfuel_mass = 2 400\n", 2, "warning",
@@ -86,7 +87,7 @@ const Case kCases[] = {
      "its sequence 1 was dropped (line 1)"},
     {"component naming no sequence", "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nrot_axis = (1,0,0)\n", 2,
      "warning", "names no sequence (seq): it joins sequence 0"},
-    {"unknown component type", "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ntype = rotaton\n", 2, "error",
+    {"unknown component type", "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ntype = rotaton\n", 4, "error",
      "unknown component type \"rotaton\": the component is dropped; did you mean"},
     {"rotation without axis", "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\nangle = 90\n", 2, "warning",
      "rotation axis (0, 0, 0)"},
@@ -95,9 +96,9 @@ const Case kCases[] = {
     {"parent with a higher id",
      "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\nrot_axis = (1,0,0)\nparent = 1\n"
      "[ANIM_COMP_1]\nseq = 0\nrot_axis = (1,0,0)\n",
-     2, "warning", "parent 1 is not below the component's own id 0"},
+     5, "warning", "parent 1 is not below the component's own id 0"},
     {"parent naming nothing",
-     "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\nrot_axis = (1,0,0)\nparent = 5\n", 2, "warning",
+     "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\nrot_axis = (1,0,0)\nparent = 5\n", 5, "warning",
      "parent 5 names no component"},
     {"component id never added", "[ANIM_SEQ_0]\n[ANIM_COMP_4]\nseq = 0\nrot_axis = (1,0,0)\n", 2,
      "warning", "component id 4 is never added"},
@@ -108,7 +109,7 @@ const Case kCases[] = {
     {"attitude flame without axis", ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nlength = 1\n", 7,
      "error", "names no axis"},
     {"attitude flame with a bad sense",
-     ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nrot_axis = x\nrot_cw = 2\n", 7, "error",
+     ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nrot_axis = x\nrot_cw = 2\n", 9, "error",
      "sense (rot_cw, lin_cw) is not 0 or 1"},
     {"grapple key before a joint", "[ROBOTIC_ARM]\ngrap_seq = 1\njoint_0_seq = 0\n", 2, "warning",
      "no arm joint yet"},
@@ -121,7 +122,7 @@ const Case kCases[] = {
      8, "warning", "tip points 1 and 2 coincide"},
     // Meshes.
     {"group shifted by a dropped one",
-     ENGINES "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ngroups = 2\nrot_axis = (1,0,0)\n", 7, "warning",
+     ENGINES "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ngroups = 2\nrot_axis = (1,0,0)\n", 9, "warning",
      "group 2 (\"Hatch\") of mesh \"Lint\\Box\"; the mesh drops its empty group 2 (\"Empty\")"},
     {"missing mesh", "[CONFIG]\nmeshname = Lint\\Nothing\n", 2, "error",
      "mesh \"Lint\\Nothing\" not found"},
@@ -129,6 +130,68 @@ const Case kCases[] = {
      "mesh \"Lint\\Broken\" is malformed: "},
     {"HUD group beyond the mesh", ENGINES "[VC]\nmeshname = Lint\\Box\nhud = 5\n", 8, "error",
      "the HUD uses group 5"},
+    // Findings about a key's value stand at the key the reader took, not the header.
+    {"unknown type at its key",
+     "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ntype = spin\nangle = 10\ntype = spin\n", 6, "error",
+     "unknown component type \"spin\""},
+    {"axis that drops the flame at its key",
+     ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nlength = 1\nlin_axis = q\n", 9, "error",
+     "names no axis"},
+    {"the sense of a translation at its key",
+     ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nlin_axis = y\nlin_cw = 5\nrot_cw = 0\n", 9, "error",
+     "sense (rot_cw, lin_cw) is not 0 or 1"},
+    // What the reader takes without a word.
+    {"both axes of an attitude flame",
+     ENGINES "attitude_thrust = 1\n[EX_ATT_1]\nrot_axis = x\nrot_cw = 0\nlin_axis = y\n", 10,
+     "warning",
+     "names both rot_axis (line 8) and lin_axis: the rotation axis wins, lin_axis is "
+     "ignored"},
+    {"range backwards",
+     "[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\nrot_axis = (1,0,0)\nrange = (0.8, 0.2)\n", 5, "warning",
+     "range (0.8, 0.2): its start is after its end"},
+    {"touchdown points on a line",
+     "[CONFIG]\nlaunch_pt1 = (0,0,1)\nlaunch_pt2 = (0,0,2)\nlaunch_pt3 = (0,0,3)\n", 4, "warning",
+     "the touchdown points: the three points lie on one line: they make no plane"},
+    {"touchdown points that coincide",
+     "[CONFIG]\nland_pt1 = (1,0,1)\nland_pt2 = (1,0,1)\nland_pt3 = (0,0,-1)\n", 4, "warning",
+     "the touchdown points: points 1 and 2 coincide"},
+    {"a land set on a line",
+     "[CONFIG]\nlaunch_pt1 = (0,-1,1)\nland_pt1 = (0,-1,1)\nland_pt2 = (0,-1,2)\n"
+     "land_pt3 = (0,-1,3)\n",
+     5, "warning", "land: the three points lie on one line"},
+    {"no empty mass", "[CONFIG]\nempty_mass = 0\n", 2, "warning",
+     "\"empty_mass\": 0 is not above 0"},
+    {"negative size", "[CONFIG]\nsize = -2.5\n", 2, "warning", "\"size\": -2.5 is not above 0"},
+    {"a moment of inertia of 0", "[CONFIG]\npmi = (1, 0, 1)\n", 2, "warning",
+     "\"pmi\": 0 is not above 0"},
+    {"negative thrust", "[CONFIG]\nhover_thrust = -100\n", 2, "warning",
+     "\"hover_thrust\": -100 is negative"},
+    {"negative fuel", "[CONFIG]\nfuel_mass = -1e3\n", 2, "warning",
+     "\"fuel_mass\": -1e3 is negative"},
+    {"sequence key the host flies with", "[ANIM_SEQ_0]\nkey = l\n", 2, "warning",
+     "key L is also taken by the host's flight key L (level with the horizon)"},
+    {"sequence key of the attachment mode", "[PARENT_ATTACH_1]\n[ANIM_SEQ_0]\nkey = A\n", 3,
+     "warning",
+     "key A is also taken by the module, which switches the attachment mode; the host's flight key "
+     "A (hold altitude)"},
+    {"sequence key of the payload release",
+     "[ANIM_SEQ_0]\nkey = J\n[PAYLOAD_0]\nMESHNAME = Lint\\Box\n", 2, "warning",
+     "key J is also taken by the module, which releases the next payload"},
+    {"touchdown point beyond the three", "[CONFIG]\nlaunch_pt4 = (0,0,1)\n", 2, "warning",
+     "unknown key \"launch_pt4\" in [CONFIG]: ignored; only launch_pt1 to launch_pt3 exist"},
+    {"tip beyond the three",
+     "[ROBOTIC_ARM]\njoint_0_seq = 0\n[ANIM_SEQ_0]\n[ANIM_COMP_0]\nseq = 0\ntip_7 = (0,0,1)\n", 6,
+     "warning", "unknown key \"tip_7\" in [ANIM_COMP_0]: ignored; tip_N takes no 7"},
+    {"flame along the thrust", ENGINES "[EX_MAIN_1]\ndir = (0, 0.2, 1)\n", 7, "warning",
+     "the flame's dir (0, 0.2, 1) points along its thruster's thrust (0, 0, 1): a flame leaves the "
+     "nozzle against the thrust"},
+    {"gear sequence that does not exist", "[CONFIG]\ngear_seq = 3\n[ANIM_SEQ_0]\n", 2, "warning",
+     "gear_seq 3 names no sequence (there are 0 to 0)"},
+    {"gear sequence between equal sets", "[CONFIG]\ngear_seq = 0\n[ANIM_SEQ_0]\n", 2, "warning",
+     "the launch and land points are the same, so switching changes nothing"},
+    {"gear sequence that never rests",
+     "[CONFIG]\ngear_seq = 0\nland_pt1 = (0,-1,1)\n[ANIM_SEQ_0]\nrepeat = 1\n", 2, "warning",
+     "the sequence repeats and never comes to rest"},
     // The sections the module reads itself.
     {"payload gap", "[PAYLOAD_0]\nMESHNAME = Lint\\Box\n[PAYLOAD_2]\nMESHNAME = Lint\\Box\n", 3,
      "warning", "[PAYLOAD_2] is never read: the payload list ends at [PAYLOAD_1]"},
@@ -170,6 +233,33 @@ TEST(HwsimLint, ACleanDefinitionSaysNothing) {
     Outcome r = lint("'" + path + "'");
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+// Files of unusual but valid form: nothing to say about any of them.
+TEST(HwsimLint, UnusualButValidFormsSayNothing) {
+    const struct {
+        const char *name;
+        std::string text;
+    } cases[] = {
+        {"Windows line ends", "[CONFIG]\r\nmeshname = Lint\\Box\r\nsize = 2\r\n"},
+        {"lower-case headers and keys", "[config]\nMESHNAME = Lint\\Box\nSize = 2\n"},
+        {"tabs around keys and values", "[CONFIG]\nmeshname\t=\tLint\\Box\nsize\t= 2\t\n"},
+        {"vectors without brackets", "[CONFIG]\nmeshname = Lint\\Box\npmi = 1, 2.5, 3\n"},
+        {"exponents", "[CONFIG]\nmeshname = Lint\\Box\nempty_mass = 4.2e3\nsize = 25E-1\n"},
+        {"no last newline", "[CONFIG]\nmeshname = Lint\\Box\nsize = 2"},
+        {"a working gear",
+         "[CONFIG]\nmeshname = Lint\\Box\nlaunch_pt1 = (0,-1,1)\nlaunch_pt2 = (-1,-1,-1)\n"
+         "launch_pt3 = (1,-1,-1)\nland_pt1 = (0,-2,1)\nland_pt2 = (-1,-2,-1)\n"
+         "land_pt3 = (1,-2,-1)\ngear_seq = 0\n[ANIM_SEQ_0]\nkey = G\n"},
+        {"flames against their thrust",
+         ENGINES "retro_thrust = 1\n[EX_MAIN_1]\ndir = (0, 0, -1)\n[EX_RETRO_1]\ndir = 0, 0, 1\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string path = write_file("valid.cfg", c.text);
+        Outcome r = lint("'" + path + "'");
+        EXPECT_EQ(r.code, 0) << c.name << ": " << r.out << r.err;
+        EXPECT_EQ(r.out, "") << c.name;
+    }
 }
 
 TEST(HwsimLint, TextFormAndManyFilesInOrder) {
@@ -228,6 +318,10 @@ TEST(HwsimLint, BalanceOfTheSample) {
                                                     "weight at 1 g (58839.9 N): it cannot lift"),
               std::string::npos)
         << b.dump(2);
+    // Its gear sequence switches the touchdown sets.
+    EXPECT_EQ(b["notes"].back(),
+              "touchdown: the launch points, and the land points while sequence 1 (gear_seq) "
+              "rests at 1");
 }
 
 TEST(HwsimLint, Arguments) {

@@ -52,6 +52,25 @@ TEST(HwsimRun, ActionThatCannotBeDoneEndsTheRun) {
     }
 }
 
+// Actions after the run's last frame are not done: the run says so with the
+// script's line, and runs the frames it was given.
+TEST(HwsimRun, ActionAfterTheLastFrameIsSaid) {
+    const std::string root = sim_root();
+    hw_test::write_file(root + "/late.keys",
+                        "2 press Space\n# later\n6 press Space\n7 press Space\n9 focus Crate\n");
+    hw_test::Outcome r = hw_test::run_program(HWSIM, "run Demo --frames 5 --keys late.keys", root);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("hwsim run: late.keys:3: frame 6 is after the run's last frame 5 "
+                         "(--frames): the action is not done (nor 2 after it)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("[end]"), std::string::npos) << r.out;
+    hw_test::Outcome whole =
+        hw_test::run_program(HWSIM, "run Demo --frames 9 --keys late.keys", root);
+    EXPECT_EQ(whole.code, 0) << whole.err;
+    EXPECT_EQ(whole.err.find("after the run's last frame"), std::string::npos) << whole.err;
+}
+
 TEST(HwsimRun, ScriptThatCanBeDoneRunsToTheEnd) {
     const std::string root = sim_root();
     hw_test::write_file(root + "/fine.keys", "2 press Space\n3 focus Crate\n");
@@ -60,6 +79,24 @@ TEST(HwsimRun, ScriptThatCanBeDoneRunsToTheEnd) {
     // The focus moved at frame 3, and the run went on to its end.
     EXPECT_NE(r.out.find("[frame 3] hud: (10,10) Crate"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[end] log: testvessel: ExitModule"), std::string::npos) << r.out;
+}
+
+// --show lists a sequence's components as the definition gives them, and
+// says which the assembly drops: an id the hierarchy never reaches and a
+// second component of one id in a sequence.
+TEST(HwsimRun, ShowSaysWhichComponentsAreDropped) {
+    const fs::path root = fs::path(trel_test::scratch_dir()) / "dropped";
+    fs::remove_all(root);
+    fs::copy(EXAMPLES, root, fs::copy_options::recursive);
+    const fs::path tug = root / "Config" / "Vessels" / "Tug.cfg";
+    hw_test::write_file(tug.string(), hw_test::read_file(tug.string()) +
+                                          "\n[ANIM_COMP_40]\nseq = 1\nrot_axis = (1,0,0)\n"
+                                          "[ANIM_COMP_5]\nseq = 1\nrot_axis = (1,0,0)\n");
+    hw_test::Outcome r = hw_test::run_program(HWSIM, "run Tug --frames 1 --show", root.string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(", components 5, 6, 40 (dropped), 5 (dropped)\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(", components 1, 2, 3, 4\n"), std::string::npos) << r.out;
 }
 
 TEST(HwsimRun, OptionsOfLaterUseAreTaken) {

@@ -25,6 +25,7 @@ constexpr const char *kCommand = "draw";
 struct DrawOptions {
     std::string input, svg, anim, vessel, name, root;
     std::vector<std::pair<int, double>> states;
+    bool fit_all = false;
 };
 
 bool parse_state(const char *text, std::pair<int, double> &out) {
@@ -63,6 +64,15 @@ const Option<DrawOptions> kDrawOptions[] = {
      "components with type, groups and their mesh labels, range and\n"
      "parent links",
      [](DrawOptions &o, const char *v, std::string &) { return take_path(o.anim, v); }},
+    {"--fit", "WHAT",
+     "what the views are fitted to: mesh (the default: elements beyond the\n"
+     "meshes at the edge, with their distance) or all (every element too)",
+     [](DrawOptions &o, const char *v, std::string &error) {
+         o.fit_all = std::strcmp(v, "all") == 0;
+         if (o.fit_all || std::strcmp(v, "mesh") == 0) return true;
+         error = "--fit wants mesh or all, not \"" + std::string(v) + "\"";
+         return false;
+     }},
     {"--vessel", "NAME", "the ship of a scenario to draw (default: the focus ship)",
      [](DrawOptions &o, const char *v, std::string &) { return take_path(o.vessel, v); }},
     {"--name", "VESSEL", "the vessel name handed to the reader (default: FILE's base name)",
@@ -299,7 +309,7 @@ int draw_main(int argc, char **argv) {
     PosedVessel pose;
     pose_vessel(def.general, def.data, positions, pose);
     report_meshes(pose);
-    DrawInput in{title, &def.general, &def.data, &pose};
+    DrawInput in{title, &def.general, &def.data, &pose, o.fit_all};
     if (!write_file(o.svg, draw_views(in), error) ||
         (!o.anim.empty() && !write_file(o.anim, draw_anim_tree(in), error))) {
         report(kCommand, error);

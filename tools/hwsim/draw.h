@@ -16,6 +16,9 @@ struct DrawInput {
     const kxhdll_general *general;
     const kxhdll_data *data;
     const PosedVessel *pose;
+    // The views fit the meshes (marks beyond them at the edge, with their
+    // distance), or with `fit_all` every element as well.
+    bool fit_all;
 };
 
 std::string draw_views(const DrawInput &in);

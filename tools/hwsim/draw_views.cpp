@@ -317,8 +317,10 @@ void merge_marks(std::vector<Mark> &marks) {
     marks = std::move(out);
 }
 
+// The box the views show: the meshes' when there are any and `fit_all` is
+// not asked, else the meshes' and every element's.
 Bounds bounds_of(const PosedVessel &p, const std::vector<bool> &outlines, const kxhdll_general &g,
-                 const kxhdll_data &d) {
+                 const kxhdll_data &d, bool fit_all) {
     Bounds b;
     for (size_t i = 0; i < p.meshes.size(); ++i) {
         const hwhost::MeshSlot &s = p.meshes[i];
@@ -326,6 +328,7 @@ Bounds bounds_of(const PosedVessel &p, const std::vector<bool> &outlines, const 
         for (const hwhost::MeshGroup &gr : s.geometry.groups)
             for (const hwhost::MeshVertex &v : gr.vertices) b.add(_V(v.x, v.y, v.z) + s.ofs);
     }
+    if (!fit_all && !b.empty()) return b;
     // Where the elements sit, before their arrows are known.
     for (int32_t i = 0; i < g.th_count; ++i) b.add(vec(d.th[i].pos));
     for (int32_t i = 0; i < g.td_count && i < 2; ++i) {
@@ -350,6 +353,18 @@ double nice_length(double span) {
 
 const std::string kAnchorStyle = "stroke-width:2.5;stroke-linecap:round;fill:none;stroke:";
 
+// A mark whose anchor lies beyond the view: at the view's edge, an arrow
+// toward it and how far beyond the edge it is.
+void draw_beyond(Svg &svg, const View &v, const Mark &m, Point2 a, Point2 edge, double metres) {
+    const double dx = a.x - edge.x, dy = a.y - edge.y, len = std::hypot(dx, dy);
+    const Point2 from{edge.x - dx / len * 16, edge.y - dy / len * 16};
+    svg.arrow(from, edge, 6, kAnchorStyle + m.colour);
+    // The distance inside the view, beside the arrow's tail.
+    const Point2 at{std::min(std::max(from.x - 14, v.x + 2), v.x + v.w - 34),
+                    std::min(std::max(from.y + (dy < 0 ? 14 : -6), v.y + 10), v.y + v.h - 2)};
+    svg.text(at, svg_num(std::round(metres * 10) / 10) + " m", "font-size:10px;fill:" + m.colour);
+}
+
 void draw_mark(Svg &svg, const View &v, const Mark &m) {
     Point2 a = v.at(m.points[0]);
     // Where the mark is on the sheet: its anchor and, for an arrow or a
@@ -358,6 +373,19 @@ void draw_mark(Svg &svg, const View &v, const Mark &m) {
     if (m.points.size() == 2) {
         Point2 b = v.at(m.points[1]);
         attrs += " data-to=\"" + svg_num(b.x) + " " + svg_num(b.y) + "\"";
+    }
+    const Point2 edge{std::min(std::max(a.x, v.x), v.x + v.w),
+                      std::min(std::max(a.y, v.y), v.y + v.h)};
+    const double beyond = std::hypot(a.x - edge.x, a.y - edge.y) / v.scale;
+    if (beyond > 0) {
+        attrs += " data-beyond=\"" + svg_num(beyond) + "\"";
+        svg.open_group(std::string(v.id) + "-" + m.id, kKinds[m.kind].cls,
+                       m.title + "; beyond the view, " + svg_num(std::round(beyond * 10) / 10) +
+                           " m past its edge",
+                       attrs);
+        draw_beyond(svg, v, m, a, edge, beyond);
+        svg.close_group();
+        return;
     }
     svg.open_group(std::string(v.id) + "-" + m.id, kKinds[m.kind].cls, m.title, attrs);
     const std::string stroke = kAnchorStyle + m.colour;
@@ -575,7 +603,7 @@ std::string draw_views(const DrawInput &in) {
     const kxhdll_general &g = *in.general;
     const PosedVessel &p = *in.pose;
     std::vector<bool> outlines = outlines_of(p);
-    Bounds b = bounds_of(p, outlines, g, *in.data);
+    Bounds b = bounds_of(p, outlines, g, *in.data, in.fit_all);
     VECTOR3 span = b.hi - b.lo;
     double extent = std::max({span.x, span.y, span.z, 1e-3});
     double pad = std::max(0.5, 0.08 * extent);
@@ -604,12 +632,18 @@ std::string draw_views(const DrawInput &in) {
     svg.text({margin, 30}, in.title, "font-size:18px;font-weight:bold;fill:#111111");
     svg.text({margin, 52}, positions_text(p), "font-size:12px;fill:#333333");
     for (const View &v : views) {
+        // What reaches beyond the view (a long flame) ends a little past its edge.
+        const std::string clip = "clip-" + std::string(v.id);
+        const double room = 10;
+        svg.clip_rect(clip, v.x - room, v.y - room, v.w + 2 * room, v.h + 2 * room);
         svg.open_group("view-" + std::string(v.id), "view", v.caption,
                        "data-box=\"" + svg_num(v.x) + " " + svg_num(v.y) + " " + svg_num(v.w) +
                            " " + svg_num(v.h) + "\" data-scale=\"" + svg_num(v.scale) + "\"");
         draw_frame(svg, v);
+        svg.open_group("", "", "", "clip-path=\"url(#" + clip + ")\"");
         draw_meshes(svg, v, p, outlines);
         for (const Mark &m : marks) draw_mark(svg, v, m);
+        svg.close_group();
         svg.close_group();
     }
     draw_scale_bar(svg, margin, top + hy + gap + hx + 35, std::max(span.z, span.x), scale);

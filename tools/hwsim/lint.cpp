@@ -105,8 +105,10 @@ void lint_usage(std::FILE *out) {
                 "TEXT\": unknown sections and keys (with the closest known name), values that\n"
                 "are not what the key takes, what the reader drops (sequences out of order,\n"
                 "components without their sequence, flames without a thruster ...), mesh group\n"
-                "numbers beyond the mesh, and the [PAYLOAD_n] and [UMMU] sections. Meshes are\n"
-                "looked up under Meshes\\ of the current folder (the simulator root).\n",
+                "numbers beyond the mesh, flames along their thrust, touchdown points that\n"
+                "make no plane, sequence keys the module or the host also takes, and the\n"
+                "[PAYLOAD_n] and [UMMU] sections. Meshes are looked up under Meshes\\ of the\n"
+                "current folder (the simulator root).\n",
                 "hwsim lint --reference prints the reference's key lists alone.\n"
                 "Exit codes: 0 clean, 1 warnings only, 2 errors (or bad arguments), 3 a file\n"
                 "cannot be read.\n");

@@ -67,6 +67,14 @@ Balance balance_of(const kxhdll_general &g, const kxhdll_data &d) {
                       gb.group == 2 && gb.thrust < b.weight ? ": it cannot lift the vessel" : "");
         b.flags.push_back(text);
     }
+    // What the vessel stands on: which sequence switches the touchdown sets.
+    if (g.gear_anim >= 0 && g.gear_anim < g.anim_count)
+        b.flags.push_back("touchdown: the launch points, and the land points while sequence " +
+                          std::to_string(g.gear_anim) + " (gear_seq) rests at 1");
+    else
+        b.flags.push_back(
+            "touchdown: the launch points only (no gear_seq switches to the land "
+            "points)");
     return b;
 }
 

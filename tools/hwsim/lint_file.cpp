@@ -6,6 +6,7 @@
 #include "definition_file.h"
 #include "lint_payload.h"
 #include "lint_records.h"
+#include "lint_vessel.h"
 #include "lint_watch.h"
 #include "observer.h"
 
@@ -24,6 +25,9 @@ void lint_file(const std::string &file, bool with_balance, FileResult &r) {
     check_components(general, data, watch, r.findings);
     check_arm(general, data, watch, r.findings);
     check_meshes(general, data, watch, r.findings);
+    check_touchdown(general, data, watch, r.findings);
+    check_flames(general, data, watch, r.findings);
+    check_sequence_keys(general, watch, r.findings);
     // The file's own lines, only when a check needs what the reader's parse
     // does not show.
     if (watch.needs_raw_lines()) {

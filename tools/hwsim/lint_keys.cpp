@@ -36,6 +36,9 @@ const KeyInfo kKeys[] = {
     {"config", "wingeffectiveness", F::number, "", "0", "wing effectiveness"},
     {"config", "launch_ptN", F::vector, "m", "-", "touchdown point N (1-3) on launch"},
     {"config", "land_ptN", F::vector, "m", "-", "touchdown point N (1-3) on landing"},
+    {"config", "gear_seq", F::integer, "", "-1",
+     "our extension: the sequence whose rest at 1 selects the land points, at 0 the launch "
+     "points"},
     // [VC]
     {"vc", "meshname", F::text, "", "\"\"", "cockpit mesh; the main mesh when the same name"},
     {"vc", "mfd_left", F::integer, "", "-1", "group of the left MFD screen"},
@@ -81,7 +84,8 @@ const KeyInfo kKeys[] = {
     {"aerodynamics", "elevator_trim_anim", F::integer, "", "0", "elevator trim: sequence"},
     // exhausts
     {"exhaust", "off", F::vector, "m", "(0, 0, 0)", "flame position"},
-    {"exhaust", "dir", F::vector, "", "(0, 0, 0)", "flame direction"},
+    {"exhaust", "dir", F::vector, "", "(0, 0, 0)",
+     "flame direction: out of the nozzle, against the thrust"},
     {"exhaust", "length", F::number, "m", "0", "flame length"},
     {"exhaust", "width", F::number, "m", "0", "flame width"},
     {"exhaust", "rot_axis", F::axis, "", "none", "attitude flame: the rotation it shows"},
@@ -104,7 +108,7 @@ const KeyInfo kKeys[] = {
      "parent point used to grapple, counted over [PARENT_ATTACH_n] before it"},
     // [ANIM_SEQ_n]
     {"anim_seq_", "key", F::key, "", "none",
-     "key that runs the sequence (a modifier in front: see Keys)"},
+     "key that runs the sequence: one key of the table, no modifier (see Keys)"},
     {"anim_seq_", "duration", F::number, "s", "1", "time from 0 to 1; below 1 s counts as 1 s"},
     {"anim_seq_", "init_pos", F::number, "", "0", "position at creation, 0 to 1"},
     {"anim_seq_", "repeat", F::integer, "", "0", "1: runs on and on"},
@@ -134,6 +138,23 @@ const KeyInfo kKeys[] = {
      "arm grapple tip point N (1-3), once a joint exists"},
 };
 
+// The keys whose numbers have a sign to keep: masses, sizes and moments of
+// inertia above 0, thrusts and propellant not below.
+struct SignRow {
+    const char *family, *key;
+    ValueSign sign;
+};
+const SignRow kSigns[] = {
+    {"config", "size", ValueSign::positive},
+    {"config", "empty_mass", ValueSign::positive},
+    {"config", "pmi", ValueSign::positive},
+    {"config", "fuel_mass", ValueSign::not_negative},
+    {"config", "main_thrust", ValueSign::not_negative},
+    {"config", "retro_thrust", ValueSign::not_negative},
+    {"config", "hover_thrust", ValueSign::not_negative},
+    {"config", "attitude_thrust", ValueSign::not_negative},
+};
+
 // A key with a digit where the table has "N".
 bool matches(const char *pattern, const std::string &key) {
     size_t i = 0;
@@ -157,6 +178,12 @@ const KeyInfo *find_key_info(const std::string &family, const std::string &key) 
     for (const KeyInfo &row : kKeys)
         if (family == row.family && (key == row.key || matches(row.key, key))) return &row;
     return nullptr;
+}
+
+ValueSign value_sign(const std::string &family, const std::string &key) {
+    for (const SignRow &row : kSigns)
+        if (family == row.family && key == row.key) return row.sign;
+    return ValueSign::any;
 }
 
 const KeyInfo *key_info_rows(size_t &count) {

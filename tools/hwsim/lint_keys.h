@@ -43,6 +43,9 @@ inline size_t expected_values(ValueForm form) {
     }
 }
 
+// The sign a key's numbers must have.
+enum class ValueSign { any, positive, not_negative };
+
 struct KeyInfo {
     const char *family;  // a section kind family (kind_family)
     const char *key;     // as the reader's tables give it ("N": one digit)
@@ -59,6 +62,7 @@ std::string kind_family(const std::string &kind_name);
 // The row of `key` in `family`, null when the table has none.
 const KeyInfo *find_key_info(const std::string &family, const std::string &key);
 const KeyInfo *key_info_rows(size_t &count);
+ValueSign value_sign(const std::string &family, const std::string &key);
 
 const char *form_name(ValueForm form);
 

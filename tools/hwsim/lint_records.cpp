@@ -68,25 +68,32 @@ void check_group(const MeshInfo *of, int group, int line, const Section &section
     if (!of || !of->data || group < 0) return;
     const MeshInfo &mesh = *of;
     const int count = int(mesh.data->groups.size());
+    // The first empty group the mesh drops at or before `group`, if any.
+    const hwhost::DroppedGroup *shift = nullptr;
+    for (const hwhost::DroppedGroup &dropped : mesh.data->dropped)
+        if (dropped.file_number <= group) {
+            shift = &dropped;
+            break;
+        }
+    const auto dropped_text = [&] {
+        return "the mesh drops its empty group " + std::to_string(shift->file_number) +
+               (shift->label.empty() ? "" : " (" + quoted(shift->label) + ")") +
+               ", which shifts the numbers after it";
+    };
     if (group >= count) {
         std::string last;
         if (count > 0) last = "; the last is " + group_name(mesh, count - 1);
+        if (shift) last += "; " + dropped_text();
         findings.error(line, section(),
                        std::string(user) + " uses group " + std::to_string(group) + ", but mesh " +
                            quoted(mesh.name) + " has " + std::to_string(count) + " groups (0 to " +
                            std::to_string(count - 1) + ")" + last);
         return;
     }
-    for (const hwhost::DroppedGroup &dropped : mesh.data->dropped) {
-        if (dropped.file_number > group) continue;
+    if (shift)
         findings.warn(line, section(),
                       std::string(user) + " uses group " + group_name(mesh, group) + " of mesh " +
-                          quoted(mesh.name) + "; the mesh drops its empty group " +
-                          std::to_string(dropped.file_number) +
-                          (dropped.label.empty() ? "" : " (" + quoted(dropped.label) + ")") +
-                          ", which shifts the numbers after it");
-        return;
-    }
+                          quoted(mesh.name) + "; " + dropped_text());
 }
 
 }  // namespace
@@ -107,6 +114,8 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
             const kxhdll_animcomp &c = a.comps[i];
             const ComponentSource *src = sources.find(s, i);
             const int line = src ? src->line : 0;
+            // Findings about the parent stand at its key's line.
+            const int parent_line = src && src->parent_line ? src->parent_line : line;
             const auto section = [&] { return src ? w.section_of(*src) : std::string(); };
             const int32_t id = c.id, parent = c.parent, type = c.type;
             const kx_vector t = c.transform;
@@ -134,11 +143,11 @@ void check_components(const kxhdll_general &g, const kxhdll_data &d, const Defin
             if (parent == -1 || !g.anim_hierarchy) continue;
             const bool exists = std::binary_search(ids.begin(), ids.end(), parent);
             if (!exists || parent < 0 || parent >= total)
-                findings.warn(line, section(),
+                findings.warn(parent_line, section(),
                               "parent " + std::to_string(parent) +
                                   " names no component: the component has no parent");
             else if (parent >= id)
-                findings.warn(line, section(),
+                findings.warn(parent_line, section(),
                               "parent " + std::to_string(parent) +
                                   " is not below the component's own id " + std::to_string(id) +
                                   ": it is added later, so it is never found");
@@ -228,9 +237,10 @@ void check_meshes(const kxhdll_general &g, const kxhdll_data &d, const Definitio
             const ComponentSource *src = sources.find(s, i);
             const auto section = [&] { return src ? w.section_of(*src) : std::string(); };
             const int32_t *groups = reinterpret_cast<const int32_t *>(a.group_lists[list]);
+            const int line = src ? (src->groups_line ? src->groups_line : src->line) : 0;
             for (int32_t k = 1; k <= groups[0]; ++k)
-                check_group(meshes[size_t(mesh)], groups[k], src ? src->line : 0, section,
-                            "the component", findings);
+                check_group(meshes[size_t(mesh)], groups[k], line, section, "the component",
+                            findings);
         }
     }
     const auto cockpit = [] { return std::string("[VC]"); };

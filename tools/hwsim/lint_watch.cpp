@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "lint_keys.h"
 #include "platform/ascii.h"
@@ -13,6 +14,21 @@ namespace hwsim {
 namespace {
 
 constexpr size_t kLongestLine = 255;  // characters the reader keeps of a line
+
+// The lengths of the name prefixes the watch reads a number or digit after.
+constexpr size_t kSequencePrefix = sizeof "anim_seq_" - 1;
+constexpr size_t kComponentPrefix = sizeof "anim_comp_" - 1;
+constexpr size_t kJointPrefix = sizeof "joint_" - 1;  // joint_N_seq
+constexpr size_t kTipPrefix = sizeof "tip_" - 1;      // tip_N
+
+// The number after a section name's prefix ("anim_seq_12": 12).
+int section_number(const std::string &name, size_t prefix) {
+    return trel::text_to_int(name.c_str() + std::min(prefix, name.size()));
+}
+
+// The keys with a digit of their own share their row: the digit makes them
+// distinct, as one row per digit beyond the rows of any table.
+constexpr int kRowsPerDigit = 1000;
 
 std::string upper(const std::string &text) {
     std::string out = text;
@@ -71,6 +87,19 @@ KeyRole role_of(const std::string &family, const std::string &key) {
     if (family == "anim_seq_" && key == "duration") return KeyRole::duration;
     if (family == "robotic_arm" && key == "grap_attach") return KeyRole::grap_attach;
     if (family == "robotic_arm" && key.compare(0, 6, "joint_") == 0) return KeyRole::joint;
+    if (family == "anim_comp_" && key == "groups") return KeyRole::groups;
+    if (family == "anim_comp_" && key == "parent") return KeyRole::parent;
+    if (family == "anim_comp_" && key == "range") return KeyRole::comp_range;
+    if (family == "anim_seq_" && key == "key") return KeyRole::seq_key;
+    if (family == "exhaust" && key == "rot_axis") return KeyRole::rot_axis;
+    if (family == "exhaust" && key == "lin_axis") return KeyRole::lin_axis;
+    if (family == "exhaust" && key == "rot_cw") return KeyRole::rot_cw;
+    if (family == "exhaust" && key == "lin_cw") return KeyRole::lin_cw;
+    if (family == "exhaust" && key == "dir") return KeyRole::flame_dir;
+    if (family == "config" && (key.compare(0, 9, "launch_pt") == 0 || key == "cog"))
+        return KeyRole::launch_pt;
+    if (family == "config" && key.compare(0, 7, "land_pt") == 0) return KeyRole::land_pt;
+    if (family == "config" && key == "gear_seq") return KeyRole::gear_seq;
     return KeyRole::plain;
 }
 
@@ -87,15 +116,15 @@ DefinitionWatch::DefinitionWatch(Findings &findings)
         const std::string &f = families_.back();
         const std::string name = trel::section_kind_name(k);
         kind_flags_.push_back({f == "config", f == "vc", f == "anim_comp_", f == "anim_seq_",
-                               f == "robotic_arm", name == "parent_attach_",
-                               f == "aerodynamics" || f == "robotic_arm", name.size(),
-                               key_checks_.size()});
+                               f == "robotic_arm", name == "parent_attach_", f == "exhaust",
+                               name == "ex_att_", f == "aerodynamics" || f == "robotic_arm",
+                               name.size(), key_checks_.size()});
         for (const std::string &key : trel::section_kind_keys(k)) {
             const KeyInfo *info = find_key_info(f, key);
             const ValueForm form = info ? info->form : ValueForm::text;
             key_checks_.push_back({info, role_of(f, key), is_numeric(form),
                                    form == ValueForm::integer || form == ValueForm::list,
-                                   expected_values(form)});
+                                   expected_values(form), value_sign(f, key)});
         }
     }
 }
@@ -177,6 +206,8 @@ void DefinitionWatch::check_header_line() {
 }
 
 void DefinitionWatch::on_header(const char *section_name, int kind) {
+    end_section();
+    lines_ = SectionLines{};
     section_.line = line_;
     section_.name = section_name;
     section_.kind = kind;
@@ -187,6 +218,8 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     section_.component = flags.component;
     section_.sequence = flags.sequence;
     section_.arm = flags.arm;
+    section_.exhaust = flags.exhaust;
+    section_.attitude = flags.attitude;
     section_.keys.clear();
     if (section_.component) {
         seq_given_ = false;
@@ -196,7 +229,10 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     const size_t problems_before = findings_.size();
     check_header_line();
     const bool module = kind < 0 && read_by_module(section_.name);
-    if (module) module_sections.push_back(line_);
+    if (module) {
+        module_sections.push_back(line_);
+        (section_.name == "ummu" ? has_crew : has_payload) = true;
+    }
     if (kind < 0 && findings_.size() == problems_before && !module) {
         std::string stem = section_.name;
         while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
@@ -215,7 +251,8 @@ void DefinitionWatch::on_header(const char *section_name, int kind) {
     // Components may share a number across sequences: check_components
     // looks at the ids within each sequence.
     if (kind >= 0 && !section_.component) note_header(kind);
-    if (section_.sequence) sequence_lines_.push_back({trel::text_to_int(section_name + 9), line_});
+    if (section_.sequence)
+        sequence_lines_.push_back({section_number(section_.name, kSequencePrefix), line_});
     if (flags.parent_point) ++parent_points_;
 }
 
@@ -255,12 +292,9 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
                                nul ? size_t(static_cast<const char *>(nul) - key_text) : length);
     if (row < 0) {
         const std::string name(key);
-        std::vector<std::string> keys;
-        for (const std::string &k : trel::section_kind_keys(section_.kind))
-            keys.push_back(with_digit(k, name));
         findings_.warn(line_, label(),
                        "unknown key " + quoted(name) + " in " + label() + ": ignored" +
-                           did_you_mean(closest(name, keys)));
+                           digit_key_hint(name, trel::section_kind_keys(section_.kind)));
         return;
     }
     const KeyCheck check = section_.checks[row];
@@ -268,8 +302,8 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     // The key's identity in its section: its row, and for the keys with a
     // digit in their name (joint_N_seq, tip_N) the digit too.
     int identity = row;
-    if (role == KeyRole::joint) identity += 1000 * key[6];
-    if (role == KeyRole::tip) identity += 1000 * key[4];
+    if (role == KeyRole::joint) identity += kRowsPerDigit * key[kJointPrefix];
+    if (role == KeyRole::tip) identity += kRowsPerDigit * key[kTipPrefix];
     const int first = section_.keys.first_line(identity, line_);
     if (first)
         findings_.warn(line_, label(),
@@ -278,7 +312,10 @@ void DefinitionWatch::on_key(const char *key_text, const trel::LineText &text, i
     read_values(text, check);
     // A text takes anything: nothing to check.
     const bool text_form = check.info && check.info->form == ValueForm::text;
+    const size_t said = findings_.size();
     if (!text_form && !plain_numbers(check)) check_value(key, check);
+    // A value said to be wrong already needs no word on its sign.
+    if (check.sign != ValueSign::any && findings_.size() == said) check_sign(key, check.sign);
     if (role != KeyRole::plain) note_role(key, role);
 }
 
@@ -300,11 +337,40 @@ void DefinitionWatch::note_role(std::string_view key, KeyRole role) {
             mesh_names.push_back(KeyUse{line_, label(), std::string(first)});
             break;
         case KeyRole::tip: {
-            const size_t n = size_t(key[4] - '1');
+            const size_t n = size_t(key[kTipPrefix] - '1');
             if (tips.size() <= n) tips.resize(n + 1, KeyUse{0, "", ""});
             tips[n] = KeyUse{line_, label(), std::string(first)};
             break;
         }
+        case KeyRole::groups:
+            lines_.groups = line_;
+            break;
+        case KeyRole::parent:
+            lines_.parent = line_;
+            break;
+        case KeyRole::comp_range:
+            check_range_order();
+            break;
+        case KeyRole::seq_key:
+            sequence_keys.push_back(SequenceKey{
+                line_, name_here(), first.size() == 1 ? hw::ascii_lower(first[0]) : '\0'});
+            break;
+        case KeyRole::launch_pt:
+            launch_line = line_;
+            break;
+        case KeyRole::land_pt:
+            land_line = line_;
+            break;
+        case KeyRole::gear_seq:
+            gear_line = line_;
+            break;
+        case KeyRole::rot_axis:
+        case KeyRole::lin_axis:
+        case KeyRole::rot_cw:
+        case KeyRole::lin_cw:
+        case KeyRole::flame_dir:
+            note_exhaust_role(role);
+            break;
         case KeyRole::seq:
             seq_given_ = true;
             seq_value_ = trel::text_to_int(first.data(), first.size());
@@ -363,145 +429,151 @@ bool DefinitionWatch::plain_numbers(const KeyCheck &check) const {
     return values_.first_odd >= n;
 }
 
+// By ValueForm, in its order: a text takes anything.
+const DefinitionWatch::FormCheck DefinitionWatch::kFormChecks[] = {
+    &DefinitionWatch::check_scalar,    // number
+    &DefinitionWatch::check_scalar,    // integer
+    &DefinitionWatch::check_scalar,    // vector
+    &DefinitionWatch::check_scalar,    // range
+    &DefinitionWatch::check_list,      // list
+    nullptr,                           // text
+    &DefinitionWatch::check_axis,      // axis
+    &DefinitionWatch::check_key_name,  // key
+    &DefinitionWatch::check_type,      // type
+};
+
 void DefinitionWatch::check_value(std::string_view key, const KeyCheck &check) {
-    const KeyInfo *info = check.info;
-    if (!info) return;
+    static_assert(std::size(kFormChecks) == size_t(ValueForm::type) + 1,
+                  "a check for every value form");
+    if (!check.info) return;
+    const FormCheck form_check = kFormChecks[size_t(check.info->form)];
+    if (form_check) (this->*form_check)(key, check);
+}
+
+// As many values as the key takes: fewer read 0, more are ignored, and
+// whole numbers one too many read as a decimal comma.
+void DefinitionWatch::check_count(std::string_view key, size_t expected) {
     const LineValues &values = values_;
-    const auto where = [&key] { return quoted(std::string(key)); };  // only for a finding
-    const size_t expected = check.expected;
-    const bool whole = check.whole;
-    if (expected) {
-        bool comma = values.size() > expected && values.size() <= expected * 2;
-        for (size_t i = 0; comma && i < values.size(); ++i)
-            comma = values.forms[i] == NumberForm::whole;
-        if (values.size() < expected) {
-            findings_.warn(line_, label(),
-                           where() + " takes " + std::to_string(expected) + " value" +
-                               (expected > 1 ? "s" : "") + ", the line gives " +
-                               std::to_string(values.size()) + ": the missing ones read 0");
-        } else if (comma) {
-            std::string joined;
-            for (size_t i = 0; i < values.size(); ++i)
-                joined.append(i ? "," : "").append(values[i]);
-            findings_.warn(
-                line_, label(),
-                where() + ": a decimal comma? " + quoted(joined) + " splits at \",\" into " +
-                    std::to_string(values.size()) + " values, of which the first " +
-                    (expected == 1 ? std::string("is") : std::to_string(expected) + " are") +
-                    " read; the decimal point is \".\"");
-        } else if (values.size() > expected) {
-            findings_.warn(line_, label(),
-                           where() + " takes " + std::to_string(expected) + " value" +
-                               (expected > 1 ? "s" : "") + ", the line gives " +
-                               std::to_string(values.size()) + ": the rest is ignored");
-        }
-    }
-    if (check.numeric) {
-        const size_t used = expected ? std::min(expected, values.size()) : values.size();
-        for (size_t i = 0; i < used; ++i) {
-            const std::string_view v = values[i];
-            const NumberForm form = values.forms[i];
-            if (whole ? form != NumberForm::whole : form == NumberForm::none) {
-                const std::string reads =
-                    whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
-                          : number_text(trel::text_to_float(v.data(), v.size()));
-                findings_.warn(line_, label(),
-                               where() + ": " + quoted(std::string(v)) + " is not a " +
-                                   (whole ? "whole number" : "number") + "; it reads as " + reads);
-            } else if (whole && !fits_int32(v)) {
-                findings_.warn(line_, label(),
-                               where() + ": " + std::string(v) + " is out of range");
-            } else if (form == NumberForm::exponent &&
-                       trel::text_to_float(v.data(), v.size()) == 0.0 &&
-                       std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
-                // Beyond a double (or below its smallest): the reader gives 0.
-                findings_.warn(line_, label(),
-                               where() + ": " + std::string(v) + " is out of range; it reads as 0");
-            }
-        }
-    }
-    if (info->form == ValueForm::list && values.size() > size_t(trel::kListMax))
-        findings_.warn(line_, label(), where() + ": only the first 50 numbers are read");
-    const std::string_view first = values.empty() ? std::string_view() : values[0];
-    const bool lettered = info->form == ValueForm::axis || info->form == ValueForm::key ||
-                          info->form == ValueForm::type;
-    if (lettered) {
-        lowered_.assign(first);
-        for (char &c : lowered_) c = hw::ascii_lower(c);
-    }
-    const std::string &lowered = lowered_;
-    if (info->form == ValueForm::axis && lowered != "x" && lowered != "y" && lowered != "z")
+    const size_t given = values.size();
+    const auto takes = [&] {
+        return quoted(std::string(key)) + " takes " + std::to_string(expected) + " value" +
+               (expected > 1 ? "s" : "") + ", the line gives " + std::to_string(given);
+    };
+    bool comma = given > expected && given <= expected * 2;
+    for (size_t i = 0; comma && i < given; ++i) comma = values.forms[i] == NumberForm::whole;
+    if (given < expected) {
+        findings_.warn(line_, label(), takes() + ": the missing ones read 0");
+    } else if (comma) {
+        std::string joined;
+        for (size_t i = 0; i < given; ++i) joined.append(i ? "," : "").append(values[i]);
         findings_.warn(line_, label(),
-                       where() + ": " + quoted(std::string(first)) + " is not x, y or z: ignored");
-    if (info->form == ValueForm::key && !first.empty()) {
-        bool found = false;
-        for (int i = 0, n = trel::key_code_count(); i < n && !found; ++i)
-            found = std::string_view(trel::key_code_text(i)) == lowered;
-        if (!found)
-            findings_.warn(line_, label(),
-                           "key " + quoted(std::string(first)) +
-                               " is not in the key table: the sequence gets no key; keys that "
-                               "work: " +
-                               key_table_text());
+                       quoted(std::string(key)) + ": a decimal comma? " + quoted(joined) +
+                           " splits at \",\" into " + std::to_string(given) +
+                           " values, of which the first " +
+                           (expected == 1 ? std::string("is") : std::to_string(expected) + " are") +
+                           " read; the decimal point is \".\"");
+    } else if (given > expected) {
+        findings_.warn(line_, label(), takes() + ": the rest is ignored");
     }
-    if (info->form == ValueForm::type) type_text_ = lowered;
+}
+
+// Each value the reader takes is a number of the key's kind, in range.
+void DefinitionWatch::check_numbers(std::string_view key, const KeyCheck &check) {
+    const LineValues &values = values_;
+    const bool whole = check.whole;
+    const size_t used = check.expected ? std::min(check.expected, values.size()) : values.size();
+    for (size_t i = 0; i < used; ++i) {
+        const std::string_view v = values[i];
+        const NumberForm form = values.forms[i];
+        if (whole ? form != NumberForm::whole : form == NumberForm::none) {
+            const std::string reads = whole ? std::to_string(trel::text_to_int(v.data(), v.size()))
+                                            : number_text(trel::text_to_float(v.data(), v.size()));
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + quoted(std::string(v)) + " is not a " +
+                               (whole ? "whole number" : "number") + "; it reads as " + reads);
+        } else if (whole && !fits_int32(v)) {
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + std::string(v) + " is out of range");
+        } else if (form == NumberForm::exponent && trel::text_to_float(v.data(), v.size()) == 0.0 &&
+                   std::strtod(std::string(v).c_str(), nullptr) != 0.0) {
+            // Beyond a double (or below its smallest): the reader gives 0.
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + std::string(v) +
+                               " is out of range; it reads as 0");
+        }
+    }
+}
+
+// A number, a whole number, a vector or a range: a fixed count of numbers.
+void DefinitionWatch::check_scalar(std::string_view key, const KeyCheck &check) {
+    check_count(key, check.expected);
+    check_numbers(key, check);
+    if (check.role != KeyRole::duration || values_.empty() || values_.forms[0] == NumberForm::none)
+        return;
     // The reader's own conversion: what it takes for the duration.
-    if (check.role == KeyRole::duration && !values.empty() && values.forms[0] != NumberForm::none &&
-        trel::text_to_float(first.data(), first.size()) < 1.0)
+    const std::string_view first = values_[0];
+    if (trel::text_to_float(first.data(), first.size()) < 1.0)
         findings_.warn(line_, label(),
                        "duration " + std::string(first) + " s is below 1 s: it counts as 1 s");
 }
 
+void DefinitionWatch::check_list(std::string_view key, const KeyCheck &check) {
+    check_numbers(key, check);
+    if (values_.size() > size_t(trel::kListMax))
+        findings_.warn(line_, label(),
+                       quoted(std::string(key)) + ": only the first 50 numbers are read");
+}
+
+// The first value in lower case, as the reader compares letters.
+const std::string &DefinitionWatch::lowered_first() {
+    lowered_.assign(values_.empty() ? std::string_view() : values_[0]);
+    for (char &c : lowered_) c = hw::ascii_lower(c);
+    return lowered_;
+}
+
+void DefinitionWatch::check_axis(std::string_view key, const KeyCheck &) {
+    const std::string &lowered = lowered_first();
+    if (lowered != "x" && lowered != "y" && lowered != "z")
+        findings_.warn(line_, label(),
+                       quoted(std::string(key)) + ": " +
+                           quoted(std::string(values_.empty() ? std::string_view() : values_[0])) +
+                           " is not x, y or z: ignored");
+}
+
+void DefinitionWatch::check_key_name(std::string_view, const KeyCheck &) {
+    if (values_.empty() || values_[0].empty()) return;
+    const std::string &lowered = lowered_first();
+    for (int i = 0, n = trel::key_code_count(); i < n; ++i)
+        if (std::string_view(trel::key_code_text(i)) == lowered) return;
+    findings_.warn(line_, label(),
+                   "key " + quoted(std::string(values_[0])) +
+                       " is not in the key table: the sequence gets no key; keys that work: " +
+                       key_table_text());
+}
+
+// The type is said when the reader drops the component (note_component).
+void DefinitionWatch::check_type(std::string_view, const KeyCheck &) {
+    type_text_ = lowered_first();
+    lines_.type = line_;
+}
+
 void DefinitionWatch::on_note(trel::Note note, int32_t value) {
     using trel::Note;
-    // The component's section number, for the notes about components.
-    const auto id = [this] {
-        return trel::text_to_int(section_.name.c_str() + std::strlen("anim_comp_"));
-    };
     switch (note) {
         case Note::sequence_out_of_order:
-            dropped_sequences_[trel::text_to_int(section_.name.c_str() + 9)] = section_.line;
-            findings_.error(section_.line, label(),
-                            "sequence dropped: sequences are numbered 0, 1, 2 ... in file order, "
-                            "and the next one here is " +
-                                std::to_string(value));
+            note_sequence(value);
             break;
         case Note::component_no_sequence:
-            homeless_.push_back(
-                {value, ComponentSource{section_.line, id(), value, -1, name_here()}});
-            break;
-        case Note::component_unknown_type: {
-            std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
-            findings_.error(section_.line, label(),
-                            "unknown component type " + quoted(type_text_) +
-                                ": the component is dropped" +
-                                did_you_mean(closest(type_text_, types)));
-            break;
-        }
+        case Note::component_unknown_type:
         case Note::component_added:
-            components.push_back(
-                ComponentSource{section_.line, id(), seq_value_, value, name_here()});
-            if (!seq_given_)
-                findings_.warn(section_.line, label(),
-                               "the component names no sequence (seq): it joins sequence 0");
+            note_component(note, value);
             break;
         case Note::key_not_in_table:
             break;  // said at the key's line
         case Note::flame_no_thruster:
-            findings_.error(section_.line, label(),
-                            "no thruster for this flame: no [CONFIG] before it created one (it "
-                            "needs fuel_mass, isp and a thrust other than 0); the flame is "
-                            "dropped");
-            break;
         case Note::attitude_bad_axis:
-            findings_.error(section_.line, label(),
-                            "the attitude flame names no axis (rot_axis or lin_axis = x, y or "
-                            "z): the flame is dropped");
-            break;
         case Note::attitude_bad_sense:
-            findings_.error(section_.line, label(),
-                            "the attitude flame's sense (rot_cw, lin_cw) is not 0 or 1: the flame "
-                            "is dropped");
+            note_flame(note);
             break;
         case Note::arm_key_before_joint:
             findings_.warn(line_, label(),
@@ -514,6 +586,165 @@ void DefinitionWatch::on_note(trel::Note note, int32_t value) {
     }
 }
 
+void DefinitionWatch::note_sequence(int32_t needed) {
+    dropped_sequences_[section_number(section_.name, kSequencePrefix)] = section_.line;
+    findings_.error(section_.line, label(),
+                    "sequence dropped: sequences are numbered 0, 1, 2 ... in file order, and "
+                    "the next one here is " +
+                        std::to_string(needed));
+}
+
+void DefinitionWatch::note_component(trel::Note note, int32_t value) {
+    const int id = section_number(section_.name, kComponentPrefix);
+    if (note == trel::Note::component_no_sequence) {
+        homeless_.push_back({value, ComponentSource{section_.line, id, value, -1, name_here(),
+                                                    lines_.groups, lines_.parent}});
+    } else if (note == trel::Note::component_unknown_type) {
+        std::vector<std::string> types(std::begin(kComponentTypes), std::end(kComponentTypes));
+        findings_.error(lines_.type ? lines_.type : section_.line, label(),
+                        "unknown component type " + quoted(type_text_) +
+                            ": the component is dropped" +
+                            did_you_mean(closest(type_text_, types)));
+    } else {
+        components.push_back(ComponentSource{section_.line, id, seq_value_, value, name_here(),
+                                             lines_.groups, lines_.parent});
+        if (!seq_given_)
+            findings_.warn(section_.line, label(),
+                           "the component names no sequence (seq): it joins sequence 0");
+    }
+}
+
+// A dropped flame is said at the key that dropped it: the axis or sense the
+// reader could not use; at its header when that key is missing.
+void DefinitionWatch::note_flame(trel::Note note) {
+    lines_.flame_dropped = true;
+    int line = 0;
+    if (note == trel::Note::attitude_bad_axis) {
+        line = std::max(lines_.rot_axis, lines_.lin_axis);
+    } else if (note == trel::Note::attitude_bad_sense) {
+        // The rotation axis wins; its sense must be 0 or 1, the other -1, 0 or 1.
+        const bool rotation = lines_.rot_valid != 0;
+        const int sense = rotation ? lines_.rot_sense : lines_.lin_sense;
+        const int other = rotation ? lines_.lin_sense : lines_.rot_sense;
+        const int sense_line = rotation ? lines_.rot_cw : lines_.lin_cw;
+        const int other_line = rotation ? lines_.lin_cw : lines_.rot_cw;
+        if (sense_line && sense != 0 && sense != 1)
+            line = sense_line;
+        else if (other_line && other != -1 && other != 0 && other != 1)
+            line = other_line;
+    }
+    const char *why =
+        note == trel::Note::flame_no_thruster
+            ? "no thruster for this flame: no [CONFIG] before it created one (it needs "
+              "fuel_mass, isp and a thrust other than 0); the flame is dropped"
+        : note == trel::Note::attitude_bad_axis
+            ? "the attitude flame names no axis (rot_axis or lin_axis = x, y or z): the flame "
+              "is dropped"
+            : "the attitude flame's sense (rot_cw, lin_cw) is not 0 or 1: the flame is dropped";
+    findings_.error(line ? line : section_.line, label(), why);
+}
+
+void DefinitionWatch::note_exhaust_role(KeyRole role) {
+    const std::string_view first = values_.empty() ? std::string_view() : values_[0];
+    const bool axis =
+        first.size() == 1 && hw::ascii_lower(first[0]) >= 'x' && hw::ascii_lower(first[0]) <= 'z';
+    switch (role) {
+        case KeyRole::rot_axis:
+            lines_.rot_axis = line_;
+            if (axis) lines_.rot_valid = line_;  // other text leaves the axis as it was
+            break;
+        case KeyRole::lin_axis:
+            lines_.lin_axis = line_;
+            if (axis) lines_.lin_valid = line_;
+            break;
+        case KeyRole::rot_cw:
+            lines_.rot_cw = line_;
+            lines_.rot_sense = trel::text_to_int(first.data(), first.size());
+            break;
+        case KeyRole::lin_cw:
+            lines_.lin_cw = line_;
+            lines_.lin_sense = trel::text_to_int(first.data(), first.size());
+            break;
+        default:
+            lines_.dir = line_;
+            break;
+    }
+}
+
+// What only the section as a whole shows, once its commit step has spoken.
+void DefinitionWatch::end_section() {
+    if (!section_.exhaust) return;
+    if (!lines_.flame_dropped)
+        flames.push_back(FlameSource{section_.line, lines_.dir, name_here()});
+    if (section_.attitude && lines_.rot_valid && lines_.lin_valid)
+        findings_.warn(lines_.lin_valid, label(),
+                       "the attitude flame names both rot_axis (line " +
+                           std::to_string(lines_.rot_valid) +
+                           ") and lin_axis: the rotation axis wins, lin_axis is ignored");
+}
+
+// Masses, sizes and moments of inertia above 0; thrusts and propellant not
+// below it.
+void DefinitionWatch::check_sign(std::string_view key, ValueSign sign) {
+    const size_t used = std::min(values_.size(), values_.forms.size());
+    for (size_t i = 0; i < used; ++i) {
+        if (values_.forms[i] == NumberForm::none) continue;  // said as no number
+        const std::string_view v = values_[i];
+        const double x = trel::text_to_float(v.data(), v.size());
+        if (sign == ValueSign::positive && x <= 0.0) {
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + std::string(v) +
+                               " is not above 0: a mass, a size or a moment of inertia must be");
+            return;
+        }
+        if (sign == ValueSign::not_negative && x < 0.0) {
+            findings_.warn(line_, label(),
+                           quoted(std::string(key)) + ": " + std::string(v) +
+                               " is negative: a thrust or a propellant mass cannot be");
+            return;
+        }
+    }
+}
+
+// A component's range runs from its start to its end within the sequence.
+void DefinitionWatch::check_range_order() {
+    if (values_.size() < 2 || values_.forms[0] == NumberForm::none ||
+        values_.forms[1] == NumberForm::none)
+        return;
+    const double from = trel::text_to_float(values_[0].data(), values_[0].size());
+    const double to = trel::text_to_float(values_[1].data(), values_[1].size());
+    if (from > to)
+        findings_.warn(line_, label(),
+                       "range (" + std::string(values_[0]) + ", " + std::string(values_[1]) +
+                           "): its start is after its end, so the component never moves as "
+                           "meant (give the smaller first)");
+}
+
+// For a key that differs from known ones only in its digits ("launch_pt4"),
+// the numbers there are; otherwise the closest key.
+std::string DefinitionWatch::digit_key_hint(const std::string &name,
+                                            const std::vector<std::string> &keys) const {
+    const auto without_digits = [](const std::string &text) {
+        std::string out;
+        for (char c : text)
+            if (c < '0' || c > '9') out.push_back(c);
+        return out;
+    };
+    const std::string stem = without_digits(name);
+    std::vector<std::string> same, near;
+    for (const std::string &k : keys) {
+        if (stem != name && k != stem && without_digits(k) == stem) same.push_back(k);
+        // A key with "N" whose digit the reader does not take ("tip_7").
+        const std::string with = with_digit(k, name);
+        if (with == name) return "; " + k + " takes no " + name.substr(k.find('N'), 1);
+        near.push_back(with);
+    }
+    if (same.empty()) return did_you_mean(closest(name, near));
+    if (same.size() == 1) return "; only " + same[0] + " exists";
+    return "; only " + same.front() + (same.size() == 2 ? " and " : " to ") + same.back() +
+           " exist";
+}
+
 size_t DefinitionWatch::name_here() {
     const size_t at = component_names_.size();
     component_names_.append(section_.name).push_back('\0');
@@ -521,6 +752,7 @@ size_t DefinitionWatch::name_here() {
 }
 
 void DefinitionWatch::finish() {
+    end_section();
     check_repeated_sections();
     for (const auto &entry : homeless_) {
         const int seq = entry.first;

@@ -75,7 +75,8 @@ const Option<Options> kRunOptions[] = {
      "e.g. \"12 press Shift+Numpad4\", with the actions press, hold and\n"
      "release (keys), command LABEL, click ID (a control of the dialog\n"
      "opened last), vc ID (cockpit position) and focus NAME; an action\n"
-     "that cannot be done ends the run with exit code 1",
+     "that cannot be done ends the run with exit code 1; actions after\n"
+     "the last frame are said and not done",
      [](Options &o, const char *v, std::string &) {
          o.keys = v;
          return true;
@@ -261,6 +262,21 @@ int prepare(int argc, char **argv, Options &o, std::vector<KeyAction> &keys) {
         report("run", "--replay: " + replay_page_missing());
         return 1;
     }
+    // Actions the run never reaches are said (a shorter run may be meant).
+    const KeyAction *late = nullptr;
+    size_t more = 0;
+    for (const KeyAction &a : keys) {
+        if (a.frame <= o.frames) continue;
+        if (late)
+            ++more;
+        else
+            late = &a;
+    }
+    if (late)
+        report("run", o.keys + ":" + std::to_string(late->line) + ": frame " +
+                          std::to_string(late->frame) + " is after the run's last frame " +
+                          std::to_string(o.frames) + " (--frames): the action is not done" +
+                          (more ? " (nor " + std::to_string(more) + " after it)" : ""));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "sequence_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,12 +95,27 @@ void print_arm_joints(const kxhdll_general &general, const kxhdll_data &data,
     }
 }
 
-// A sequence's components by id, in the order the definition gave them.
-std::string component_ids(const kxhdll_animinfo &a) {
+// Whether the module's assembly adds component `c` of `a`: with the
+// hierarchy it adds ids 0 to total - 1, each sequence's first of an id.
+bool assembled(const kxhdll_general &g, const kxhdll_animinfo &a, int32_t c, int32_t total) {
+    if (!g.anim_hierarchy) return true;
+    const int32_t id = a.comps[c].id;
+    if (id < 0 || id >= total) return false;
+    for (int32_t k = 0; k < c; ++k)
+        if (a.comps[k].id == id) return false;
+    return true;
+}
+
+// A sequence's components by id, in the order the definition gave them,
+// those the assembly drops said so.
+std::string component_ids(const kxhdll_general &g, const kxhdll_data &d, const kxhdll_animinfo &a) {
     if (a.comp_count <= 0 || !a.comps) return "no components";
+    int32_t total = 0;
+    for (int32_t s = 0; s < g.anim_count; ++s) total += std::max(d.anim[s].comp_count, 0);
     std::string ids = a.comp_count == 1 ? "component" : "components";
     for (int32_t c = 0; c < a.comp_count; ++c)
-        ids += (c ? ", " : " ") + std::to_string(a.comps[c].id);
+        ids += (c ? ", " : " ") + std::to_string(a.comps[c].id) +
+               (assembled(g, a, c, total) ? "" : " (dropped)");
     return ids;
 }
 
@@ -111,9 +127,10 @@ bool same_point(const kx_vector &a, const VECTOR3 &b) {
 void print_touchdown_sets(const hwhost::Vessel &v, const kxhdll_general &general,
                           const kxhdll_data &data, std::FILE *out) {
     if (general.td_count <= 0 || !data.td) return;
-    std::string gear = general.gear_anim >= 0
-                           ? "switched by sequence " + std::to_string(general.gear_anim)
-                           : "no gear sequence switches them";
+    std::string gear =
+        general.gear_anim >= 0
+            ? "switched by sequence " + std::to_string(general.gear_anim) + " (gear_seq)"
+            : "no gear sequence switches them";
     std::fprintf(out, "  touchdown sets: %d, %s\n", general.td_count, gear.c_str());
     const char *const names[] = {"launch", "land"};
     for (int32_t i = 0; i < general.td_count && i < 2; ++i) {
@@ -171,7 +188,7 @@ void print_sequences(hwhost::Vessel &v, std::FILE *out) {
                                        : nullptr;
         const std::string key = a ? binding_name(*a) : "key unknown";
         const char *meaning = RunStateName(s.state);
-        const std::string parts = a ? ", " + component_ids(*a) : "";
+        const std::string parts = a ? ", " + component_ids(general, data, *a) : "";
         std::fprintf(out, "    %d %s, state %d%s%s%s, position %s%s\n", s.number, key.c_str(),
                      s.state, *meaning ? " (" : "", meaning, *meaning ? ")" : "",
                      s.position.c_str(), parts.c_str());

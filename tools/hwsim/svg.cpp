@@ -107,6 +107,12 @@ void Svg::rect(double x, double y, double w, double h, const std::string &style)
             "\" height=\"" + svg_num(h) + "\" style=\"" + style + "\"/>\n";
 }
 
+void Svg::clip_rect(const std::string &id, double x, double y, double w, double h) {
+    out_ += "<clipPath id=\"" + xml_escape(id) + "\"><rect x=\"" + svg_num(x) + "\" y=\"" +
+            svg_num(y) + "\" width=\"" + svg_num(w) + "\" height=\"" + svg_num(h) +
+            "\"/></clipPath>\n";
+}
+
 void Svg::polygon(const std::vector<Point2> &points, const std::string &style) {
     out_ += "<polygon points=\"";
     for (size_t i = 0; i < points.size(); ++i) {

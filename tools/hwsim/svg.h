@@ -30,6 +30,8 @@ class Svg {
     void circle(Point2 c, double r, const std::string &style);
     void rect(double x, double y, double w, double h, const std::string &style);
     void polygon(const std::vector<Point2> &points, const std::string &style);
+    // A clip region of one rectangle, for a group's clip-path="url(#id)".
+    void clip_rect(const std::string &id, double x, double y, double w, double h);
     // d is a path text of the caller (numbers made with svg_num).
     void path(const std::string &d, const std::string &style);
     void text(Point2 at, const std::string &text, const std::string &style);
