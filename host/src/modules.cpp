@@ -127,7 +127,7 @@ std::string class_config_problem(const std::string &name, const std::string &cls
     // A configuration that exists but cannot be read is as fatal as a missing
     // one: the vessel would otherwise come up silently without its module.
     return "the class configuration file \"" + cfg + "\" of vessel \"" + name + "\" " +
-           (why == hw::ReadResult::too_large ? "is " + hw::too_large_text() : "cannot be read");
+           hw::read_problem_text(why);
 }
 
 Vessel *make_passive_vessel(const std::string &name, const std::string &cls) {

@@ -372,10 +372,11 @@ bool load_scenario(const std::string &path, ScenarioError *err, bool strict) {
     hw::ReadResult why = hw::ReadResult::ok;
     if (hw::is_directory(file.c_str()) || !read_lines(file, lines, &why)) {
         if (err)
-            *err = ScenarioError{path, 0,
-                                 why == hw::ReadResult::too_large
-                                     ? "the scenario file is " + hw::too_large_text()
-                                     : std::string("cannot open the scenario file")};
+            *err =
+                ScenarioError{path, 0,
+                              why == hw::ReadResult::too_large || why == hw::ReadResult::not_regular
+                                  ? "the scenario file " + hw::read_problem_text(why)
+                                  : std::string("cannot open the scenario file")};
         return false;
     }
     Parsed p;

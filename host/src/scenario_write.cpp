@@ -7,6 +7,7 @@
 
 #include "default_state.h"
 #include "handles.h"
+#include "platform/write_file.h"
 #include "text.h"
 
 namespace hwhost {
@@ -99,20 +100,12 @@ std::string scenario_text() {
 // Written beside the target first and then put in its place, so that a
 // failed write never leaves a scenario the user had cut short.
 bool save_scenario(const std::string &path, std::string *err) {
-    std::string text = scenario_text();
-    std::string part = path + ".part";
-    std::FILE *f = std::fopen(part.c_str(), "wb");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f) ok = std::fclose(f) == 0 && ok;
-#ifdef _WIN32
-    if (ok) std::remove(path.c_str());  // rename does not replace a file there
-#endif
-    ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(part.c_str());
-        if (err) *err = path + ": cannot write the scenario file";
+    std::string error;
+    if (!hw::write_whole_file(path, scenario_text(), error)) {
+        if (err) *err = error;
+        return false;
     }
-    return ok;
+    return true;
 }
 
 }  // namespace hwhost

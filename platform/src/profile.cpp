@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "platform/ascii.h"
-#include "platform/paths.h"
+#include "platform/read_file.h"
 #include "platform/win.h"
 
 namespace {
@@ -64,16 +64,6 @@ struct Section {
     std::string name;
     std::vector<Entry> entries;
 };
-
-bool read_file(const char *path, std::string &text) {
-    std::FILE *f = hw::open_for_reading(path);
-    if (!f) return false;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-    return true;
-}
 
 std::vector<Section> parse(const std::string &text) {
     std::vector<Section> sections;
@@ -147,7 +137,8 @@ extern "C" {
 
 hw_profile *hw_profile_open(LPCSTR path) {
     std::string text;
-    if (!path || !read_file(path, text)) return nullptr;  // R1
+    // R1; a device, a pipe or an oversized file reads as a missing one.
+    if (!path || hw::read_bounded(path, text) != hw::ReadResult::ok) return nullptr;
     return new hw_profile{parse(text)};
 }
 

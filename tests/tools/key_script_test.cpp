@@ -96,11 +96,14 @@ TEST(KeyScript, ScriptsOverTheLimitAreRefused) {
                            .string();
     hw_test::write_file(huge, "1 press K\n");
     std::filesystem::resize_file(huge, (64u << 20) + 1);  // sparse: no disk space taken
-    for (const std::string &path : {huge, std::string("/dev/zero")}) {
+    const std::pair<std::string, const char *> rows[] = {
+        {huge, ": the key script is larger than 64 MB"},
+        {"/dev/zero", ": the key script is not a regular file"}};
+    for (const auto &[path, reason] : rows) {
         std::vector<KeyAction> actions;
         std::string error;
         EXPECT_FALSE(hwsim::read_key_script(path, actions, error)) << path;
-        EXPECT_EQ(error, path + ": the key script is larger than 64 MB");
+        EXPECT_EQ(error, path + reason);
         EXPECT_TRUE(actions.empty());
     }
     std::remove(huge.c_str());

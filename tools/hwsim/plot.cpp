@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "commands.h"
 #include "options.h"
+#include "platform/ascii.h"
+#include "platform/read_file.h"
+#include "platform/write_file.h"
 #include "run_csv.h"
 #include "svg.h"
 
@@ -25,20 +27,22 @@ struct Table {
 };
 
 bool read_table(const std::string &path, Table &t, std::string &error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read '" + path + "'";
+    std::string text;
+    const hw::ReadResult r = hw::read_bounded(path.c_str(), text);
+    if (r != hw::ReadResult::ok) {
+        error = "'" + path + "' " + hw::read_problem_text(r);
         return false;
     }
-    std::string line;
-    if (!std::getline(in, line)) {
+    size_t pos = 0;
+    if (text.empty()) {
         error = path + ": empty file, no header row";
         return false;
     }
-    t.head = csv_split(line);
-    for (int n = 2; std::getline(in, line); ++n) {
-        if (line.empty() || line == "\r") continue;
-        t.rows.push_back(csv_split(line));
+    t.head = csv_split(std::string(hw::next_text_line(text, pos)));
+    for (int n = 2; pos < text.size(); ++n) {
+        const std::string_view line = hw::next_text_line(text, pos);
+        if (line.empty()) continue;
+        t.rows.push_back(csv_split(std::string(line)));
         if (t.rows.back().size() != t.head.size()) {
             error = path + ":" + std::to_string(n) + ": " + std::to_string(t.rows.back().size()) +
                     " fields where the header has " + std::to_string(t.head.size());
@@ -207,11 +211,8 @@ int plot_main(int argc, char **argv) {
         }
         if (std::find(cols.begin(), cols.end(), c) == cols.end()) cols.push_back(c);
     }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << draw_plot(csv, t, time_col, column(t, "keys"), cols);
-    file.close();
-    if (!file) {
-        report(kCommand, "cannot write '" + out + "'");
+    if (!hw::write_whole_file(out, draw_plot(csv, t, time_col, column(t, "keys"), cols), error)) {
+        report(kCommand, error);
         return 1;
     }
     return 0;

@@ -390,9 +390,11 @@ int run_main(int argc, char **argv) {
         }
         print_cockpit(hwhost::cockpit(), stdout);
     }
-    // A run cut short by its script saves nothing: OUT keeps what it held.
+    // A run cut short by its script saves nothing: OUT and CSV keep what they held.
     int status = run_frames(o, keys, watch, sequences, csv) ? save(o) : 1;
-    if (!csv.close(error)) {
+    if (status != 0) {
+        csv.abandon();  // a failed run's rows do not replace an earlier table
+    } else if (!csv.close(error)) {
         report("run", error);
         status = 1;
     }

@@ -48,19 +48,9 @@ std::vector<std::string> csv_split(const std::string &line) {
     return fields;
 }
 
-RunCsv::~RunCsv() {
-    if (out_) std::fclose(out_);
-}
-
 bool RunCsv::open(const std::string &path, std::string &error) {
-    errno = 0;
-    out_ = std::fopen(path.c_str(), "wb");
-    if (!out_) {
-        error =
-            "cannot write '" + path + "'" + (errno ? std::string(": ") + std::strerror(errno) : "");
-        return false;
-    }
-    path_ = path;
+    if (!file_.open(path, error)) return false;
+    out_ = file_.file();
     std::string head = "time,keys";
     for (hwhost::Vessel *v : hwhost::vessels()) {
         const std::string n = v->name;
@@ -113,11 +103,13 @@ void RunCsv::row(double time, const std::string &keys) {
 
 bool RunCsv::close(std::string &error) {
     if (!out_) return true;
-    bool ok = std::ferror(out_) == 0;
-    ok = std::fclose(out_) == 0 && ok;
     out_ = nullptr;
-    if (!ok) error = "writing '" + path_ + "' failed";
-    return ok;
+    return file_.commit(error);
+}
+
+void RunCsv::abandon() {
+    out_ = nullptr;
+    file_.abandon();
 }
 
 }  // namespace hwsim

@@ -237,9 +237,9 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
     std::string text;
     hw::ReadResult read = hw::read_bounded(path.c_str(), text);
     if (read != hw::ReadResult::ok) {
-        error = path + (read == hw::ReadResult::too_large
-                            ? ": the key script is " + hw::too_large_text()
-                            : std::string(": cannot open the key script"));
+        error = path + (read == hw::ReadResult::cannot_open
+                            ? std::string(": cannot open the key script")
+                            : ": the key script " + hw::read_problem_text(read));
         return false;
     }
     std::istringstream in(text);

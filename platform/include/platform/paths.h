@@ -32,8 +32,13 @@ bool is_directory(const char *path);
 // at the entry, where path_exists and is_directory would take two).
 bool is_file(const char *path);
 
+// True when `path` names an existing regular file (not a folder, device,
+// pipe or socket).
+bool is_regular_file(const char *path);
+
 // Opens the file that `path` names for reading, in binary mode; null when it
-// cannot be opened (missing, a directory, no permission).
+// cannot be opened (missing, no permission) or is not a regular file (a
+// folder, a device such as /dev/zero, a pipe: none of them is ever waited on).
 std::FILE *open_for_reading(const char *path);
 
 }  // namespace hw
