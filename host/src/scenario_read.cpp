@@ -305,6 +305,11 @@ void join_parent(Vessel *v, const VesselsByName &by_name) {
 bool check_classes(const Reader &r, Parsed &p, bool strict) {
     std::vector<std::pair<std::string, std::vector<const Ship *>>> passive;  // by class
     for (Ship &s : p.ships) {
+        if (!s.cls.empty() && !hw::stays_inside(s.cls)) {
+            std::string msg = class_outside_message(s.name, s.cls);
+            write_log("critical error: " + msg);
+            return r.fail(s.line, msg);
+        }
         if (!class_config_path(s.cls).empty()) continue;
         if (strict) {
             std::string msg = missing_class_message(s.name, s.cls);

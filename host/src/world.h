@@ -190,6 +190,8 @@ std::string class_config_problem(const std::string &name, const std::string &cls
 // Why vessels of class cls cannot be made (its module does not load), or ""
 // when they can; loads the module on the way.
 std::string class_module_problem(const std::string &cls);
+// Why a class name that leaves the Config folder ("../../x") is refused.
+std::string class_outside_message(const std::string &name, const std::string &cls);
 // A passive vessel of a scenario's class without configuration: the host's
 // default vessel, no module, no class capabilities. Null when the name is taken.
 Vessel *make_passive_vessel(const std::string &name, const std::string &cls);

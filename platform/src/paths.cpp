@@ -152,6 +152,24 @@ std::FILE *open_for_reading(const char *path) {
 
 #endif
 
+bool stays_inside(const std::string &name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
+        return false;
+    long depth = 0;
+    for (size_t pos = 0; pos <= name.size();) {
+        size_t end = name.find_first_of("/\\", pos);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(pos, end - pos);
+        if (part == "..") {
+            if (--depth < 0) return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        pos = end + 1;
+    }
+    return true;
+}
+
 const char *strip_leading_slash(const char *path) {
     if (!path || path[0] != '/') return path;
 #ifndef _WIN32

@@ -22,6 +22,12 @@ std::string resolve_path(const char *path);
 // file. A pointer into `path` (null stays null).
 const char *strip_leading_slash(const char *path);
 
+// True when `name`, taken relative to a folder, names something inside that
+// folder: it is not absolute (no leading "/" or "\", no drive "C:") and no
+// ".." climbs above its start. Names of vessel classes and modules that leave
+// their folders are refused with this.
+bool stays_inside(const std::string &name);
+
 // True when `path` names an existing entry (of any kind).
 bool path_exists(const char *path);
 
