@@ -34,6 +34,9 @@ struct HostFile {
 
 // A section of a loaded scenario kept for saving: its lines as they were.
 // A loose line between sections has no name and its one line.
+// The longest scenario line the host reads, and so the longest it writes.
+constexpr size_t kMaxScenarioLine = 1023;
+
 struct KeptSection {
     std::string name;        // "DESC", "ENVIRONMENT", "CAMERA", "MFD", ...: the BEGIN_ word
     std::string begin, end;  // its BEGIN_ and END_ lines as they came
