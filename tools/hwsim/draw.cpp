@@ -31,9 +31,9 @@ struct DrawOptions {
 bool parse_state(const char *text, std::pair<int, double> &out) {
     const char *eq = std::strchr(text, '=');
     if (!eq) return false;
+    long n = 0;
+    if (!whole_number(std::string(text, eq).c_str(), 0, 1000000, n)) return false;
     char *end = nullptr;
-    long n = std::strtol(text, &end, 10);
-    if (end != eq || n < 0 || n > 1000000) return false;
     double pos = std::strtod(eq + 1, &end);
     if (!eq[1] || *end || !(pos >= 0 && pos <= 1)) return false;
     out = {int(n), pos};

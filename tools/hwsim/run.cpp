@@ -33,13 +33,8 @@ struct Options {
     bool strict = false;  // a class without configuration is an error
 };
 
-bool parse_number(const char *text, long &out) {
-    char *end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!*text || *end || v < 0) return false;
-    out = v;
-    return true;
-}
+// The most frames a run takes: a day and more at the default frame length.
+constexpr long kMaxFrames = 1000000000;
 
 bool parse_seconds(const char *text, double &out) {
     char *end = nullptr;
@@ -50,10 +45,11 @@ bool parse_seconds(const char *text, double &out) {
 }
 
 const Option<Options> kRunOptions[] = {
-    {"--frames", "N", "the number of frames (default 100)",
+    {"--frames", "N", "the number of frames (default 100, at most 1000000000)",
      [](Options &o, const char *v, std::string &error) {
-         if (parse_number(v, o.frames)) return true;
-         error = "--frames wants a whole number, not \"" + std::string(v) + "\"";
+         if (whole_number(v, 0, kMaxFrames, o.frames)) return true;
+         error = "--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) +
+                 ", not \"" + std::string(v) + "\"";
          return false;
      }},
     {"--dt", "S", "the seconds of a frame (default 0.05)",
