@@ -2,6 +2,7 @@
 // of a scenario in the state the scenario saved.
 #include "draw.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -152,8 +153,8 @@ bool read_ships(const std::string &path, std::vector<ScenarioShip> &ships, std::
             double pos = 0;
             if (std::sscanf(line.c_str() + line.find_first_not_of(" \t") + 3, " %d %d %lf", &n,
                             &state, &pos) == 3 &&
-                n >= 0)
-                ship->sequences.push_back({n, pos});
+                n >= 0 && std::isfinite(pos))  // as the module loads it: within 0 to 1
+                ship->sequences.push_back({n, pos < 0 ? 0.0 : pos > 1 ? 1.0 : pos});
         }
     }
     if (ships.empty()) error = path + ": no ships (BEGIN_SHIPS ... END_SHIPS)";
