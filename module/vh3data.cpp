@@ -84,6 +84,15 @@ void VH3Data::WriteScenarioLines(FILEHANDLE scn) {
     if (crew) crew->WriteCrewLines(scn);
 }
 
+std::vector<std::string> VH3Data::StateLines() {
+    std::vector<std::string> lines{std::string(kPayloadItem) + " " + std::to_string(releasedCount)};
+    if (crew) {
+        std::vector<std::string> members = crew->CrewLines();
+        lines.insert(lines.end(), members.begin(), members.end());
+    }
+    return lines;
+}
+
 void VH3Data::PostStep(double simt, double simdt, double mjd) {
     if (crew) crew->PostStep(simt, simdt, mjd);
 }
