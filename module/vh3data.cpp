@@ -53,8 +53,7 @@ void VH3Data::DropPayloadsAndCrew() {
 void VH3Data::ReleaseNextPayload() {
     if (static_cast<size_t>(releasedCount) >= payloads.size()) return;
     Payload &next = *payloads[static_cast<size_t>(releasedCount)];
-    ++releasedCount;
-    next.Release();
+    if (next.Release()) ++releasedCount;  // a payload that stayed aboard is the next again
 }
 
 bool VH3Data::ReadScenarioLine(const char *line) {

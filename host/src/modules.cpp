@@ -281,7 +281,9 @@ OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
     // The simulator ends with an error for a class without configuration;
     // a module's call reports it in the log and creates nothing.
     std::string problem;
-    return handle_of(post_creation(make_vessel(name, classname, status, &problem)));
+    Vessel *v = post_creation(make_vessel(name, classname, status, &problem));
+    if (!v && !problem.empty()) world().refused_vessels.push_back(problem);
+    return handle_of(v);
 }
 
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {

@@ -266,6 +266,9 @@ std::string debug_line() {
 const std::vector<std::string> &log_lines() {
     return world().log;
 }
+const std::vector<std::string> &refused_vessels() {
+    return world().refused_vessels;
+}
 const std::vector<MessageBoxRecord> &message_boxes() {
     return world().boxes;
 }

@@ -122,6 +122,7 @@ struct World {
 
     char debug[256] = {};
     std::vector<std::string> log;
+    std::vector<std::string> refused_vessels;  // see refused_vessels() in control.h
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
     bool journal_on = true;

@@ -387,11 +387,18 @@ int run_main(int argc, char **argv) {
         print_cockpit(hwhost::cockpit(), stdout);
     }
     // A run cut short by its script saves nothing: OUT and CSV keep what they held.
-    int status = run_frames(o, keys, watch, sequences, csv) ? save(o) : 1;
-    if (status != 0) {
+    const bool ran = run_frames(o, keys, watch, sequences, csv);
+    int status = ran ? save(o) : 1;
+    if (!ran) {
         csv.abandon();  // a failed run's rows do not replace an earlier table
     } else if (!csv.close(error)) {
         report("run", error);
+        status = 1;
+    }
+    // A vessel a module asked for and did not get: the simulator would have
+    // ended the run, so the run does not count as done.
+    for (const std::string &why : hwhost::refused_vessels()) {
+        report("run", "a vessel was not made: " + why);
         status = 1;
     }
     hwhost::end_run();
