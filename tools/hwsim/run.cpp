@@ -246,8 +246,9 @@ void apply_key(const KeyAction &a, bool before) {
 // run: false, with the error at its line of the script.
 bool apply_keys(const std::vector<KeyAction> &actions, const std::string &script, long frame,
                 bool before, std::string &error) {
-    for (const KeyAction &a : actions) {
-        if (a.frame != frame) continue;
+    const auto range = actions_of_frame(actions, frame);
+    for (ActionIt it = range.first; it != range.second; ++it) {
+        const KeyAction &a = *it;
         if (is_key(a)) {
             apply_key(a, before);
             continue;
