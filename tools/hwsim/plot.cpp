@@ -73,6 +73,20 @@ double tick_step(double span, int count) {
     return 10 * p;
 }
 
+// The tick values of lo to hi at `step`, at most 50 and each above the one
+// before: where the times lie closer than a double's resolution allows (1e17
+// and 1e17 + 16), adding the step no longer moves the value.
+std::vector<double> ticks(double lo, double hi, double step) {
+    std::vector<double> out;
+    const double first = std::ceil(lo / step);
+    for (int i = 0; i < 50; ++i) {
+        const double v = (first + i) * step;
+        if (v > hi + step * 1e-9) break;
+        if (out.empty() || v > out.back()) out.push_back(v);
+    }
+    return out;
+}
+
 std::string draw_plot(const std::string &title, const Table &t, int time_col, int keys_col,
                       const std::vector<int> &cols) {
     double t0 = 1e300, t1 = -1e300, v0 = 1e300, v1 = -1e300, d;
@@ -97,11 +111,11 @@ std::string draw_plot(const std::string &title, const Table &t, int time_col, in
     svg.rect(x0, y0, w, h, "fill:none;stroke:#888888;stroke-width:1");
     const std::string label = "font-size:11px;fill:#333333";
     double ts = tick_step(t1 - t0, 8), vs = tick_step(v1 - v0, 6);
-    for (double tv = std::ceil(t0 / ts) * ts; tv <= t1 + ts * 1e-9; tv += ts) {
+    for (double tv : ticks(t0, t1, ts)) {
         svg.line({X(tv), y0 + h}, {X(tv), y0 + h + 5}, "stroke:#888888");
         svg.text({X(tv) - 8, y0 + h + 18}, svg_num(tv), label);
     }
-    for (double vv = std::ceil(v0 / vs) * vs; vv <= v1 + vs * 1e-9; vv += vs) {
+    for (double vv : ticks(v0, v1, vs)) {
         svg.line({x0, Y(vv)}, {x0 + w, Y(vv)}, "stroke:#eeeeee");
         svg.text({x0 - 40, Y(vv) + 4}, svg_num(vv), label);
     }
