@@ -1,7 +1,7 @@
-// Reading the payload and crew sections of a definition with 100 payloads:
-// each value is one profile-string call, which reads the file again; and of
-// definitions of 1 000 and 30 000 payloads read once, whose cost per payload
-// stays the same (each section is found by name, not by a walk over all).
+// Reading the payload and crew sections of definitions of 100, 1 000 and
+// 30 000 payloads, the file read once for all its questions: the cost per
+// payload stays the same (each section is found by name, not by a walk over
+// all of them).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -32,20 +32,6 @@ std::string MakeRoot(int count) {
     return root.string();
 }
 
-void BM_LoadDefinition100Payloads(benchmark::State &state) {
-    static const std::string root = MakeRoot(100);
-    hwhost::set_root(root);
-    hwhost::set_journal_enabled(false);
-    hwhost::Vessel *carrier = hwhost::create_vessel("C1", "Carrier");
-    for (auto _ : state) {
-        VH3Data data;
-        data.LoadDefinition(carrier->iface, ".\\Config\\Payloads.ini", nullptr);
-        benchmark::DoNotOptimize(data.payloads.size());
-    }
-    hwhost::reset();
-}
-BENCHMARK(BM_LoadDefinition100Payloads)->Unit(benchmark::kMillisecond);
-
 void BM_LoadDefinitionPayloads(benchmark::State &state) {
     const int count = static_cast<int>(state.range(0));
     const std::string root = MakeRoot(count);
@@ -62,7 +48,11 @@ void BM_LoadDefinitionPayloads(benchmark::State &state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     hwhost::reset();
 }
-BENCHMARK(BM_LoadDefinitionPayloads)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDefinitionPayloads)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
