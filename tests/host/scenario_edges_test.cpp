@@ -15,6 +15,8 @@ TEST_F(ScenarioEdgesTest, PluginSectionsEndedByABareEndComeBackInPlace) {
     const std::string rows[] = {
         ships + "\nBEGIN_ExtMFD\nEND\n",
         ships + "\nBEGIN_ExtMFD\n  MFD Left 3\n  END_OF_LIST 1\nEND\n",
+        // A section inside it ends as its own; the bare END ends the plugin's.
+        ships + "BEGIN_ExtMFD\n  BEGIN_MFD Left\n  END\n  END_MFD\nEND\n",
         "BEGIN_Plugin\n  a 1\nEND\n" + ships + "BEGIN_ExtMFD\nEND\n",
         // Its own END_ closes it as before; a description says what it likes.
         "BEGIN_DESC\nEND\nEND_DESC\n" + ships + "BEGIN_Other\n  x\nEND_Other\n"};

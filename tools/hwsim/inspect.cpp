@@ -518,9 +518,9 @@ void inspect_usage(std::FILE *out) {
                 "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n",
                 "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
                 "reader does not understand is not an error: the reader is silent and delivers\n"
-                "its start values. Exit codes: 0 done, 1 FILE missing, unreadable or larger than\n"
-                "64 MB (the reader reads no larger file), 2 bad arguments, 3 the reader cannot\n"
-                "be loaded.\n");
+                "its start values. Exit codes: 0 done, 1 FILE missing, unreadable, not a regular\n"
+                "file (a device, a pipe) or larger than 64 MB (the reader reads no such file),\n"
+                "2 bad arguments, 3 the reader cannot be loaded.\n");
 }
 
 int inspect_main(int argc, char **argv) {
