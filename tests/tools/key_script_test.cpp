@@ -87,19 +87,34 @@ TEST(KeyScript, FaultsNameTheirLine) {
     }
 }
 
+// LF, CR LF and a lone CR end a script's lines alike.
+TEST(KeyScript, LineEndsOfEveryKindAreReadAlike) {
+    for (const char *end : {"\n", "\r\n", "\r"}) {
+        const std::string e = end;
+        std::vector<KeyAction> a;
+        std::string error;
+        ASSERT_TRUE(read_script("# note" + e + "2 press J" + e + e + "3 focus Tug" + e, a, error))
+            << error;
+        ASSERT_EQ(a.size(), 2u) << int(end[0]);
+        EXPECT_EQ(a[0].line, 2);
+        EXPECT_EQ(a[1].line, 4);
+        EXPECT_EQ(a[1].text, "Tug");
+    }
+}
+
 // Actions come in frame order, those of one frame in the script's order, so
 // that each frame finds its own without a walk over the whole script.
 TEST(KeyScript, ActionsComeInFrameOrderAndAreFoundByFrame) {
     std::vector<KeyAction> a;
     std::string error;
-    ASSERT_TRUE(read_script("5 press K\n2 press J\n5 press Shift+1\n2 hold Space\n9 press M\n",
-                            a, error))
+    ASSERT_TRUE(
+        read_script("5 press K\n2 press J\n5 press Shift+1\n2 hold Space\n9 press M\n", a, error))
         << error;
     std::vector<std::pair<long, int>> order;
     for (const KeyAction &k : a) order.push_back({k.frame, k.line});
     EXPECT_EQ(order, (std::vector<std::pair<long, int>>{{2, 2}, {2, 4}, {5, 1}, {5, 3}, {9, 5}}));
-    const std::pair<long, const char *> frames[] = {
-        {1, ""}, {2, "J Space"}, {3, ""}, {5, "K Shift+1"}, {9, "M"}, {10, ""}};
+    const std::pair<long, const char *> frames[] = {{1, ""},          {2, "J Space"}, {3, ""},
+                                                    {5, "K Shift+1"}, {9, "M"},       {10, ""}};
     for (const auto &[frame, keys] : frames) {
         EXPECT_EQ(hwsim::keys_pressed(a, frame), keys) << frame;
         const auto range = hwsim::actions_of_frame(a, frame);

@@ -2,7 +2,6 @@
 #include "run_keys.h"
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -253,9 +252,9 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
                             : ": the key script " + hw::read_problem_text(read));
         return false;
     }
-    std::istringstream in(text);
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (size_t pos = 0; pos < text.size();) {
+        const std::string line(hw::next_text_line(text, pos));  // LF, CR LF or CR
         ++number;
         KeyAction a;
         bool empty = false;
