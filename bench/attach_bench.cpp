@@ -2,11 +2,13 @@
 // free points each, all within reach of the size test and none within the
 // capture range (so every point is examined and nothing is attached), and the
 // host's per-frame cost of 1 000 attached children (on one parent, and as a
-// chain 1 000 deep) against 1 000 free vessels.
+// chain 1 000 deep) against 1 000 free vessels; and a teardown that deletes
+// N points first to last, whose cost per point stays the same.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "hullwright.h"
 #include "hwhost/control.h"
@@ -114,6 +116,35 @@ BENCHMARK(BM_FrameWithChildren)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_DeletePointsFirstToLast(benchmark::State &state) {
+    EnterRoot();
+    hwhost::reset();
+    hwhost::set_journal_enabled(false);
+    const long n = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        hwhost::Vessel *v = Plain("P", _V(0, 0, 0), 1);
+        std::vector<ATTACHMENTHANDLE> points;
+        for (long i = 0; i < n; ++i)
+            points.push_back(
+                v->iface->CreateAttachment(true, _V(0, 0, 0), _V(0, 0, 1), _V(0, 1, 0), "X"));
+        state.ResumeTiming();
+        for (ATTACHMENTHANDLE p : points) v->iface->DelAttachment(p);  // as the module's teardown
+        state.PauseTiming();
+        hwhost::reset();
+        hwhost::set_journal_enabled(false);
+        state.ResumeTiming();
+    }
+    state.counters["time/point"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DeletePointsFirstToLast)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(600000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

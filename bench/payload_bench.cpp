@@ -1,5 +1,7 @@
-// Reading the payload and crew sections of a definition with 100 payloads:
-// each value is one profile-string call, which reads the file again.
+// Reading the payload and crew sections of definitions of 100, 1 000 and
+// 30 000 payloads, the file read once for all its questions: the cost per
+// payload stays the same (each section is found by name, not by a walk over
+// all of them).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,7 +18,8 @@ namespace fs = std::filesystem;
 // A root in the temporary folder with one carrier of a class without module
 // and a definition of `count` payload sections of seven keys each.
 std::string MakeRoot(int count) {
-    const fs::path root = fs::temp_directory_path() / "hullwright-payload-bench";
+    const fs::path root =
+        fs::temp_directory_path() / ("hullwright-payload-bench-" + std::to_string(count));
     fs::create_directories(root / "Config" / "Vessels");
     std::ofstream(root / "Config" / "Vessels" / "Carrier.cfg") << "ClassName = Carrier\n";
     std::ofstream def(root / "Config" / "Payloads.ini");
@@ -29,19 +32,27 @@ std::string MakeRoot(int count) {
     return root.string();
 }
 
-void BM_LoadDefinition100Payloads(benchmark::State &state) {
-    static const std::string root = MakeRoot(100);
+void BM_LoadDefinitionPayloads(benchmark::State &state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string root = MakeRoot(count);
     hwhost::set_root(root);
     hwhost::set_journal_enabled(false);
     hwhost::Vessel *carrier = hwhost::create_vessel("C1", "Carrier");
     for (auto _ : state) {
         VH3Data data;
         data.LoadDefinition(carrier->iface, ".\\Config\\Payloads.ini", nullptr);
-        benchmark::DoNotOptimize(data.payloads.size());
+        if (data.payloads.size() != static_cast<size_t>(count)) state.SkipWithError("payloads");
     }
+    state.counters["time/payload"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     hwhost::reset();
 }
-BENCHMARK(BM_LoadDefinition100Payloads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDefinitionPayloads)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,10 +56,14 @@ void Hullwright::Rebuild() {
     ClearDockDefinitions();
     // Payload meshes and masses are not definition objects of the tables:
     // without this the old payloads would be drawn again beside the new.
+    // The payloads already released and the crew on board stay so: they are
+    // carried over as the scenario lines would carry them.
+    const std::vector<std::string> state = data.StateLines();
     data.DropPayloadsAndCrew();
     rebuilding = true;
     Hullwright::clbkSetClassCaps(nullptr);
     rebuilding = false;
+    for (const std::string &line : state) data.ReadScenarioLine(line.c_str());
 }
 
 void Hullwright::clbkPreStep(double, double, double) {}

@@ -13,6 +13,11 @@ constexpr int32_t AtZero = -2;   // at rest after reaching 0; the state after as
 constexpr int32_t Held = 0;      // an arm joint whose keys are not pressed this frame
 }  // namespace RunState
 
+// One of the five states (a scenario line may say any number).
+inline bool IsRunState(int32_t state) {
+    return state >= RunState::AtZero && state <= RunState::AtOne;
+}
+
 // Only the two moving states are stepped; any other value rests.
 inline bool IsMoving(int32_t state) {
     return state == RunState::Rising || state == RunState::Falling;

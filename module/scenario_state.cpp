@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include "hullwright.h"
+#include "run_state.h"
 #include "text_format.h"
 
 namespace {
@@ -62,7 +63,8 @@ void Hullwright::clbkLoadStateEx(FILEHANDLE scn, void *status) {
 // "SEQ n state position". A bad or out-of-range n drops the line. The value
 // is read only where the line has one: a line that ends before the value's
 // place (as "SEQ 3" does) is never read past its end, and a field that is
-// missing or unreadable leaves the sequence's value as it was.
+// missing or unreadable leaves the sequence's value as it was. A position
+// outside 0 to 1 is taken as the nearer end.
 void Hullwright::ReadSequenceLine(const char *line) {
     const size_t length = strlen(line);
     const size_t numberAt = sizeof kSequenceItem - 1 + 1;  // after "SEQ" and one character
@@ -75,11 +77,14 @@ void Hullwright::ReadSequenceLine(const char *line) {
     if (valueAt <= length) {
         long state;
         if (ReadInt(line + valueAt, &end, state)) {
-            e.state = int32_t(state);
+            // A state outside the five is no state at all: the entry keeps its own.
+            if (IsRunState(int32_t(state))) e.state = int32_t(state);
             const char *field = end;
             const double position = strtod(field, &end);
-            // A position that is no finite number would reach the meshes as NaN.
-            if (end != field && isfinite(position)) e.position = position;
+            // A position that is no finite number would reach the meshes as NaN;
+            // one outside 0 to 1 would turn a part past its range.
+            if (end != field && isfinite(position))
+                e.position = position < 0 ? 0 : position > 1 ? 1 : position;
         }
     }
     SetAnimation(UINT(e.handle), e.position);

@@ -53,8 +53,7 @@ void VH3Data::DropPayloadsAndCrew() {
 void VH3Data::ReleaseNextPayload() {
     if (static_cast<size_t>(releasedCount) >= payloads.size()) return;
     Payload &next = *payloads[static_cast<size_t>(releasedCount)];
-    ++releasedCount;
-    next.Release();
+    if (next.Release()) ++releasedCount;  // a payload that stayed aboard is the next again
 }
 
 bool VH3Data::ReadScenarioLine(const char *line) {
@@ -82,6 +81,15 @@ void VH3Data::WriteScenarioLines(FILEHANDLE scn) {
     snprintf(value, sizeof value, "%d", releasedCount);
     oapiWriteScenario_string(scn, kPayloadItem, value);
     if (crew) crew->WriteCrewLines(scn);
+}
+
+std::vector<std::string> VH3Data::StateLines() {
+    std::vector<std::string> lines{std::string(kPayloadItem) + " " + std::to_string(releasedCount)};
+    if (crew) {
+        std::vector<std::string> members = crew->CrewLines();
+        lines.insert(lines.end(), members.begin(), members.end());
+    }
+    return lines;
 }
 
 void VH3Data::PostStep(double simt, double simdt, double mjd) {

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kx_var.h"
@@ -37,6 +38,9 @@ class VH3Data {
     // True when the line was consumed (payload count or crew line).
     bool ReadScenarioLine(const char *line);
     void WriteScenarioLines(FILEHANDLE scn);
+    // What WriteScenarioLines writes (the released count, the crew), as
+    // lines ReadScenarioLine takes: the editor's Rebuild carries them over.
+    std::vector<std::string> StateLines();
     void PostStep(double simt, double simdt, double mjd);
     void DrawCrewHud(oapi::Sketchpad *skp);
     void EjectCrewBySlot(int slot);

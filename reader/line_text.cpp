@@ -34,28 +34,23 @@ void clean_text(char *text) {
 
 namespace {
 
-// Opening checks the entry too: no file, or a directory, gives null.
+// Only a regular file within the input bound is read, with one read.
 bool read_whole(const char *path, FileBuffer &file) {
-    std::FILE *f = hw::open_for_reading(path);
-    if (!f) return false;
-    bool ok = false;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            const size_t needed = size_t(size) + kLineEndRoom;
-            if (file.capacity < needed) {
-                file.bytes.reset();
-                file.capacity = 0;
-                file.bytes.reset(new char[needed]);
-                file.capacity = needed;
-            }
-            file.bytes[size_t(size)] = 0;
-            file.size = size_t(size);
-            // One read for the whole file.
-            ok = size == 0 || std::fread(file.bytes.get(), 1, file.size, f) == file.size;
-            file.has_cr = std::memchr(file.bytes.get(), '\r', file.size) != nullptr;
-        }
+    std::FILE *f = nullptr;
+    size_t size = 0;
+    if (hw::open_bounded(path, f, size) != hw::ReadResult::ok) return false;
+    const size_t needed = size + kLineEndRoom;
+    if (file.capacity < needed) {
+        file.bytes.reset();
+        file.capacity = 0;
+        file.bytes.reset(new char[needed]);
+        file.capacity = needed;
     }
+    file.bytes[size] = 0;
+    file.size = size;
+    // One read for the whole file.
+    const bool ok = size == 0 || std::fread(file.bytes.get(), 1, size, f) == size;
+    file.has_cr = ok && std::memchr(file.bytes.get(), '\r', file.size) != nullptr;
     std::fclose(f);
     if (!ok) file.size = 0;
     return ok;
@@ -68,7 +63,6 @@ bool load_file(const char *path, FileBuffer &file) {
     file.pos = 0;
     if (!path) return false;
     const char *name = hw::strip_leading_slash(path);
-    if (hw::over_input_limit(name)) return false;  // no real definition is that large
     return read_whole(name, file);
 }
 

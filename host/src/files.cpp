@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "handles.h"
+#include "platform/ascii.h"
 #include "platform/paths.h"
 #include "platform/read_file.h"
+#include "platform/write_file.h"
 #include "trim_case.h"
 
 namespace hwhost {
@@ -38,14 +40,7 @@ bool read_lines(const std::string &path, std::vector<std::string> &lines, hw::Re
     if (r != hw::ReadResult::ok) return false;
     // A UTF-8 byte order mark (an editor's, not the file's text) is skipped.
     size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        pos = end + 1;
-    }
+    while (pos < text.size()) lines.emplace_back(hw::next_text_line(text, pos));
     return true;
 }
 
@@ -63,10 +58,8 @@ HostFile *host_file(FILEHANDLE h) {
 
 void close_host_file(HostFile *f) {
     if (f && f->kind == HostFile::PLAIN_OUT) {
-        if (std::FILE *out = std::fopen(f->path.c_str(), "wb")) {
-            std::fwrite(f->text.data(), 1, f->text.size(), out);
-            std::fclose(out);
-        }
+        std::string error;
+        if (!hw::write_whole_file(f->path, f->text, error)) write_log(error);
     }
     erase_part(world().files, file_handle(f), world().retired);
 }

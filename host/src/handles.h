@@ -15,9 +15,10 @@ H to_handle(T *p) {
     return reinterpret_cast<H>(p);
 }
 
-// The record in parts whose handle is h, or null.
-template <class T, class H>
-T *find_part(const std::vector<std::unique_ptr<T>> &parts, H h) {
+// The record in parts whose handle is h, or null. Parts is a vector or a
+// deque of unique_ptr.
+template <class Parts, class H>
+auto find_part(const Parts &parts, H h) -> decltype(parts.front().get()) {
     if (!h) return nullptr;
     for (const auto &p : parts)
         if (reinterpret_cast<H>(p.get()) == h) return p.get();
@@ -25,11 +26,11 @@ T *find_part(const std::vector<std::unique_ptr<T>> &parts, H h) {
 }
 
 // Takes the part out of parts; its record moves to retired (see Vessel::retired).
-template <class T, class H>
-void erase_part(std::vector<std::unique_ptr<T>> &parts, H h,
-                std::vector<std::shared_ptr<void>> &retired) {
+template <class Parts, class H>
+void erase_part(Parts &parts, H h, std::vector<std::shared_ptr<void>> &retired) {
     for (auto it = parts.begin(); it != parts.end(); ++it)
         if (reinterpret_cast<H>(it->get()) == h) {
+            using T = typename Parts::value_type::element_type;
             retired.push_back(std::shared_ptr<T>(std::move(*it)));
             parts.erase(it);
             return;

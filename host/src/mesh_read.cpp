@@ -26,6 +26,7 @@
 #include "hwhost/mesh.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 
 namespace hwhost {
 
@@ -409,23 +410,14 @@ bool parse_mesh(const char *text, size_t size, const std::string &name, MeshData
 }
 
 bool read_mesh(const std::string &path, MeshData &out, MeshError *err) {
-    std::FILE *f = hw::open_for_reading(path.c_str());
     std::string text;
-    bool ok = f != nullptr;
-    if (f) {
-        // One read of the whole file when its size is known; in pieces otherwise.
-        long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
-        std::rewind(f);
-        if (size > 0) text.resize(static_cast<size_t>(size));
-        size_t got = size > 0 ? std::fread(&text[0], 1, text.size(), f) : 0;
-        text.resize(got);
-        char buf[65536];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        ok = !std::ferror(f);
-        std::fclose(f);
-    }
-    if (!ok) {
-        if (err) *err = MeshError{path, 0, "cannot open or read the file"};
+    const hw::ReadResult r = hw::read_bounded(path.c_str(), text);
+    if (r != hw::ReadResult::ok) {
+        if (err)
+            *err = MeshError{path, 0,
+                             r == hw::ReadResult::cannot_open
+                                 ? std::string("cannot open or read the file")
+                                 : "the file " + hw::read_problem_text(r)};
         return false;
     }
     return parse_mesh(text.data(), text.size(), path, out, err);

@@ -16,7 +16,7 @@ const Mesh *find_mesh(const std::string &name) {
 }
 
 const Mesh *mesh_of(MESHHANDLE h) {
-    return find_part<Mesh>(world().meshes, h);
+    return find_part(world().meshes, h);
 }
 
 namespace {

@@ -34,6 +34,10 @@ std::string module_of(const std::vector<std::string> &lines) {
     return "";
 }
 
+std::string module_outside_message(const std::string &name) {
+    return "module \"" + name + "\" names a file outside the modules folder: not loaded";
+}
+
 template <class F>
 F symbol(HMODULE h, const char *name) {
     return reinterpret_cast<F>(reinterpret_cast<void *>(GetProcAddress(h, name)));
@@ -44,6 +48,10 @@ ModuleLib *find_or_load(const std::string &name) {
     for (auto &m : w.modules)
         if (same_text(m->name, name)) return m.get();
     std::string file = "modules\\" + name + ".dll";
+    if (!hw::stays_inside(name)) {
+        write_log(module_outside_message(name));
+        return nullptr;
+    }
     HMODULE h = LoadLibraryA(file.c_str());
     if (!h) {
         write_log("module \"" + file + "\" could not be loaded");
@@ -92,6 +100,7 @@ void give_default_iface(Vessel *v) {
 }  // namespace
 
 std::string class_config_path(const std::string &cls) {
+    if (!hw::stays_inside(cls)) return "";  // only the Config folder holds classes
     const char *forms[] = {".\\Config\\%s.cfg", ".\\Config\\Vessels\\%s.cfg"};
     for (const char *form : forms) {
         std::string text = form;
@@ -107,6 +116,9 @@ std::string class_module_problem(const std::string &cls) {
     read_lines(class_config_path(cls), lines);
     std::string module_name = module_of(lines);
     if (module_name.empty() || find_or_load(module_name)) return "";
+    if (!hw::stays_inside(module_name))
+        return "the module \"" + module_name + "\" of vessel class \"" + cls +
+               "\" names a file outside the modules folder: not loaded";
     return "the module \"" + module_name + "\" of vessel class \"" + cls +
            "\" could not be loaded (modules\\" + module_name + ".dll)";
 }
@@ -117,8 +129,14 @@ std::string missing_class_message(const std::string &name, const std::string &cl
            cls + ".cfg)";
 }
 
+std::string class_outside_message(const std::string &name, const std::string &cls) {
+    return "vessel class \"" + cls + "\" of vessel \"" + name +
+           "\" names a file outside the Config folder: refused";
+}
+
 std::string class_config_problem(const std::string &name, const std::string &cls,
                                  std::vector<std::string> *lines) {
+    if (!cls.empty() && !hw::stays_inside(cls)) return class_outside_message(name, cls);
     std::string cfg = cls.empty() ? "" : class_config_path(cls);
     if (cfg.empty()) return missing_class_message(name, cls);
     std::vector<std::string> read;
@@ -127,7 +145,7 @@ std::string class_config_problem(const std::string &name, const std::string &cls
     // A configuration that exists but cannot be read is as fatal as a missing
     // one: the vessel would otherwise come up silently without its module.
     return "the class configuration file \"" + cfg + "\" of vessel \"" + name + "\" " +
-           (why == hw::ReadResult::too_large ? "is " + hw::too_large_text() : "cannot be read");
+           hw::read_problem_text(why);
 }
 
 Vessel *make_passive_vessel(const std::string &name, const std::string &cls) {
@@ -263,7 +281,9 @@ OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
     // The simulator ends with an error for a class without configuration;
     // a module's call reports it in the log and creates nothing.
     std::string problem;
-    return handle_of(post_creation(make_vessel(name, classname, status, &problem)));
+    Vessel *v = post_creation(make_vessel(name, classname, status, &problem));
+    if (!v && !problem.empty()) world().refused_vessels.push_back(problem);
+    return handle_of(v);
 }
 
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {

@@ -15,8 +15,6 @@ namespace hwhost {
 
 namespace {
 
-const size_t kMaxLine = 1023;  // characters per scenario line
-
 struct Ship {
     std::string name, cls;
     int line = 0;                    // of the ship line
@@ -54,10 +52,10 @@ struct Reader {
 bool check_bytes(const Reader &r) {
     for (size_t i = 0; i < r.lines.size(); ++i) {
         const std::string &l = r.lines[i];
-        if (l.size() > kMaxLine)
+        if (l.size() > kMaxScenarioLine)
             return r.fail(static_cast<int>(i + 1), "line too long (" + std::to_string(l.size()) +
                                                        " characters, at most " +
-                                                       std::to_string(kMaxLine) + ")");
+                                                       std::to_string(kMaxScenarioLine) + ")");
         for (size_t c = 0; c < l.size(); ++c) {
             unsigned char b = static_cast<unsigned char>(l[c]);
             if ((b < 32 && b != '\t' && b != '\r') || b == 127) {
@@ -119,7 +117,11 @@ bool read_kept(const Reader &r, size_t &i, KeptSection &s) {
             return r.fail(static_cast<int>(top.second + 1), "BEGIN_" + top.first + " without END_" +
                                                                 top.first + " (END_" + closed +
                                                                 " comes first)");
-        if (!closed.empty() && closed == top.first) {
+        // A plugin's section (BEGIN_ExtMFD) ends at a bare END, as the
+        // simulator writes it; a description's text may say anything.
+        const bool bare_end =
+            open.stack.size() == 1 && s.name != "DESC" && upper(meaning(r.lines[i])) == "END";
+        if (bare_end || (!closed.empty() && closed == top.first)) {
             open.close();
             if (open.stack.empty()) {
                 s.end = r.lines[i];
@@ -305,6 +307,11 @@ void join_parent(Vessel *v, const VesselsByName &by_name) {
 bool check_classes(const Reader &r, Parsed &p, bool strict) {
     std::vector<std::pair<std::string, std::vector<const Ship *>>> passive;  // by class
     for (Ship &s : p.ships) {
+        if (!s.cls.empty() && !hw::stays_inside(s.cls)) {
+            std::string msg = class_outside_message(s.name, s.cls);
+            write_log("critical error: " + msg);
+            return r.fail(s.line, msg);
+        }
         if (!class_config_path(s.cls).empty()) continue;
         if (strict) {
             std::string msg = missing_class_message(s.name, s.cls);
@@ -372,10 +379,11 @@ bool load_scenario(const std::string &path, ScenarioError *err, bool strict) {
     hw::ReadResult why = hw::ReadResult::ok;
     if (hw::is_directory(file.c_str()) || !read_lines(file, lines, &why)) {
         if (err)
-            *err = ScenarioError{path, 0,
-                                 why == hw::ReadResult::too_large
-                                     ? "the scenario file is " + hw::too_large_text()
-                                     : std::string("cannot open the scenario file")};
+            *err =
+                ScenarioError{path, 0,
+                              why == hw::ReadResult::too_large || why == hw::ReadResult::not_regular
+                                  ? "the scenario file " + hw::read_problem_text(why)
+                                  : std::string("cannot open the scenario file")};
         return false;
     }
     Parsed p;

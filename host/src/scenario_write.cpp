@@ -7,6 +7,7 @@
 
 #include "default_state.h"
 #include "handles.h"
+#include "platform/write_file.h"
 #include "trim_case.h"
 
 namespace hwhost {
@@ -72,6 +73,23 @@ std::string focus_text(const KeptSection &s) {
     return out + edge_line(s.end, "END_", "FOCUS");
 }
 
+// Why the text cannot be saved: a line the reader would refuse ("" when
+// every line is within the limit). The earlier file is then kept.
+std::string overlong_line(const std::string &text) {
+    size_t number = 1;
+    for (size_t pos = 0; pos < text.size(); ++number) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        if (end - pos > kMaxScenarioLine)
+            return "line " + std::to_string(number) + " would be " + std::to_string(end - pos) +
+                   " characters, more than the " + std::to_string(kMaxScenarioLine) +
+                   " a scenario line may have (\"" + text.substr(pos, 40) +
+                   "...\"): the scenario is not saved";
+        pos = end + 1;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string scenario_text() {
@@ -99,20 +117,18 @@ std::string scenario_text() {
 // Written beside the target first and then put in its place, so that a
 // failed write never leaves a scenario the user had cut short.
 bool save_scenario(const std::string &path, std::string *err) {
-    std::string text = scenario_text();
-    std::string part = path + ".part";
-    std::FILE *f = std::fopen(part.c_str(), "wb");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f) ok = std::fclose(f) == 0 && ok;
-#ifdef _WIN32
-    if (ok) std::remove(path.c_str());  // rename does not replace a file there
-#endif
-    ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(part.c_str());
-        if (err) *err = path + ": cannot write the scenario file";
+    const std::string text = scenario_text();
+    if (std::string too_long = overlong_line(text); !too_long.empty()) {
+        if (err) *err = path + ": " + too_long;
+        write_log(path + ": " + too_long);
+        return false;
     }
-    return ok;
+    std::string error;
+    if (!hw::write_whole_file(path, text, error)) {
+        if (err) *err = error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace hwhost

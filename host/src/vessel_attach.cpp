@@ -112,6 +112,7 @@ bool attach(Attachment *a, Attachment *ca, bool loose) {
 }
 
 Attachment *point_of_kind(Vessel *v, bool toparent, int i) {
+    if (i < 0) return nullptr;  // no such point; counting down from it would overflow
     for (auto &a : v->attachments)
         if (a->toparent == toparent && i-- == 0) return a.get();
     return nullptr;

@@ -183,7 +183,7 @@ unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) {
     unsigned index = v->next_mesh_index++;  // indexes are never reused
     // A mesh handle is honoured only when it names a mesh of the registry;
     // anything else is added as no mesh, like a null handle.
-    Mesh *m = find_part<Mesh>(world().meshes, hMesh);
+    Mesh *m = find_part(world().meshes, hMesh);
     VECTOR3 o = ofs ? *ofs : _V(0, 0, 0);
     // The vessel's own copy: its animations move it, never the registry's.
     v->meshes.push_back(MeshSlot{index, m, o, MESHVIS_EXTERNAL, m ? m->data : MeshData()});

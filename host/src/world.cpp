@@ -13,12 +13,41 @@
 
 #include "platform/ascii.h"
 #include "platform/hooks.h"
+#include "platform/write_file.h"
 
 namespace hwhost {
 
 namespace {
 
-std::FILE *log_file = nullptr;
+// The log of a run, written through a temporary file that takes the place of
+// "Orbiter.log" when the run ends (a reset, a new root, the process's exit):
+// a run that is killed leaves the earlier log whole.
+struct RunLog {
+    hw::SafeWrite out;
+    bool tried = false;
+    void write(const std::string &line) {
+        if (!tried) {
+            tried = true;
+            // Named whole, so that a later change of folder cannot move it.
+            char dir[4096];
+            const std::string name =
+                ::getcwd(dir, sizeof dir) ? std::string(dir) + "/Orbiter.log" : "Orbiter.log";
+            std::string error;
+            if (!out.open(name, error)) std::fprintf(stderr, "hwhost: %s\n", error.c_str());
+        }
+        if (!out.is_open()) return;
+        std::fprintf(out.file(), "%s\n", line.c_str());
+        std::fflush(out.file());
+    }
+    void close() {
+        std::string error;
+        if (out.is_open() && !out.commit(error))
+            std::fprintf(stderr, "hwhost: %s\n", error.c_str());
+        tried = false;
+    }
+    ~RunLog() { close(); }
+};
+RunLog run_log;
 
 void record_box(HWND, const char *text, const char *caption, UINT type) {
     world().boxes.push_back(MessageBoxRecord{text, caption, type});
@@ -65,11 +94,7 @@ std::string vec_text(const VECTOR3 &v) {
 
 void write_log(const std::string &line) {
     world().log.push_back(line);
-    if (!log_file) log_file = std::fopen("Orbiter.log", "w");
-    if (log_file) {
-        std::fprintf(log_file, "%s\n", line.c_str());
-        std::fflush(log_file);
-    }
+    run_log.write(line);
 }
 
 void fatal(const std::string &message) {
@@ -185,13 +210,11 @@ void reset() {
     w.~World();
     new (&w) World();
     w.fatal = keep;
-    if (log_file) std::fclose(log_file);
-    log_file = nullptr;
+    run_log.close();
 }
 
 bool set_root(const std::string &dir) {
-    if (log_file) std::fclose(log_file);
-    log_file = nullptr;
+    run_log.close();
     return ::chdir(dir.c_str()) == 0;
 }
 
@@ -235,6 +258,9 @@ std::string debug_line() {
 }
 const std::vector<std::string> &log_lines() {
     return world().log;
+}
+const std::vector<std::string> &refused_vessels() {
+    return world().refused_vessels;
 }
 const std::vector<MessageBoxRecord> &message_boxes() {
     return world().boxes;

@@ -34,6 +34,9 @@ struct HostFile {
 
 // A section of a loaded scenario kept for saving: its lines as they were.
 // A loose line between sections has no name and its one line.
+// The longest scenario line the host reads, and so the longest it writes.
+constexpr size_t kMaxScenarioLine = 1023;
+
 struct KeptSection {
     std::string name;        // "DESC", "ENVIRONMENT", "CAMERA", "MFD", ...: the BEGIN_ word
     std::string begin, end;  // its BEGIN_ and END_ lines as they came
@@ -119,6 +122,7 @@ struct World {
 
     char debug[256] = {};
     std::vector<std::string> log;
+    std::vector<std::string> refused_vessels;  // see refused_vessels() in control.h
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
     bool journal_on = true;
@@ -190,6 +194,8 @@ std::string class_config_problem(const std::string &name, const std::string &cls
 // Why vessels of class cls cannot be made (its module does not load), or ""
 // when they can; loads the module on the way.
 std::string class_module_problem(const std::string &cls);
+// Why a class name that leaves the Config folder ("../../x") is refused.
+std::string class_outside_message(const std::string &name, const std::string &cls);
 // A passive vessel of a scenario's class without configuration: the host's
 // default vessel, no module, no class capabilities. Null when the name is taken.
 Vessel *make_passive_vessel(const std::string &name, const std::string &cls);

@@ -27,8 +27,11 @@ class CrewManager {
     virtual void DrawCrewHud(oapi::Sketchpad *skp);
     virtual void EjectCrewBySlot(int slot);
     virtual void WriteCrewLines(FILEHANDLE scn);
-    // True when the line was a crew line and its member came on board.
+    // True when the line was a crew line and its member came on board (or
+    // was kept for want of a seat).
     virtual bool ReadCrewLine(const char *line);
+    // The crew lines WriteCrewLines writes, as texts ReadCrewLine takes.
+    std::vector<std::string> CrewLines() { return client.CrewLines(); }
 
     int32_t SeatLimit() const { return seatLimit; }
     UmmuClient &Client() { return client; }

@@ -103,6 +103,24 @@ void UmmuClient::WriteCrewLines(FILEHANDLE scn) {
         FormatCrewValue(m, value, sizeof value);
         oapiWriteScenario_string(scn, item, value);
     }
+    // After the crew on board: written before it, they would board first at
+    // the next load and leave one of the crew out instead.
+    for (const std::string &line : unseated) {
+        std::string rest = hw::ascii_trim(line.substr(sizeof kCrewItem - 1));
+        oapiWriteScenario_string(scn, item, &rest[0]);
+    }
+}
+
+std::vector<std::string> UmmuClient::CrewLines() {
+    std::vector<std::string> lines;
+    char value[64];
+    ummu_member m;
+    for (int slot = 0; setup == Setup::Done && addon->member(crew, slot, &m); ++slot) {
+        FormatCrewValue(m, value, sizeof value);
+        lines.push_back(std::string(kCrewItem) + " " + value);
+    }
+    lines.insert(lines.end(), unseated.begin(), unseated.end());
+    return lines;
 }
 
 bool UmmuClient::ReadCrewLine(const char *line) {
@@ -111,8 +129,13 @@ bool UmmuClient::ReadCrewLine(const char *line) {
         // The crew comes from the scenario alone.
         crewLineSeen = true;
         addon->clear(crew);
+        unseated.clear();
     }
-    if (addon->count(crew) >= seatLimit || !hw::ascii_starts_with(line, kCrewItem)) return false;
+    if (!hw::ascii_starts_with(line, kCrewItem)) return false;
+    if (addon->count(crew) >= seatLimit) {
+        unseated.push_back(line);  // kept, and written back after the crew on board
+        return true;
+    }
     ummu_member m;
     if (!ParseCrewValue(line + sizeof kCrewItem - 1, m)) return false;
     return addon->board(crew, &m) != 0;

@@ -5,6 +5,9 @@
 #ifndef HULLWRIGHT_UMMU_CLIENT_H
 #define HULLWRIGHT_UMMU_CLIENT_H
 
+#include <string>
+#include <vector>
+
 #include "orbiter_api.h"
 #include "platform/win.h"
 #include "ummu/ummu_api.h"
@@ -31,7 +34,12 @@ class UmmuClient {
     // The member's name, "" when the slot holds nobody; valid until the next call.
     const char *CrewNameBySlot(int slot);
     int EjectMember(const char *name);
+    // The crew on board, then the crew lines that found no free seat.
     void WriteCrewLines(FILEHANDLE scn);
+    // The same lines as texts ReadCrewLine takes ("UMMUCREW ...").
+    std::vector<std::string> CrewLines();
+    // True when the line was a crew line and its member came on board, or
+    // when every seat was taken: such a line is kept for WriteCrewLines.
     bool ReadCrewLine(const char *line);
 
   private:
@@ -41,8 +49,9 @@ class UmmuClient {
     const ummu_functions *addon = nullptr;
     ummu_crew *crew = nullptr;
     int seatLimit = 0;
-    double setupTime = 0;       // host system time of InitCrew, s
-    bool crewLineSeen = false;  // the first crew line offered empties the crew
+    double setupTime = 0;               // host system time of InitCrew, s
+    bool crewLineSeen = false;          // the first crew line offered empties the crew
+    std::vector<std::string> unseated;  // crew lines read while every seat was taken
     char slotName[UMMU_NAME_MAX + 1] = "";
 };
 

@@ -58,7 +58,7 @@ void VH3Data::Payload::Hide() {
     shown = false;
 }
 
-void VH3Data::Payload::Release() {
+bool VH3Data::Payload::Release() {
     VESSELSTATUS2 vs;
     memset(&vs, 0, sizeof vs);
     vs.version = 2;
@@ -77,6 +77,14 @@ void VH3Data::Payload::Release() {
     vs.dockinfo = nullptr;
     vs.ndockinfo = 0;
 
-    oapiCreateVesselEx(name.c_str(), className.c_str(), &vs);
+    // No vessel made (its class has no configuration, say): the payload
+    // stays aboard, meshes and mass, rather than vanish.
+    if (!oapiCreateVesselEx(name.c_str(), className.c_str(), &vs)) {
+        oapiWriteLog(const_cast<char *>(("payload \"" + name + "\" of class \"" + className +
+                                         "\" could not become a vessel: it stays aboard")
+                                            .c_str()));
+        return false;
+    }
     Hide();
+    return true;
 }

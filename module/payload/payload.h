@@ -25,8 +25,10 @@ class VH3Data::Payload {
     // Deletes the meshes drawn by Show and takes the mass off again; a
     // payload that is not drawn (never shown, or hidden already) is left alone.
     void Hide();
-    // Creates the payload's own vessel beside the carrier, then hides it.
-    void Release();
+    // Creates the payload's own vessel beside the carrier, then hides it;
+    // false (and the payload still aboard, the reason in the log) when the
+    // host made no vessel.
+    bool Release();
 
     bool Carried() const { return shown; }
 

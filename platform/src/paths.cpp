@@ -6,6 +6,8 @@
 
 #ifndef _WIN32
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace hw {
@@ -62,8 +64,13 @@ bool is_file(const char *path) {
     return path && *path && ::_stat(path, &st) == 0 && !(st.st_mode & _S_IFDIR);
 }
 
+bool is_regular_file(const char *path) {
+    struct _stat st;
+    return path && *path && ::_stat(path, &st) == 0 && (st.st_mode & _S_IFREG);
+}
+
 std::FILE *open_for_reading(const char *path) {
-    if (!path || !*path || is_directory(path)) return nullptr;
+    if (!is_regular_file(path)) return nullptr;
     return std::fopen(path, "rb");
 }
 
@@ -120,13 +127,48 @@ bool is_file(const char *path) {
     return path && *path && file_entry(resolve_path(path));
 }
 
+bool is_regular_file(const char *path) {
+    struct stat st;
+    return path && *path && ::stat(resolve_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::FILE *open_for_reading(const char *path) {
     if (!path || !*path) return nullptr;
     std::string real = resolve_path(path);
-    return file_entry(real) ? std::fopen(real.c_str(), "rb") : nullptr;
+    // Opened without waiting, so that a pipe put where a file should be is
+    // refused at once rather than waited on; the entry opened is the one checked.
+    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE *f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
 }
 
 #endif
+
+bool stays_inside(const std::string &name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
+        return false;
+    long depth = 0;
+    for (size_t pos = 0; pos <= name.size();) {
+        size_t end = name.find_first_of("/\\", pos);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(pos, end - pos);
+        if (part == "..") {
+            if (--depth < 0) return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        pos = end + 1;
+    }
+    return true;
+}
 
 const char *strip_leading_slash(const char *path) {
     if (!path || path[0] != '/') return path;

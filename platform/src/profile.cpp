@@ -34,10 +34,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ascii.h"
-#include "platform/paths.h"
+#include "platform/read_file.h"
 #include "platform/win.h"
 
 namespace {
@@ -64,16 +66,6 @@ struct Section {
     std::string name;
     std::vector<Entry> entries;
 };
-
-bool read_file(const char *path, std::string &text) {
-    std::FILE *f = hw::open_for_reading(path);
-    if (!f) return false;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-    return true;
-}
 
 std::vector<Section> parse(const std::string &text) {
     std::vector<Section> sections;
@@ -102,12 +94,6 @@ std::vector<Section> parse(const std::string &text) {
     return sections;
 }
 
-const Section *find_section(const std::vector<Section> &sections, const char *name) {
-    const std::string wanted = trim(name);  // R3
-    for (const Section &s : sections)
-        if (hw::ascii_same(s.name, wanted)) return &s;  // R3, R8
-    return nullptr;
-}
 
 DWORD copy_text(const std::string &text, LPSTR out, DWORD size) {  // R11
     if (!out || size == 0) return 0;
@@ -138,17 +124,31 @@ DWORD copy_list(const std::vector<std::string> &names, LPSTR out, DWORD size) { 
 
 }  // namespace
 
-// The parsed file of a profile kept open (a null profile: no file).
+// The parsed file of a profile kept open (a null profile: no file), with its
+// sections found by name at once: a file of many sections (a definition of
+// 60 000 payloads) is asked about each, and a walk per question would make
+// the questions cost the square of the sections.
 struct hw_profile {
     std::vector<Section> sections;
+    std::unordered_map<std::string, size_t> by_name;  // lower-case name: the first (R8)
+
+    explicit hw_profile(std::vector<Section> parsed) : sections(std::move(parsed)) {
+        for (size_t i = 0; i < sections.size(); ++i)
+            by_name.emplace(hw::ascii_lowered(sections[i].name), i);  // R3, R8
+    }
+    const Section *find_section(const char *name) const {
+        auto found = by_name.find(hw::ascii_lowered(trim(name)));  // R3
+        return found == by_name.end() ? nullptr : &sections[found->second];
+    }
 };
 
 extern "C" {
 
 hw_profile *hw_profile_open(LPCSTR path) {
     std::string text;
-    if (!path || !read_file(path, text)) return nullptr;  // R1
-    return new hw_profile{parse(text)};
+    // R1; a device, a pipe or an oversized file reads as a missing one.
+    if (!path || hw::read_bounded(path, text) != hw::ReadResult::ok) return nullptr;
+    return new hw_profile(parse(text));
 }
 
 void hw_profile_close(hw_profile *profile) {
@@ -171,7 +171,7 @@ DWORD hw_profile_string(const hw_profile *profile, LPCSTR section, LPCSTR key, L
         for (const Section &s : sections) names.push_back(s.name);
         return copy_list(names, out, size);
     }
-    const Section *s = find_section(sections, section);
+    const Section *s = profile->find_section(section);
     if (!key) {
         std::vector<std::string> names;
         if (s)

@@ -16,12 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     hwhost::ScenarioError err;
     if (hwhost::load_scenario("Scenarios/fuzz.scn", &err)) {
         fuzz::drive_world();
+        // What the host saves, it reads: a save whose line would be over the
+        // reader's limit is refused, and any other loads again.
         std::string error;
-        if (!hwhost::save_scenario(fuzz::scratch_dir() + "/saved.scn", &error))
-            fuzz::broken("a loaded scenario could not be saved");
-        hwhost::reset();
-        if (!hwhost::load_scenario(fuzz::scratch_dir() + "/saved.scn", &err))
-            fuzz::broken("a saved scenario does not load again");
+        if (!hwhost::save_scenario(fuzz::scratch_dir() + "/saved.scn", &error)) {
+            if (error.find("a scenario line may have") == std::string::npos)
+                fuzz::broken("a loaded scenario could not be saved");
+        } else {
+            hwhost::reset();
+            if (!hwhost::load_scenario(fuzz::scratch_dir() + "/saved.scn", &err))
+                fuzz::broken("a saved scenario does not load again");
+        }
     }
     hwhost::reset();
     return 0;

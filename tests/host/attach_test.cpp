@@ -142,11 +142,17 @@ TEST_F(AttachTest, AttachmentsSurviveSavingAndLoading) {
     EXPECT_EQ(scenario_text(), text);
 }
 
-TEST_F(AttachTest, AnAttachedLineNamingNoParentIsKept) {
-    reset();
-    load_text("BEGIN_SHIPS\nA:TestVessel\n  ATTACHED 0:0,Nobody\nEND\nEND_SHIPS\n");
-    EXPECT_EQ(find_vessel("A")->parent_point, nullptr);
-    EXPECT_NE(scenario_text().find("  ATTACHED 0:0,Nobody\n"), std::string::npos);
+// A line naming no such parent or point (the lowest int included, which
+// once overflowed while the points were counted) stays as it came.
+TEST_F(AttachTest, AnAttachedLineNamingNoParentOrPointIsKept) {
+    for (const char *line : {"ATTACHED 0:0,Nobody", "ATTACHED 0:-2147483648,Tug1",
+                             "ATTACHED -2147483648:0,Tug1", "ATTACHED 0:-1,Tug1"}) {
+        reset();
+        load_text("BEGIN_SHIPS\nTug1:TestVessel\nEND\nA:TestVessel\n  " + std::string(line) +
+                  "\nEND\nEND_SHIPS\n");
+        EXPECT_EQ(find_vessel("A")->parent_point, nullptr) << line;
+        EXPECT_NE(scenario_text().find("  " + std::string(line) + "\n"), std::string::npos) << line;
+    }
 }
 
 TEST_F(AttachTest, CountsAndHandlesByKind) {

@@ -54,7 +54,7 @@ TEST_F(InputLimitsTest, FilesOverTheLimitAreRefusedWithTheirReason) {
     struct Row {
         const char *scenario, *message;
     } rows[] = {{"Scenarios/huge.scn", "the scenario file is larger than 64 MB"},
-                {"/dev/zero", "the scenario file is larger than 64 MB"},
+                {"/dev/zero", "the scenario file is not a regular file"},
                 {"Scenarios/hugeclass.scn", "of vessel \"A\" is larger than 64 MB"}};
     for (const Row &r : rows) {
         ScenarioError err;

@@ -114,7 +114,9 @@ TEST_F(CargoCrew, PodsFlyOnAndTheEngineerWalksBackIn) {
     EXPECT_DOUBLE_EQ(tug->empty_mass, 4200 + 62 + 78);
 }
 
-// Lines the vessel refuses reach the host's default parser, which keeps them.
+// Lines the crew add-on refuses reach the host's default parser, which keeps
+// them; a line that finds every seat taken stays with the crew and is
+// written after it.
 TEST_F(CargoCrew, RefusedCrewLinesReachTheHost) {
     root.Write("Scenarios/Refused.scn",
                "BEGIN_SHIPS\nTug1:Tug\n  UMMUCREW -Old-0-70-75\n  UMMUCREW -Ann-30-70-75\n"
@@ -122,8 +124,63 @@ TEST_F(CargoCrew, RefusedCrewLinesReachTheHost) {
                "  UMMUCREW -D-30-70-75\nEND\nEND_SHIPS\n");
     Load("Scenarios/Refused.scn");
     EXPECT_EQ(tug->kept_lines,
-              (std::vector<std::string>{"UMMUCREW -Old-0-70-75", "UMMUCREW -Big-30-70-400",
-                                        "UMMUCREW -D-30-70-75"}));  // the last: three seats
+              (std::vector<std::string>{"UMMUCREW -Old-0-70-75", "UMMUCREW -Big-30-70-400"}));
+    const std::string saved = hwhost::scenario_text();
+    EXPECT_NE(saved.find("  UMMUCREW -Ann-30-70-75\n  UMMUCREW -B-30-70-75\n"
+                         "  UMMUCREW -C-30-70-75\n  UMMUCREW -D-30-70-75\nEND"),
+              std::string::npos)
+        << saved;
+}
+
+// Four crew lines for three seats: every load and save gives the same crew
+// aboard and keeps the fourth line (it once rotated the crew a seat a time).
+TEST_F(CargoCrew, ACrewLineWithoutASeatDoesNotRotateTheCrew) {
+    root.Write("Scenarios/Four.scn",
+               "BEGIN_SHIPS\nTug1:Tug\n  UMMUCREW -Alice-30-70-75\n  UMMUCREW -Bob-30-70-75\n"
+               "  UMMUCREW -Carol-30-70-75\n  UMMUCREW -Dave-30-70-75\nEND\nEND_SHIPS\n");
+    Load("Scenarios/Four.scn");
+    auto crew_lines = [](const std::string &text) { return text.substr(text.find("  CURRENT")); };
+    const std::string first = crew_lines(hwhost::scenario_text());
+    for (int round = 0; round < 3; ++round) {
+        hwhost::step(kDt);
+        EXPECT_EQ(CrewOnBoard(), "Crew on board 3") << round;
+        const std::string saved = hwhost::scenario_text();
+        EXPECT_EQ(crew_lines(saved), first) << round;
+        size_t at = 0;
+        for (const char *n : {"Alice", "Bob", "Carol"}) {
+            at = saved.find(std::string("UMMUCREW -") + n, at);
+            EXPECT_NE(at, std::string::npos) << n << saved;
+        }
+        EXPECT_NE(saved.find("UMMUCREW -Dave", at), std::string::npos) << saved;
+        hwhost::reset();
+        root.Write("Scenarios/Again.scn", saved);
+        Load("Scenarios/Again.scn");
+    }
+}
+
+// The editor's Rebuild builds the vessel again from its file: the crew on
+// board stays aboard, and a released pod, flying on as its own vessel, is
+// not put back on the carrier.
+TEST_F(CargoCrew, RebuildKeepsTheCrewAndTheReleasedCount) {
+    Load("Scenarios/Tug.scn");
+    Press(OAPI_KEY_J);
+    Press(OAPI_KEY_J);  // Pod1 and Pod2 left
+    ASSERT_NE(hwhost::find_vessel("Pod1"), nullptr);
+    const double before = tug->empty_mass;
+    EXPECT_DOUBLE_EQ(before, 4200 + 62 + 78);
+    ASSERT_TRUE(hwhost::invoke_command("Hullwright editor"));
+    ASSERT_FALSE(hwhost::open_dialogs().empty());
+    EXPECT_EQ(hwhost::press_control(hwhost::open_dialogs().back()->hwnd, 1004), 1);
+    hwhost::step(kDt);
+    EXPECT_DOUBLE_EQ(tug->empty_mass, before);
+    EXPECT_EQ(CrewOnBoard(), "Crew on board 2");
+    const std::string saved = hwhost::scenario_text();
+    EXPECT_NE(saved.find("  CURRENT_PAYLOAD 2\n  UMMUCREW Cmdr-Ann_Ride-34-68-62\n"
+                         "  UMMUCREW Eng-Yuri_Leonov-41-72-78\nEND"),
+              std::string::npos)
+        << saved;
+    Press(OAPI_KEY_J);  // nothing left to release
+    EXPECT_DOUBLE_EQ(tug->empty_mass, before);
 }
 
 }  // namespace

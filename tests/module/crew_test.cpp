@@ -154,8 +154,10 @@ TEST_F(CrewTest, CrewLinesUpToTheSeatLimitListedOnTheHud) {
                                         "\"UMMUCREW\", \"-Bob_Lee-40-80-80\""}));
     EXPECT_TRUE(data->ReadScenarioLine("UMMUCREW -C-30-70-75"));
     EXPECT_TRUE(data->ReadScenarioLine("UMMUCREW -D-30-70-75"));
-    EXPECT_FALSE(data->ReadScenarioLine("UMMUCREW -E-30-70-75"));  // every seat taken
+    // Every seat taken: the line is kept for the save, after the crew.
+    EXPECT_TRUE(data->ReadScenarioLine("UMMUCREW -E-30-70-75"));
     EXPECT_EQ(data->crew->Client().CrewCount(), 4);
+    EXPECT_EQ(ScenarioLinesOf(*data).back(), "\"UMMUCREW\", \"-E-30-70-75\"");
 }
 
 // The crew comes from the scenario alone: the first line offered after the

@@ -193,8 +193,15 @@ TEST_F(PayloadTest, ReleaseOfAClassWithoutConfigurationMakesNoVessel) {
     EXPECT_NE(LogText().find("vessel class \"Nowhere\" of vessel \"a\" has no class configuration"),
               std::string::npos)
         << LogText();
-    EXPECT_EQ(data->releasedCount, 1);
-    EXPECT_DOUBLE_EQ(carrier->empty_mass, 2000);
+    // The payload stays aboard, mass and all, and is the next to go again.
+    EXPECT_NE(LogText().find("payload \"a\" of class \"Nowhere\" could not become a vessel: it "
+                             "stays aboard"),
+              std::string::npos)
+        << LogText();
+    EXPECT_EQ(data->releasedCount, 0);
+    EXPECT_DOUBLE_EQ(carrier->empty_mass, 2500);
+    ASSERT_EQ(hwhost::refused_vessels().size(), 1u);
+    EXPECT_NE(hwhost::refused_vessels()[0].find("\"Nowhere\""), std::string::npos);
 }
 
 }  // namespace

@@ -107,7 +107,15 @@ const SeqLineCase kSeqLines[] = {
     {"SEQ 3 -1 0.2500", "-1 0.2500", "-1 0.7500"},
     {"seq 3 2 1.0000", "2 1.0000", "-1 0.7500"},
     {"SeQ 3 -2 0.1250 more", "-2 0.1250", "-1 0.7500"},
-    {"SEQ 3 7 0.2500", "7 0.2500", "-1 0.7500"},  // kept as it is; it rests
+    // a state outside the five leaves the state; a position outside 0 to 1
+    // is taken as the nearer end; one that is no finite number is not taken
+    {"SEQ 3 7 0.2500", "1 0.2500", "-1 0.7500"},
+    {"SEQ 3 -3 0.2500", "1 0.2500", "-1 0.7500"},
+    {"SEQ 3 2 3", "2 1.0000", "-1 0.7500"},
+    {"SEQ 3 2 1e308", "2 1.0000", "-1 0.7500"},
+    {"SEQ 3 -2 -0.5", "-2 0.0000", "-1 0.7500"},
+    {"SEQ 3 -2 -inf", "-2 0.5000", "-1 0.7500"},
+    {"SEQ 3 0 1e-320", "0 0.0000", "-1 0.7500"},
     {"SEQ 12 2 0.2500", "1 0.5000", "2 0.2500"},
     // shorter than the value's place, or fields missing: as they were
     {"SEQ 3", "1 0.5000", "-1 0.7500"},

@@ -97,4 +97,23 @@ TEST_F(Paths, ExistsDirectoryAndOpen) {
     }
 }
 
+// Names that stay inside their folder, ".." included, still resolve.
+TEST_F(Paths, NamesThatStayInsideTheirFolder) {
+    struct Row {
+        const char *name;
+        bool inside;
+    } rows[] = {{"Tug", true},
+                {"Vessels\\Tug", true},
+                {"a/../Tug", true},
+                {"./Tug", true},
+                {"..\\Tug", false},
+                {"../../x", false},
+                {"a\\..\\..\\x", false},
+                {"/etc/x", false},
+                {"\\x", false},
+                {"C:\\x", false},
+                {"", false}};
+    for (const Row &r : rows) EXPECT_EQ(hw::stays_inside(r.name), r.inside) << r.name;
+}
+
 }  // namespace

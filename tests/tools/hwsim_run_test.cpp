@@ -43,12 +43,15 @@ TEST(HwsimRun, ActionThatCannotBeDoneEndsTheRun) {
     for (const Case &c : cases) {
         hw_test::write_file(root + "/stuck.keys", c.script);
         hw_test::write_file(root + "/kept.scn", "the user's file\n");
+        hw_test::write_file(root + "/kept.csv", "time,keys\n0,\n0.05,\n");
         hw_test::Outcome r = hw_test::run_program(
-            HWSIM, "run Demo --frames 5 --keys stuck.keys --save kept.scn", root);
+            HWSIM, "run Demo --frames 5 --keys stuck.keys --save kept.scn --csv kept.csv", root);
         EXPECT_EQ(r.code, 1) << c.script << r.err;
         EXPECT_NE(r.err.find(std::string("hwsim run: ") + c.message), std::string::npos)
             << c.script << r.err;
         EXPECT_EQ(hw_test::read_file(root + "/kept.scn"), "the user's file\n") << c.script;
+        // The rows of the failed run do not replace the earlier table.
+        EXPECT_EQ(hw_test::read_file(root + "/kept.csv"), "time,keys\n0,\n0.05,\n") << c.script;
     }
 }
 
@@ -107,6 +110,29 @@ TEST(HwsimRun, OptionsOfLaterUseAreTaken) {
     hw_test::Outcome bad = hw_test::run_program(HWSIM, "run Demo --csv", root);
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("--csv needs a value (OUT)"), std::string::npos) << bad.err;
+}
+
+// Numbers in options are read whole and within their range, or refused with
+// exit code 2: never cut to the largest number or read from a part.
+TEST(HwsimRun, NumbersInOptionsAreCheckedWholeAndInRange) {
+    const std::string root = sim_root();
+    struct Case {
+        const char *args, *message;
+    } cases[] = {
+        {"run Demo --frames 99999999999999999999", "--frames wants a whole number from 0 to"},
+        {"run Demo --frames 1000000001", "--frames wants a whole number from 0 to"},
+        {"run Demo --frames -1", "--frames wants a whole number"},
+        {"run Demo --frames 5x", "--frames wants a whole number"},
+        {"run Demo --frames ''", "--frames wants a whole number"},
+        {"draw Scenarios/Demo.scn --state =0.5", "--state wants N=POS"},
+        {"draw Scenarios/Demo.scn --state 99999999999999999999=0.5", "--state wants N=POS"},
+        {"draw Scenarios/Demo.scn --state ' 1=0.5'", "--state wants N=POS"},
+    };
+    for (const Case &c : cases) {
+        hw_test::Outcome r = hw_test::run_program(HWSIM, c.args, root);
+        EXPECT_EQ(r.code, 2) << c.args << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << r.err;
+    }
 }
 
 }  // namespace

@@ -87,6 +87,41 @@ TEST(KeyScript, FaultsNameTheirLine) {
     }
 }
 
+// LF, CR LF and a lone CR end a script's lines alike.
+TEST(KeyScript, LineEndsOfEveryKindAreReadAlike) {
+    for (const char *end : {"\n", "\r\n", "\r"}) {
+        const std::string e = end;
+        std::vector<KeyAction> a;
+        std::string error;
+        ASSERT_TRUE(read_script("# note" + e + "2 press J" + e + e + "3 focus Tug" + e, a, error))
+            << error;
+        ASSERT_EQ(a.size(), 2u) << int(end[0]);
+        EXPECT_EQ(a[0].line, 2);
+        EXPECT_EQ(a[1].line, 4);
+        EXPECT_EQ(a[1].text, "Tug");
+    }
+}
+
+// Actions come in frame order, those of one frame in the script's order, so
+// that each frame finds its own without a walk over the whole script.
+TEST(KeyScript, ActionsComeInFrameOrderAndAreFoundByFrame) {
+    std::vector<KeyAction> a;
+    std::string error;
+    ASSERT_TRUE(
+        read_script("5 press K\n2 press J\n5 press Shift+1\n2 hold Space\n9 press M\n", a, error))
+        << error;
+    std::vector<std::pair<long, int>> order;
+    for (const KeyAction &k : a) order.push_back({k.frame, k.line});
+    EXPECT_EQ(order, (std::vector<std::pair<long, int>>{{2, 2}, {2, 4}, {5, 1}, {5, 3}, {9, 5}}));
+    const std::pair<long, const char *> frames[] = {{1, ""},          {2, "J Space"}, {3, ""},
+                                                    {5, "K Shift+1"}, {9, "M"},       {10, ""}};
+    for (const auto &[frame, keys] : frames) {
+        EXPECT_EQ(hwsim::keys_pressed(a, frame), keys) << frame;
+        const auto range = hwsim::actions_of_frame(a, frame);
+        for (auto it = range.first; it != range.second; ++it) EXPECT_EQ(it->frame, frame);
+    }
+}
+
 #ifndef _WIN32
 // A key script over the input limit, or a device that never ends, is refused
 // with its reason, not read until the memory runs out.
@@ -96,11 +131,14 @@ TEST(KeyScript, ScriptsOverTheLimitAreRefused) {
                            .string();
     hw_test::write_file(huge, "1 press K\n");
     std::filesystem::resize_file(huge, (64u << 20) + 1);  // sparse: no disk space taken
-    for (const std::string &path : {huge, std::string("/dev/zero")}) {
+    const std::pair<std::string, const char *> rows[] = {
+        {huge, ": the key script is larger than 64 MB"},
+        {"/dev/zero", ": the key script is not a regular file"}};
+    for (const auto &[path, reason] : rows) {
         std::vector<KeyAction> actions;
         std::string error;
         EXPECT_FALSE(hwsim::read_key_script(path, actions, error)) << path;
-        EXPECT_EQ(error, path + ": the key script is larger than 64 MB");
+        EXPECT_EQ(error, path + reason);
         EXPECT_TRUE(actions.empty());
     }
     std::remove(huge.c_str());

@@ -2,6 +2,7 @@
 // frames, and its plot with the key presses marked.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "tool_test_util.h"
@@ -108,6 +109,34 @@ TEST_F(RunCsv, ThePlotDrawsThePositionsAndMarksTheKeys) {
                  Examples());
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("no column \"Tug1.nothing\""), std::string::npos) << bad.err;
+}
+
+// Times and values so close for their size that adding a tick's step no
+// longer moves a double (1e17 and 1e17 + 16) still give a plot; a plot that
+// fails leaves an earlier file whole.
+TEST(Plot, TicksOfTimesBeyondADoublesResolutionEnd) {
+    Scratch s;
+    struct Case {
+        const char *csv, *args;
+        int code;
+        size_t series;
+    } cases[] = {{"time,keys,a.pos\n1e17,,0\n100000000000000016,,1\n", "", 0, 1},
+                 {"time,keys,a.pos,b\n0,,0,1e300\n1,,1,1.0000000000000002e300\n", " --col b", 0, 2},
+                 {"time,keys,a.pos\n0,,0\n1,,1,9\n", "", 1, 0}};
+    for (const Case &c : cases) {
+        std::ofstream(s / "t.csv", std::ios::binary) << c.csv;
+        std::ofstream(s / "t.svg", std::ios::binary) << "earlier";
+        Outcome r = RunHwsim("plot '" + (s / "t.csv") + "' --svg '" + (s / "t.svg") + "'" + c.args,
+                             s.Path());
+        EXPECT_EQ(r.code, c.code) << c.csv << r.err;
+        if (c.code != 0) {
+            EXPECT_EQ(Slurp(s / "t.svg"), "earlier") << c.csv;
+            continue;
+        }
+        Sheet plot = ParseSheet(s / "t.svg");
+        EXPECT_TRUE(plot.well_formed) << plot.error;
+        EXPECT_EQ(plot.OfClass("series").size(), c.series) << c.csv;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "platform/loader.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 #include "platform/win.h"
 
 namespace hwsim {
@@ -25,15 +26,20 @@ bool check_file(const std::string &file, std::string &error) {
         error = "'" + file + "' is a directory, not a definition file";
         return false;
     }
+    std::FILE *f = nullptr;
+    size_t size = 0;
     errno = 0;
-    std::FILE *f = hw::open_for_reading(path.c_str());
-    if (!f) {
+    const hw::ReadResult r = hw::open_bounded(path.c_str(), f, size);
+    if (r == hw::ReadResult::ok) {
+        std::fclose(f);
+        return true;
+    }
+    if (r == hw::ReadResult::cannot_open)
         error = "cannot read definition file '" + file +
                 "': " + (errno ? std::strerror(errno) : "cannot open");
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    else
+        error = "definition file '" + file + "' " + hw::read_problem_text(r);
+    return false;
 }
 
 }  // namespace

@@ -28,20 +28,21 @@ bool definition_readable(const std::string &file, std::string &why) {
         return false;
     }
     // The reader delivers its start values for such a file, silently.
-    if (hw::over_input_limit(path)) {
-        why = "definition file '" + file + "' is " + hw::too_large_text() +
-              ": the reader does not read it";
-        return false;
-    }
+    std::FILE *f = nullptr;
+    size_t size = 0;
     errno = 0;
-    std::FILE *f = hw::open_for_reading(path);
-    if (!f) {
+    const hw::ReadResult r = hw::open_bounded(path, f, size);
+    if (r == hw::ReadResult::ok) {
+        std::fclose(f);
+        return true;
+    }
+    if (r == hw::ReadResult::cannot_open)
         why = "cannot read definition file '" + file +
               "': " + (errno ? std::strerror(errno) : "cannot open");
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    else
+        why = "definition file '" + file + "' " + hw::read_problem_text(r) +
+              ": the reader does not read it";
+    return false;
 }
 
 std::string base_name(const std::string &path) {
@@ -52,13 +53,7 @@ std::string base_name(const std::string &path) {
 }
 
 bool FileLines::read(const std::string &file) {
-    std::FILE *f = hw::open_for_reading(reader_path(file));
-    if (!f) return false;
-    text_.clear();
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text_.append(buffer, n);
-    std::fclose(f);
+    if (hw::read_bounded(reader_path(file), text_) != hw::ReadResult::ok) return false;
     starts_.clear();
     for (size_t start = 0; start < text_.size();) {
         starts_.push_back(start);

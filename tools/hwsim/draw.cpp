@@ -2,10 +2,10 @@
 // of a scenario in the state the scenario saved.
 #include "draw.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "commands.h"
@@ -15,6 +15,8 @@
 #include "options.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
+#include "platform/write_file.h"
 
 namespace hwsim {
 
@@ -31,9 +33,9 @@ struct DrawOptions {
 bool parse_state(const char *text, std::pair<int, double> &out) {
     const char *eq = std::strchr(text, '=');
     if (!eq) return false;
+    long n = 0;
+    if (!whole_number(std::string(text, eq).c_str(), 0, 1000000, n)) return false;
     char *end = nullptr;
-    long n = std::strtol(text, &end, 10);
-    if (end != eq || n < 0 || n > 1000000) return false;
     double pos = std::strtod(eq + 1, &end);
     if (!eq[1] || *end || !(pos >= 0 && pos <= 1)) return false;
     out = {int(n), pos};
@@ -122,17 +124,18 @@ struct ScenarioShip {
 
 bool read_ships(const std::string &path, std::vector<ScenarioShip> &ships, std::string &focus,
                 std::string &error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read scenario '" + path + "'";
+    std::string text;
+    const hw::ReadResult r = hw::read_bounded(path.c_str(), text);
+    if (r != hw::ReadResult::ok) {
+        error = "scenario '" + path + "' " + hw::read_problem_text(r);
         return false;
     }
     bool in_ships = false, in_focus = false;
     ScenarioShip *ship = nullptr;
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (size_t at = 0; at < text.size();) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string line(hw::next_text_line(text, at));
         std::istringstream words(line);
         std::string first;
         if (!(words >> first)) continue;
@@ -160,8 +163,8 @@ bool read_ships(const std::string &path, std::vector<ScenarioShip> &ships, std::
             double pos = 0;
             if (std::sscanf(line.c_str() + line.find_first_not_of(" \t") + 3, " %d %d %lf", &n,
                             &state, &pos) == 3 &&
-                n >= 0)
-                ship->sequences.push_back({n, pos});
+                n >= 0 && std::isfinite(pos))  // as the module loads it: within 0 to 1
+                ship->sequences.push_back({n, pos < 0 ? 0.0 : pos > 1 ? 1.0 : pos});
         }
     }
     if (ships.empty()) error = path + ": no ships (BEGIN_SHIPS ... END_SHIPS)";
@@ -169,8 +172,10 @@ bool read_ships(const std::string &path, std::vector<ScenarioShip> &ships, std::
 }
 
 std::string config_dir() {
-    std::ifstream in(hw::resolve_path("Orbiter.cfg"));
-    for (std::string line; std::getline(in, line);) {
+    std::string text;
+    hw::read_bounded("Orbiter.cfg", text);  // no readable file: the default folder
+    for (size_t pos = 0; pos < text.size();) {
+        const std::string line(hw::next_text_line(text, pos));
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         std::string key = line.substr(0, eq);
@@ -200,15 +205,6 @@ std::string definition_of(const ScenarioShip &s) {
 bool is_scenario(const std::string &path) {
     std::string l = hw::ascii_lowered(path);
     return l.size() > 4 && l.compare(l.size() - 4, 4, ".scn") == 0;
-}
-
-bool write_file(const std::string &path, const std::string &text, std::string &error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out) return true;
-    error = "cannot write '" + path + "'";
-    return false;
 }
 
 // What the user should know about the meshes: missing or unreadable files.
@@ -310,8 +306,8 @@ int draw_main(int argc, char **argv) {
     pose_vessel(def.general, def.data, positions, pose);
     report_meshes(pose);
     DrawInput in{title, &def.general, &def.data, &pose, o.fit_all};
-    if (!write_file(o.svg, draw_views(in), error) ||
-        (!o.anim.empty() && !write_file(o.anim, draw_anim_tree(in), error))) {
+    if (!hw::write_whole_file(o.svg, draw_views(in), error) ||
+        (!o.anim.empty() && !hw::write_whole_file(o.anim, draw_anim_tree(in), error))) {
         report(kCommand, error);
         return 1;
     }

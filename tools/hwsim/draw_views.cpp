@@ -90,6 +90,9 @@ class Marks {
     Marks(const kxhdll_general &g, const kxhdll_data &d, const PosedVessel &p, double extent)
         : g_(g), d_(d), p_(p), arrow_(0.12 * extent) {}
 
+    // Marks of one kind and colour at the same place look the same: each is
+    // kept once, its title naming the others (eight, and how many more).
+    // Merged as they come, so that a million docks at one place cost one mark.
     std::vector<Mark> gather() {
         thrusters();
         flames();
@@ -99,14 +102,47 @@ class Marks {
         aerodynamics();
         camera();
         arm();
+        for (size_t i = 0; i < out_.size(); ++i) {
+            const Same &others = same_[i];
+            if (others.ids.empty()) continue;
+            std::string list;
+            for (size_t k = 0; k < others.ids.size(); ++k) list += (k ? ", " : "") + others.ids[k];
+            if (others.more) list += " and " + std::to_string(others.more) + " more";
+            out_[i].title += "; the same mark stands for " + list;
+        }
         return std::move(out_);
     }
 
   private:
+    struct Same {
+        std::vector<std::string> ids;  // the first eight
+        size_t more = 0;
+    };
+
+    static std::string place_key(Kind k, const std::string &colour, double radius,
+                                 const std::vector<VECTOR3> &pts) {
+        std::string key = std::to_string(k) + colour + "|" + svg_num(radius * 1000);
+        for (const VECTOR3 &v : pts)
+            key +=
+                "|" + svg_num(v.x * 1000) + "," + svg_num(v.y * 1000) + "," + svg_num(v.z * 1000);
+        return key;
+    }
+
     void add(Kind k, std::string id, std::string title, std::vector<VECTOR3> pts, double radius = 0,
              const char *colour = nullptr, std::string group = "") {
-        out_.push_back(Mark{k, std::move(id), std::move(title), colour ? colour : kKinds[k].colour,
-                            std::move(pts), radius, std::move(group)});
+        const std::string c = colour ? colour : kKinds[k].colour;
+        auto at = first_.emplace(place_key(k, c, radius, pts), out_.size());
+        if (!at.second) {
+            Same &others = same_[at.first->second];
+            if (others.ids.size() < 8)
+                others.ids.push_back(std::move(id));
+            else
+                ++others.more;
+            return;
+        }
+        out_.push_back(
+            Mark{k, std::move(id), std::move(title), c, std::move(pts), radius, std::move(group)});
+        same_.emplace_back();
     }
 
     void thrusters() {
@@ -239,6 +275,8 @@ class Marks {
     const PosedVessel &p_;
     double arrow_;  // m: the length of a direction arrow
     std::vector<Mark> out_;
+    std::map<std::string, size_t> first_;  // by place_key: the index in out_
+    std::vector<Same> same_;               // by index in out_
 };
 
 // ---- Views.
@@ -285,36 +323,6 @@ std::vector<bool> outlines_of(const PosedVessel &p) {
         draw[i] = moved.count(s.index) || shown.emplace(s.mesh, s.ofs.x, s.ofs.y, s.ofs.z).second;
     }
     return draw;
-}
-
-// Marks of one kind and colour at the same place look the same: each is
-// drawn once, its title naming the others.
-void merge_marks(std::vector<Mark> &marks) {
-    std::map<std::string, size_t> first;
-    std::vector<Mark> out;
-    std::vector<std::vector<std::string>> same;
-    for (Mark &m : marks) {
-        std::string key = std::to_string(m.kind) + m.colour + "|" + svg_num(m.radius * 1000);
-        for (const VECTOR3 &v : m.points)
-            key +=
-                "|" + svg_num(v.x * 1000) + "," + svg_num(v.y * 1000) + "," + svg_num(v.z * 1000);
-        auto at = first.emplace(key, out.size());
-        if (at.second) {
-            out.push_back(std::move(m));
-            same.emplace_back();
-        } else {
-            same[at.first->second].push_back(m.id);
-        }
-    }
-    for (size_t i = 0; i < out.size(); ++i) {
-        const std::vector<std::string> &others = same[i];
-        if (others.empty()) continue;
-        std::string list;
-        for (size_t k = 0; k < others.size() && k < 8; ++k) list += (k ? ", " : "") + others[k];
-        if (others.size() > 8) list += " and " + std::to_string(others.size() - 8) + " more";
-        out[i].title += "; the same mark stands for " + list;
-    }
-    marks = std::move(out);
 }
 
 // The box the views show: the meshes' when there are any and `fit_all` is
@@ -611,7 +619,6 @@ std::string draw_views(const DrawInput &in) {
     b.hi = b.hi + _V(pad, pad, pad);
     span = b.hi - b.lo;
     std::vector<Mark> marks = Marks(g, *in.data, p, extent).gather();
-    merge_marks(marks);
 
     const double margin = 40, top = 90, gap = 70, legend_w = 360;
     double scale = std::min(1000 / (span.z + span.x), 720 / (span.y + span.x));

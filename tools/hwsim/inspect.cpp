@@ -3,6 +3,7 @@
 // definition file and prints every delivered record, as a listing or JSON.
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -93,6 +94,21 @@ Json elements(const T *first, int32_t count, F to_json) {
     return list;
 }
 
+// One table of the delivered records: its name in the output, its length and
+// each element's JSON made on demand. The output is written element by
+// element, so that a definition of millions of elements (63 MB of [DOCK_1]
+// headers) costs the memory of one element's JSON beyond the records.
+struct Table {
+    const char *name;
+    int32_t count;
+    std::function<Json(int32_t)> element;
+};
+
+template <typename T, typename F>
+Table table(const char *name, const T *first, int32_t count, F to_json) {
+    return Table{name, count, [first, to_json](int32_t i) { return Json(to_json(first[i])); }};
+}
+
 Json thruster_json(const kxhdll_thinfo &t) {
     Json groups = Json::array();
     for (int32_t g : t.groups)
@@ -162,35 +178,34 @@ Json cockpit_json(const kxhdll_vcinfo &v) {
                  })}};
 }
 
-Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
-    Json j;
-    j["general"] = general_json(g);
-    j["meshes"] = elements(d.msh, g.msh_count, mesh_json);
-    j["propellant"] = elements(d.prop, g.prop_count, [](const kxhdll_propinfo &p) {
+std::vector<Table> result_tables(const kxhdll_general &g, const kxhdll_data &d) {
+    std::vector<Table> tables;
+    tables.push_back(table("meshes", d.msh, g.msh_count, mesh_json));
+    tables.push_back(table("propellant", d.prop, g.prop_count, [](const kxhdll_propinfo &p) {
         return Json{{"max_mass", p.max_mass}};
-    });
-    j["thrusters"] = elements(d.th, g.th_count, thruster_json);
-    j["exhausts"] = elements(d.exh, g.exh_count, exhaust_json);
-    j["sequences"] = elements(d.anim, g.anim_count, sequence_json);
-    j["cockpits"] = elements(d.vc, g.vc_count, cockpit_json);
-    j["touchdown_sets"] = elements(d.td, g.td_count, [](const kxhdll_tdinfo &t) {
+    }));
+    tables.push_back(table("thrusters", d.th, g.th_count, thruster_json));
+    tables.push_back(table("exhausts", d.exh, g.exh_count, exhaust_json));
+    tables.push_back(table("sequences", d.anim, g.anim_count, sequence_json));
+    tables.push_back(table("cockpits", d.vc, g.vc_count, cockpit_json));
+    tables.push_back(table("touchdown_sets", d.td, g.td_count, [](const kxhdll_tdinfo &t) {
         return Json{{"pt1", vec(t.pt1)}, {"pt2", vec(t.pt2)}, {"pt3", vec(t.pt3)}};
-    });
-    j["docks"] = elements(d.dock, g.dock_count, [](const kxhdll_dockinfo &k) {
+    }));
+    tables.push_back(table("docks", d.dock, g.dock_count, [](const kxhdll_dockinfo &k) {
         return Json{{"pos", vec(k.pos)}, {"dir", vec(k.dir)}, {"rot", vec(k.rot)}};
-    });
-    j["crew"] = elements(d.crew, g.crew_count, [](const kxhdll_crewinfo &c) {
+    }));
+    tables.push_back(table("crew", d.crew, g.crew_count, [](const kxhdll_crewinfo &c) {
         return Json{{"vec0", PACKED_VEC(c.vec0)},
                     {"vec1", PACKED_VEC(c.vec1)},
                     {"vec2", PACKED_VEC(c.vec2)},
                     {"tail", +c.tail}};
-    });
-    j["surfaces"] = elements(d.air, g.air_count, [](const kxhdll_airinfo &a) {
+    }));
+    tables.push_back(table("surfaces", d.air, g.air_count, [](const kxhdll_airinfo &a) {
         return Json{{"kind", a.kind},     {"subtype", a.subtype},   {"anim", a.anim},
                     {"axis", a.axis},     {"factor", a.factor},     {"area", a.area},
                     {"aspect", a.aspect}, {"attack", vec(a.attack)}};
-    });
-    j["attachments"] = elements(d.attach, g.attach_count, [](const kxhdll_attachinfo &a) {
+    }));
+    tables.push_back(table("attachments", d.attach, g.attach_count, [](const kxhdll_attachinfo &a) {
         return Json{{"toparent", +a.toparent},
                     {"loose", +a.loose},
                     {"range", +a.range},
@@ -199,8 +214,8 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
                     {"rot", PACKED_VEC(a.rot)},
                     {"name", text_of(a.name, sizeof a.name)},
                     {"id", text_of(a.id, sizeof a.id)}};
-    });
-    j["joints"] = elements(d.arm, g.arm_count, [](const kxhdll_arminfo &a) {
+    }));
+    tables.push_back(table("joints", d.arm, g.arm_count, [](const kxhdll_arminfo &a) {
         return Json{{"name", text_of(a.name, sizeof a.name)},
                     {"seq", +a.seq},
                     {"range_min", +a.range_min},
@@ -210,8 +225,8 @@ Json result_json(const kxhdll_general &g, const kxhdll_data &d) {
                     {"tip1", PACKED_VEC(a.tip1)},
                     {"tip2", PACKED_VEC(a.tip2)},
                     {"tip3", PACKED_VEC(a.tip3)}};
-    });
-    return j;
+    }));
+    return tables;
 }
 
 // Texts in JSON. The reader delivers a definition's bytes as they stand, and
@@ -319,7 +334,8 @@ std::string scalar_text(const Json &j) {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Listing {
-    const Json &root;
+    const kxhdll_general &general;
+    const kxhdll_data &data;
 
     static std::string key_name(int32_t code) {
         for (int i = 0; i < trel::key_code_count(); ++i)
@@ -348,10 +364,10 @@ struct Listing {
             return text;
         }
         if (list == "exhausts" && key == "th_index") {
-            const Json &thrusters = root["thrusters"];
-            const size_t i = value.get<size_t>();
-            if (value.get<int64_t>() < 0 || i >= thrusters.size()) return "no such thruster";
-            return "thruster " + std::to_string(i) + ": " + group_names(thrusters[i]["groups"]);
+            const int64_t i = value.get<int64_t>();
+            if (i < 0 || i >= general.th_count) return "no such thruster";
+            return "thruster " + std::to_string(i) + ": " +
+                   group_names(thruster_json(data.th[i])["groups"]);
         }
         return "";
     }
@@ -392,6 +408,54 @@ struct Listing {
         }
     }
 };
+
+// The listing of every record: the general record, then each table.
+void print_listing(const kxhdll_general &g, const kxhdll_data &d, std::FILE *out) {
+    const Listing listing{g, d};
+    std::fprintf(out, "general:\n");
+    listing.print(general_json(g), 1, "general", out);
+    for (const Table &t : result_tables(g, d)) {
+        if (t.count <= 0) {
+            std::fprintf(out, "%s: (none)\n", t.name);
+            continue;
+        }
+        std::fprintf(out, "%s (%d):\n", t.name, t.count);
+        for (int32_t i = 0; i < t.count; ++i) {
+            std::fprintf(out, "  [%d]\n", i);
+            listing.print(t.element(i), 2, t.name, out);
+        }
+    }
+}
+
+// `text` with every line after the first indented by `by` blanks.
+std::string indented(const std::string &text, size_t by) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '\n') out.append(by, ' ');
+    }
+    return out;
+}
+
+// The JSON object of every record, as one dump(2) of the whole would write
+// it, one element at a time.
+void print_json(const kxhdll_general &g, const kxhdll_data &d, std::FILE *out) {
+    std::fprintf(out, "{\n  \"general\": %s",
+                 indented(json_ready(general_json(g)).dump(2), 2).c_str());
+    for (const Table &t : result_tables(g, d)) {
+        std::fprintf(out, ",\n  \"%s\": ", t.name);
+        if (t.count <= 0) {
+            std::fprintf(out, "[]");
+            continue;
+        }
+        std::fprintf(out, "[\n");
+        for (int32_t i = 0; i < t.count; ++i)
+            std::fprintf(out, "    %s%s", indented(json_ready(t.element(i)).dump(2), 4).c_str(),
+                         i + 1 < t.count ? ",\n" : "\n");
+        std::fprintf(out, "  ]");
+    }
+    std::fprintf(out, "\n}\n");
+}
 
 // ---------------------------------------------------------------------------
 
@@ -454,9 +518,9 @@ void inspect_usage(std::FILE *out) {
                 "MFDs, touchdown sets, docks, surfaces, attachment points and arm joints.\n",
                 "FILE may be written as on Windows (backslashes, any letter case). A file the\n"
                 "reader does not understand is not an error: the reader is silent and delivers\n"
-                "its start values. Exit codes: 0 done, 1 FILE missing, unreadable or larger than\n"
-                "64 MB (the reader reads no larger file), 2 bad arguments, 3 the reader cannot\n"
-                "be loaded.\n");
+                "its start values. Exit codes: 0 done, 1 FILE missing, unreadable, not a regular\n"
+                "file (a device, a pipe) or larger than 64 MB (the reader reads no such file),\n"
+                "2 bad arguments, 3 the reader cannot be loaded.\n");
 }
 
 int inspect_main(int argc, char **argv) {
@@ -487,14 +551,13 @@ int inspect_main(int argc, char **argv) {
     std::memset(&data, 0, sizeof data);
     make_vessel(&general, &data, options.file.c_str(), options.name.c_str());
 
-    Json result = result_json(general, data);
     if (options.json) {
-        std::printf("%s\n", json_ready(result).dump(2).c_str());
+        print_json(general, data, stdout);
     } else {
         const char *module_file = hw_platform_module_file(reader);
         std::printf("definition: %s\nreader: %s\nvessel name: %s\n\n", options.file.c_str(),
                     module_file ? module_file : kReaderName, options.name.c_str());
-        Listing{result}.print(result, 0, "", stdout);
+        print_listing(general, data, stdout);
     }
     // The delivered blocks stay valid only while the reader is loaded: it is
     // unloaded after the last use of the records.

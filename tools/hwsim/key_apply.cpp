@@ -57,8 +57,10 @@ void apply_key(const KeyAction &a, bool before) {
 
 bool apply_keys(const std::vector<KeyAction> &actions, const std::string &script, long frame,
                 bool before, std::string &error) {
-    for (const KeyAction &a : actions) {
-        if (a.frame != frame) continue;
+    // The actions are in frame order: the frame's own are found by halving.
+    const auto range = actions_of_frame(actions, frame);
+    for (ActionIt it = range.first; it != range.second; ++it) {
+        const KeyAction &a = *it;
         if (is_key(a)) {
             apply_key(a, before);
             continue;

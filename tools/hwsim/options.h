@@ -23,6 +23,23 @@ struct Option {
     bool (*take)(O &o, const char *value, std::string &error);
 };
 
+// A whole number from `least` to `most` written in decimal digits alone (no
+// blank, sign or fraction: "", " 5", "+5", "5x" and "99999999999999999999"
+// are refused rather than read as something else).
+inline bool whole_number(const char *text, long least, long most, long &out) {
+    if (!text || !*text) return false;
+    long v = 0;
+    for (const char *c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        const long digit = *c - '0';
+        if (v > (most - digit) / 10) return false;  // past `most`, before it could overflow
+        v = v * 10 + digit;
+    }
+    if (v < least) return false;
+    out = v;
+    return true;
+}
+
 // Reads the arguments: options by the table, anything not starting with "--"
 // into `operands`. On a fault returns false with the error: an unknown
 // option, an option without its value, or what the option says of its value.

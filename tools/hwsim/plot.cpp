@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "commands.h"
 #include "options.h"
+#include "platform/ascii.h"
+#include "platform/read_file.h"
+#include "platform/write_file.h"
 #include "run_csv.h"
 #include "svg.h"
 
@@ -25,20 +27,22 @@ struct Table {
 };
 
 bool read_table(const std::string &path, Table &t, std::string &error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read '" + path + "'";
+    std::string text;
+    const hw::ReadResult r = hw::read_bounded(path.c_str(), text);
+    if (r != hw::ReadResult::ok) {
+        error = "'" + path + "' " + hw::read_problem_text(r);
         return false;
     }
-    std::string line;
-    if (!std::getline(in, line)) {
+    size_t pos = 0;
+    if (text.empty()) {
         error = path + ": empty file, no header row";
         return false;
     }
-    t.head = csv_split(line);
-    for (int n = 2; std::getline(in, line); ++n) {
-        if (line.empty() || line == "\r") continue;
-        t.rows.push_back(csv_split(line));
+    t.head = csv_split(std::string(hw::next_text_line(text, pos)));
+    for (int n = 2; pos < text.size(); ++n) {
+        const std::string_view line = hw::next_text_line(text, pos);
+        if (line.empty()) continue;
+        t.rows.push_back(csv_split(std::string(line)));
         if (t.rows.back().size() != t.head.size()) {
             error = path + ":" + std::to_string(n) + ": " + std::to_string(t.rows.back().size()) +
                     " fields where the header has " + std::to_string(t.head.size());
@@ -69,6 +73,20 @@ double tick_step(double span, int count) {
     return 10 * p;
 }
 
+// The tick values of lo to hi at `step`, at most 50 and each above the one
+// before: where the times lie closer than a double's resolution allows (1e17
+// and 1e17 + 16), adding the step no longer moves the value.
+std::vector<double> ticks(double lo, double hi, double step) {
+    std::vector<double> out;
+    const double first = std::ceil(lo / step);
+    for (int i = 0; i < 50; ++i) {
+        const double v = (first + i) * step;
+        if (v > hi + step * 1e-9) break;
+        if (out.empty() || v > out.back()) out.push_back(v);
+    }
+    return out;
+}
+
 std::string draw_plot(const std::string &title, const Table &t, int time_col, int keys_col,
                       const std::vector<int> &cols) {
     double t0 = 1e300, t1 = -1e300, v0 = 1e300, v1 = -1e300, d;
@@ -93,11 +111,11 @@ std::string draw_plot(const std::string &title, const Table &t, int time_col, in
     svg.rect(x0, y0, w, h, "fill:none;stroke:#888888;stroke-width:1");
     const std::string label = "font-size:11px;fill:#333333";
     double ts = tick_step(t1 - t0, 8), vs = tick_step(v1 - v0, 6);
-    for (double tv = std::ceil(t0 / ts) * ts; tv <= t1 + ts * 1e-9; tv += ts) {
+    for (double tv : ticks(t0, t1, ts)) {
         svg.line({X(tv), y0 + h}, {X(tv), y0 + h + 5}, "stroke:#888888");
         svg.text({X(tv) - 8, y0 + h + 18}, svg_num(tv), label);
     }
-    for (double vv = std::ceil(v0 / vs) * vs; vv <= v1 + vs * 1e-9; vv += vs) {
+    for (double vv : ticks(v0, v1, vs)) {
         svg.line({x0, Y(vv)}, {x0 + w, Y(vv)}, "stroke:#eeeeee");
         svg.text({x0 - 40, Y(vv) + 4}, svg_num(vv), label);
     }
@@ -207,11 +225,8 @@ int plot_main(int argc, char **argv) {
         }
         if (std::find(cols.begin(), cols.end(), c) == cols.end()) cols.push_back(c);
     }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << draw_plot(csv, t, time_col, column(t, "keys"), cols);
-    file.close();
-    if (!file) {
-        report(kCommand, "cannot write '" + out + "'");
+    if (!hw::write_whole_file(out, draw_plot(csv, t, time_col, column(t, "keys"), cols), error)) {
+        report(kCommand, error);
         return 1;
     }
     return 0;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "hwhost/control.h"
-#include "output_file.h"
+#include "platform/write_file.h"
 #include "replay_record.h"
 
 namespace hwsim {
@@ -20,8 +20,9 @@ bool parse_meshes_at(const std::string &text, long &frame, std::string &path) {
 }
 
 bool write_posed_meshes(const std::string &path, long frame, std::string &error) {
-    std::FILE *out = open_output(path, error);
-    if (!out) return false;
+    hw::SafeWrite file;
+    if (!file.open(path, error)) return false;
+    std::FILE *out = file.file();
     std::fprintf(out, "{\"frame\":%ld,\"vessels\":[", frame);
     const char *vessel_sep = "";
     for (hwhost::Vessel *v : hwhost::vessels()) {
@@ -47,7 +48,7 @@ bool write_posed_meshes(const std::string &path, long frame, std::string &error)
         std::fprintf(out, "]}");
     }
     std::fprintf(out, "]}\n");
-    return close_output(out, path, error);
+    return file.commit(error);
 }
 
 }  // namespace hwsim

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "output_file.h"
+#include "platform/write_file.h"
 
 namespace hwsim {
 
@@ -34,10 +34,7 @@ bool write_replay_page(const std::string &path, const std::string &data, std::st
         return false;
     }
     page.replace(mark, sizeof kDataMark - 1, data);
-    std::FILE *out = open_output(path, error);
-    if (!out) return false;
-    std::fwrite(page.data(), 1, page.size(), out);
-    return close_output(out, path, error);
+    return hw::write_whole_file(path, page, error);
 }
 
 }  // namespace hwsim

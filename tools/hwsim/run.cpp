@@ -41,13 +41,8 @@ struct Options {
     long meshes_frame = -1;
 };
 
-bool parse_number(const char *text, long &out) {
-    char *end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!*text || *end || v < 0) return false;
-    out = v;
-    return true;
-}
+// The most frames a run takes: a day and more at the default frame length.
+constexpr long kMaxFrames = 1000000000;
 
 bool parse_seconds(const char *text, double &out) {
     char *end = nullptr;
@@ -58,10 +53,11 @@ bool parse_seconds(const char *text, double &out) {
 }
 
 const Option<Options> kRunOptions[] = {
-    {"--frames", "N", "the number of frames (default 100)",
+    {"--frames", "N", "the number of frames (default 100, at most 1000000000)",
      [](Options &o, const char *v, std::string &error) {
-         if (parse_number(v, o.frames)) return true;
-         error = "--frames wants a whole number, not \"" + std::string(v) + "\"";
+         if (whole_number(v, 0, kMaxFrames, o.frames)) return true;
+         error = "--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) +
+                 ", not \"" + std::string(v) + "\"";
          return false;
      }},
     {"--dt", "S", "the seconds of a frame (default 0.05)",
@@ -399,10 +395,19 @@ int run_main(int argc, char **argv) {
         }
         print_cockpit(hwhost::cockpit(), stdout);
     }
-    // A run cut short by its script saves nothing: OUT keeps what it held.
-    int status = run_frames(o, keys, watch, sequences, csv, replay.get()) ? save(o) : 1;
-    if (!csv.close(error)) {
+    // A run cut short by its script saves nothing: OUT and CSV keep what they held.
+    const bool ran = run_frames(o, keys, watch, sequences, csv, replay.get());
+    int status = ran ? save(o) : 1;
+    if (!ran) {
+        csv.abandon();  // a failed run's rows do not replace an earlier table
+    } else if (!csv.close(error)) {
         report("run", error);
+        status = 1;
+    }
+    // A vessel a module asked for and did not get: the simulator would have
+    // ended the run, so the run does not count as done.
+    for (const std::string &why : hwhost::refused_vessels()) {
+        report("run", "a vessel was not made: " + why);
         status = 1;
     }
     if (replay && status == 0) status = write_replay(o, *replay, csv_text);

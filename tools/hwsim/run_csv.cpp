@@ -1,7 +1,6 @@
 #include "run_csv.h"
 
 #include "hwhost/control.h"
-#include "output_file.h"
 #include "sequence_watch.h"
 
 namespace hwsim {
@@ -46,18 +45,16 @@ std::vector<std::string> csv_split(const std::string &line) {
     return fields;
 }
 
-RunCsv::~RunCsv() {
-    if (out_) std::fclose(out_);
-}
-
 bool RunCsv::open(const std::string &path, std::string &error, std::string *copy) {
     copy_ = copy;
     if (path.empty() && !copy) {
         error = "no file to write the rows to";
         return false;
     }
-    if (!path.empty() && !(out_ = open_output(path, error))) return false;
-    path_ = path;
+    if (!path.empty()) {
+        if (!file_.open(path, error)) return false;
+        out_ = file_.file();
+    }
     std::string head = "time,keys";
     for (hwhost::Vessel *v : hwhost::vessels()) {
         const std::string n = v->name;
@@ -115,9 +112,13 @@ void RunCsv::put(const std::string &line) {
 
 bool RunCsv::close(std::string &error) {
     if (!out_) return true;
-    std::FILE *out = out_;
     out_ = nullptr;
-    return close_output(out, path_, error);
+    return file_.commit(error);
+}
+
+void RunCsv::abandon() {
+    out_ = nullptr;
+    file_.abandon();
 }
 
 }  // namespace hwsim

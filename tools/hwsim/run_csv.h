@@ -10,24 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "platform/write_file.h"
+
 namespace hwsim {
 
 class RunCsv {
   public:
-    ~RunCsv();
-    // Opens the file and writes the header row for the vessels there are now.
-    // With `copy`, every line also goes there; with it an empty path writes no file.
+    // Opens the file (a temporary one beside it, which takes its place at
+    // close: a run that fails or is killed leaves an earlier file whole) and
+    // writes the header row for the vessels there are now. With `copy`, every
+    // line also goes there; with it an empty path writes no file.
     bool open(const std::string &path, std::string &error, std::string *copy = nullptr);
     // keys: what the key script pressed before this frame ("K", "Shift+1"),
     // blank-separated.
     void row(double time, const std::string &keys);
     bool close(std::string &error);
+    // Drops the rows: the file keeps what it held before the run.
+    void abandon();
 
   private:
     void put(const std::string &line);
+    hw::SafeWrite file_;
     std::FILE *out_ = nullptr;
     std::string *copy_ = nullptr;
-    std::string path_;
     std::vector<std::string> vessels_;             // by name: a vessel may go
     std::vector<size_t> sequences_, attachments_;  // counts at the header
 };

@@ -1,6 +1,7 @@
 // Key names and key scripts of hwsim run.
 #include "run_keys.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -222,10 +223,19 @@ std::string key_name(unsigned code) {
     return buf;
 }
 
+std::pair<ActionIt, ActionIt> actions_of_frame(const std::vector<KeyAction> &actions, long frame) {
+    auto before = [](const KeyAction &a, long f) { return a.frame < f; };
+    auto after = [](long f, const KeyAction &a) { return f < a.frame; };
+    ActionIt first = std::lower_bound(actions.begin(), actions.end(), frame, before);
+    return {first, std::upper_bound(first, actions.end(), frame, after)};
+}
+
 std::string keys_pressed(const std::vector<KeyAction> &actions, long frame) {
     std::string out;
-    for (const KeyAction &a : actions) {
-        if (a.frame != frame || (a.kind != KeyAction::PRESS && a.kind != KeyAction::HOLD)) continue;
+    const auto range = actions_of_frame(actions, frame);
+    for (ActionIt it = range.first; it != range.second; ++it) {
+        const KeyAction &a = *it;
+        if (a.kind != KeyAction::PRESS && a.kind != KeyAction::HOLD) continue;
         std::string k;
         for (unsigned m : a.modifiers) k += key_name(m) + "+";
         out += (out.empty() ? "" : " ") + k + key_name(a.key);
@@ -237,14 +247,14 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
     std::string text;
     hw::ReadResult read = hw::read_bounded(path.c_str(), text);
     if (read != hw::ReadResult::ok) {
-        error = path + (read == hw::ReadResult::too_large
-                            ? ": the key script is " + hw::too_large_text()
-                            : std::string(": cannot open the key script"));
+        error = path + (read == hw::ReadResult::cannot_open
+                            ? std::string(": cannot open the key script")
+                            : ": the key script " + hw::read_problem_text(read));
         return false;
     }
-    std::istringstream in(text);
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (size_t pos = 0; pos < text.size();) {
+        const std::string line(hw::next_text_line(text, pos));  // LF, CR LF or CR
         ++number;
         KeyAction a;
         bool empty = false;
@@ -254,6 +264,8 @@ bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, s
         }
         if (!empty) actions.push_back(a);
     }
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const KeyAction &x, const KeyAction &y) { return x.frame < y.frame; });
     return true;
 }
 

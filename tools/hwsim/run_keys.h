@@ -14,6 +14,7 @@
 #define HWSIM_RUN_KEYS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hwsim {
@@ -34,11 +35,19 @@ unsigned key_code(const std::string &name);
 // number ("0x5A") when it has none.
 std::string key_name(unsigned code);
 
+typedef std::vector<KeyAction>::const_iterator ActionIt;
+
+// The actions of frame `frame`, in the script's order: a range of `actions`,
+// which are in frame order as read_key_script gives them (found by halving,
+// so that a long script costs no more per frame than a short one).
+std::pair<ActionIt, ActionIt> actions_of_frame(const std::vector<KeyAction> &actions, long frame);
+
 // The keys the script presses (press or hold) before frame `frame`, as
 // "Shift+K 1", blank-separated; "" when none.
 std::string keys_pressed(const std::vector<KeyAction> &actions, long frame);
 
 // Reads a key script; on a fault returns false and sets error to "file:line: ...".
+// The actions come in frame order, those of one frame in the script's order.
 bool read_key_script(const std::string &path, std::vector<KeyAction> &actions, std::string &error);
 
 }  // namespace hwsim

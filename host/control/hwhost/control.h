@@ -103,6 +103,9 @@ OAPIFUNC const char *key_state();                  // 256 bytes, bit 7 = held
 OAPIFUNC const std::vector<HudText> &hud_text();  // drawn in the last frame
 OAPIFUNC std::string debug_line();                // at most 255 characters
 OAPIFUNC const std::vector<std::string> &log_lines();
+// Why each vessel a module asked for (oapiCreateVesselEx) was not made, in
+// order: the simulator would have ended the run there.
+OAPIFUNC const std::vector<std::string> &refused_vessels();
 OAPIFUNC const std::vector<MessageBoxRecord> &message_boxes();
 
 // ---- The journal of module calls

@@ -4,6 +4,7 @@
 #ifndef HWHOST_STATE_H
 #define HWHOST_STATE_H
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,7 +240,8 @@ struct Vessel {
     std::vector<std::unique_ptr<ThrusterGroup>> groups;
     std::vector<std::unique_ptr<Exhaust>> exhausts;
     std::vector<MeshSlot> meshes;
-    std::vector<std::unique_ptr<Attachment>> attachments;
+    // A deque: a teardown deletes the points first to last, each from the front.
+    std::deque<std::unique_ptr<Attachment>> attachments;
     std::vector<std::unique_ptr<Dock>> docks;
     std::vector<BEACONLIGHTSPEC *> beacons;
     std::vector<std::unique_ptr<Animation>> animations;  // index = animation id

@@ -67,6 +67,19 @@ inline std::string ascii_trim(std::string_view s) {
     return std::string(trim_view(s, is_line_blank));
 }
 
+// The line of `text` that begins at `pos`, without its line end; `pos` moves
+// past that end. A line ends at LF, at CR LF or at a lone CR, so that a file
+// saved with any of the three is read alike.
+inline std::string_view next_text_line(std::string_view text, size_t &pos) {
+    const size_t begin = pos;
+    size_t end = begin;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    pos = end;
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n' && (pos == end || text[end] == '\r')) ++pos;
+    return text.substr(begin, end - begin);
+}
+
 }  // namespace hw
 
 #endif  // HW_PLATFORM_ASCII_H

@@ -22,6 +22,12 @@ std::string resolve_path(const char *path);
 // file. A pointer into `path` (null stays null).
 const char *strip_leading_slash(const char *path);
 
+// True when `name`, taken relative to a folder, names something inside that
+// folder: it is not absolute (no leading "/" or "\", no drive "C:") and no
+// ".." climbs above its start. Names of vessel classes and modules that leave
+// their folders are refused with this.
+bool stays_inside(const std::string &name);
+
 // True when `path` names an existing entry (of any kind).
 bool path_exists(const char *path);
 
@@ -32,8 +38,13 @@ bool is_directory(const char *path);
 // at the entry, where path_exists and is_directory would take two).
 bool is_file(const char *path);
 
+// True when `path` names an existing regular file (not a folder, device,
+// pipe or socket).
+bool is_regular_file(const char *path);
+
 // Opens the file that `path` names for reading, in binary mode; null when it
-// cannot be opened (missing, a directory, no permission).
+// cannot be opened (missing, no permission) or is not a regular file (a
+// folder, a device such as /dev/zero, a pipe: none of them is ever waited on).
 std::FILE *open_for_reading(const char *path);
 
 }  // namespace hw
