@@ -6,8 +6,8 @@
 #   -DSAVED_MATCH=regex   what the saved scenario holds
 #   -DATTACHED=n          how many ATTACHED lines it holds; the reload keeps them
 file(REMOVE_RECURSE "${WORK}")
-file(COPY "${EXAMPLES}/" DESTINATION "${WORK}")
-file(REMOVE "${WORK}/Orbiter.log")
+# Another test may be writing a log in examples/ at this moment: none is copied.
+file(COPY "${EXAMPLES}/" DESTINATION "${WORK}" PATTERN "Orbiter.log*" EXCLUDE)
 
 string(REPLACE "|" ";" runner "${RUNNER}")
 
