@@ -40,6 +40,16 @@ inline bool write_file(const std::filesystem::path &path, std::string_view bytes
     return static_cast<bool>(out.flush());
 }
 
+// A copy of the simulator root `from` at `to`, without its logs: another
+// test's run may be writing one there (a temporary file that vanishes mid-copy).
+inline void copy_root(const std::filesystem::path &from, const std::filesystem::path &to) {
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    for (const fs::directory_entry &e : fs::directory_iterator(from))
+        if (e.path().filename().string().rfind("Orbiter.log", 0) != 0)
+            fs::copy(e.path(), to / e.path().filename(), fs::copy_options::recursive);
+}
+
 }  // namespace hw_test
 
 #endif  // HW_TEST_FILES_H

@@ -26,7 +26,7 @@ class HwsimFiles : public ::testing::Test {
         root_ = fs::path(trel_test::scratch_dir()) / (std::string("files-") + info->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
-        fs::copy(EXAMPLES, root_, fs::copy_options::recursive);
+        hw_test::copy_root(EXAMPLES, root_);
         fifo_ = (root_ / "pipe").string();
         ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
     }

@@ -90,7 +90,7 @@ TEST(HwsimRun, ScriptThatCanBeDoneRunsToTheEnd) {
 TEST(HwsimRun, ShowSaysWhichComponentsAreDropped) {
     const fs::path root = fs::path(trel_test::scratch_dir()) / "dropped";
     fs::remove_all(root);
-    fs::copy(EXAMPLES, root, fs::copy_options::recursive);
+    hw_test::copy_root(EXAMPLES, root);
     const fs::path tug = root / "Config" / "Vessels" / "Tug.cfg";
     hw_test::write_file(tug.string(), hw_test::read_file(tug.string()) +
                                           "\n[ANIM_COMP_40]\nseq = 1\nrot_axis = (1,0,0)\n"
