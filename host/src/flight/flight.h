@@ -10,6 +10,9 @@ namespace hwhost {
 // Logs once per run that the host cannot honour the call yet.
 void say_unsupported(const char *call);
 
+// A body's axes at the world's date, worked out once per date.
+const BodyAxes &axes_now(const Body &b);
+
 // The vessel's reference body (Earth when its STATUS line named none the host knows).
 const Body &reference_body(const Vessel &v);
 

@@ -219,8 +219,8 @@ void fly(Vessel &v, double dt) {
     f.force = force;
     f.torque = torque;
     f.weight = tmul(v.rot, gravity(b, v.pos)) * mass;
-    Frame fr{&v,   &b, body_axes(b, world().mjd).omega, force, torque, moments(v),
-             mass, dt, near_ground(v, b, v.pos),        false};
+    Frame fr{&v,   &b, axes_now(b).omega,        force, torque, moments(v),
+             mass, dt, near_ground(v, b, v.pos), false};
     Motion m{v.pos, v.vel, v.rot, v.vrot};
     const Motion start = m;
     const VECTOR3 w0 = v.vrot;
@@ -252,7 +252,7 @@ void fly(Vessel &v, double dt) {
     update_flight_state(v);
     if (fr.touched) {
         // The landing test runs on the position fixed to the turning ground.
-        VECTOR3 fixed = tmul(body_axes(b, world().mjd).rot, v.pos);
+        VECTOR3 fixed = tmul(axes_now(b).rot, v.pos);
         if (settled(v, fixed, dt, firing)) {
             f.settle_time = 0;
             touch_down(v, b);
