@@ -193,6 +193,26 @@ TEST_F(FlightCheck, ClosedForms) {
              v.iface->SetThrusterGroupLevel(THGROUP_ATT_PITCHUP, 1);
          },
          [](Vessel &v) { return v.vrot.x; }, k_pair / (1001 * 4), 1e-9},  // hull and 1 kg tank
+        // Kill rotation fires the pitch pairs against the spin until it stops.
+        {"kill rotation", 1.0 / 60, 10,
+         [](Vessel &v) {
+             set_free_space(true);
+             v.iface->SetEmptyMass(1000);
+             v.iface->SetPMI(_V(4, 5, 6));
+             PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1, 1);
+             THRUSTER_HANDLE up[2] = {
+                 v.iface->CreateThruster(_V(0, 0, 2), _V(0, 1, 0), 100, p, 1e12),
+                 v.iface->CreateThruster(_V(0, 0, -2), _V(0, -1, 0), 100, p, 1e12)};
+             THRUSTER_HANDLE down[2] = {
+                 v.iface->CreateThruster(_V(0, 0, 2), _V(0, -1, 0), 100, p, 1e12),
+                 v.iface->CreateThruster(_V(0, 0, -2), _V(0, 1, 0), 100, p, 1e12)};
+             v.iface->CreateThrusterGroup(up, 2, THGROUP_ATT_PITCHUP);
+             v.iface->CreateThrusterGroup(down, 2, THGROUP_ATT_PITCHDOWN);
+             v.vrot = _V(0.2, 0, 0);
+             v.iface->ActivateNavmode(NAVMODE_KILLROT);
+         },
+         [](Vessel &v) { return v.iface->GetNavmodeState(NAVMODE_KILLROT) ? 1.0 : length(v.vrot); },
+         0, 1e-5},
         // Torque-free with J_x = J_y: (w_x, w_y) turns at (J_z - J_x) / J_x w_z,
         // from +x toward -y for a positive rate (the frame is left-handed).
         {"free spin", 1.0 / 60, 10,

@@ -28,6 +28,8 @@ double vessel_mass(const Vessel &v);
 // Moves every free vessel over dt and keeps landed ones on their turning
 // ground; the forces are gathered once at the start (integrator.cpp).
 void fly(Vessel &v, double dt);
+// The autopilots' thruster commands for this frame (autopilot.cpp).
+void apply_autopilots(Vessel &v, double dt, double mass, const VECTOR3 &moments);
 // Works out what the module's flight queries read (altitude, airspeed,
 // atmosphere ...) from the vessel's present state (flight_state.cpp).
 void update_flight_state(Vessel &v);

@@ -200,6 +200,7 @@ void fly(Vessel &v, double dt) {
     VECTOR3 force = f.added_force, torque = f.added_torque;
     f.added_force = f.added_torque = VECTOR3{0, 0, 0};
     move_control_surfaces(v, dt);
+    apply_autopilots(v, dt, mass, moments(v));
     gather_thrust(v, f.pressure, dt, force, torque);
     bool firing = length(f.thrust) > 0;
     if (v.status == 1) {
