@@ -189,6 +189,27 @@ TEST_F(FlightState, DragElementsAreReadEveryFrameInTheAir) {
     EXPECT_LT(drag.z, 0);                                // against the flow
 }
 
+// A control surface moves to its level at one full deflection per delay, and
+// the animation tied to it shows the level (0.5 neutral).
+TEST_F(FlightState, ControlSurfacesMoveWithTheirDelayAndDriveTheirAnimation) {
+    Vessel *v = create_vessel("V", "Plain");
+    ASSERT_NE(v, nullptr);
+    set_free_space(true);
+    unsigned anim = v->iface->CreateAnimation(0.5);
+    v->iface->CreateControlSurface3(AIRCTRL_ELEVATOR, 1, 1, _V(0, 0, -5), AIRCTRL_AXIS_AUTO, 2.0,
+                                    anim);
+    v->iface->SetControlSurfaceLevel(AIRCTRL_ELEVATOR, 1);
+    for (int i = 0; i < 10; ++i) step(0.1);  // a second of the two it takes
+    EXPECT_NEAR(v->iface->GetControlSurfaceLevel(AIRCTRL_ELEVATOR), 0.5, 1e-12);
+    EXPECT_NEAR(v->iface->GetAnimation(anim), 0.75, 1e-12);
+    for (int i = 0; i < 20; ++i) step(0.1);
+    EXPECT_NEAR(v->iface->GetControlSurfaceLevel(AIRCTRL_ELEVATOR), 1, 1e-12);
+    v->iface->SetControlSurfaceLevel(AIRCTRL_ELEVATOR, -1, true);  // direct: at once
+    EXPECT_NEAR(v->iface->GetControlSurfaceLevel(AIRCTRL_ELEVATOR), -1, 1e-12);
+    step(0.1);
+    EXPECT_NEAR(v->iface->GetAnimation(anim), 0, 1e-12);
+}
+
 // Bad numbers: a state line with a number that is not finite is refused with
 // its file and line (strict: the scenario is), and kept as it came; a vessel
 // of no mass or no moments still flies finite.
