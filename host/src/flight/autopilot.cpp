@@ -13,11 +13,6 @@ namespace {
 
 const double kStill = 1e-5;  // rad/s
 
-// The groups that turn the vessel about +axis and -axis.
-const THGROUP_TYPE kAxisGroups[3][2] = {{THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN},
-                                        {THGROUP_ATT_YAWLEFT, THGROUP_ATT_YAWRIGHT},
-                                        {THGROUP_ATT_BANKRIGHT, THGROUP_ATT_BANKLEFT}};
-
 ThrusterGroup *group(Vessel &v, THGROUP_TYPE type) {
     for (auto &g : v.groups)
         if (g->type == type) return g.get();
@@ -39,7 +34,7 @@ void apply_autopilots(Vessel &v, double dt, double mass, const VECTOR3 &moments)
     }
     for (int axis = 0; axis < 3; ++axis) {
         double w = component(v.vrot, axis);
-        ThrusterGroup *g = group(v, kAxisGroups[axis][w > 0 ? 1 : 0]);
+        ThrusterGroup *g = group(v, kRotationGroups[axis][w > 0 ? 1 : 0]);
         if (!g || w == 0) continue;
         // The group's angular acceleration about the axis at full level.
         double torque = 0;
