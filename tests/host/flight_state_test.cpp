@@ -77,6 +77,25 @@ TEST_F(FlightState, ElementsPlaceTheVesselOnItsOrbit) {
     EXPECT_NE(block_of(scenario_text(), "A").find("  RPOS "), std::string::npos);
 }
 
+// The Date line in its three forms gives the date the bodies turn to.
+TEST_F(FlightState, DateLineInEachForm) {
+    struct Row {
+        const char *line;
+        double mjd;
+    } rows[] = {{"Date MJD 51982.5", 51982.5},
+                {"Date JD 2451545.0", 51544.5},
+                {"date je 2001.0", 51544.5 + 365.25}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.line);
+        reset();
+        set_root(root_);
+        load_text(std::string("BEGIN_ENVIRONMENT\n  ") + r.line +
+                  "\nEND_ENVIRONMENT\nBEGIN_SHIPS\nEND_SHIPS\n");
+        EXPECT_DOUBLE_EQ(oapiGetSimMJD(), r.mjd);
+        EXPECT_NE(scenario_text().find(std::string("  ") + r.line + "\n"), std::string::npos);
+    }
+}
+
 // A landed vessel: at its POS on the turning Moon, level on its gear, at the
 // ground's speed; the lines it came with go back as they came, and after it
 // lifted off and landed again its new place is written.

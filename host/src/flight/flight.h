@@ -2,6 +2,8 @@
 #ifndef HWHOST_FLIGHT_FLIGHT_H
 #define HWHOST_FLIGHT_FLIGHT_H
 
+#include <string>
+
 #include "flight/bodies.h"
 #include "hwhost/state.h"
 
@@ -12,6 +14,9 @@ void say_unsupported(const char *call);
 
 // A body's axes at the world's date, worked out once per date.
 const BodyAxes &axes_now(const Body &b);
+
+// The date (MJD) of a scenario's "Date MJD x", "Date JD x" or "Date JE x" line.
+bool date_line_mjd(const std::string &line, double &mjd);
 
 // The vessel's reference body (Earth when its STATUS line named none the host knows).
 const Body &reference_body(const Vessel &v);
