@@ -43,6 +43,22 @@ TEST_F(FlightState, StateLinesComeBackFromASave) {
     EXPECT_EQ(block_of(scenario_text(), "A"), first);
 }
 
+// The older lines: FUEL fills every tank, ENGINE_MAIN and ENGINE_HOVR set the
+// engines (a negative main level is retro); a save writes the newer lines.
+TEST_F(FlightState, OlderFuelAndEngineLinesAreRead) {
+    load_text(
+        "BEGIN_SHIPS\nA:TestVessel\n  STATUS Orbiting Moon\n  RPOS 1838000 0 0\n"
+        "  FUEL 0.5\n  ENGINE_MAIN 0.25\nEND\nEND_SHIPS\n");
+    Vessel *a = find_vessel("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->propellants[0]->mass, 50);
+    EXPECT_DOUBLE_EQ(a->iface->GetEngineLevel(ENGINE_MAIN), 0.25);
+    const std::string text = block_of(scenario_text(), "A");
+    EXPECT_NE(text.find("  PRPLEVEL 0:0.500000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  THLEVEL 0:0.250000\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FUEL"), std::string::npos) << text;
+}
+
 // Tanks a scenario does not list start empty; thrusters it does not list at 0.
 TEST_F(FlightState, UnlistedTanksStartEmpty) {
     load_text(
