@@ -84,6 +84,7 @@ bool read_status(Vessel *v, const char *, const char *rest) {
     else
         return false;
     if (body[0]) v->ref_body = body;
+    v->flight.body = nullptr;  // found again by name
     return true;
 }
 

@@ -92,6 +92,8 @@ void apply_loaded_state(Vessel &v) {
     for (size_t i = 0; i < v.propellants.size(); ++i)
         if (!f.tanks_listed[i]) v.propellants[i]->mass = 0;
     f.tanks_listed.clear();
+    if (!find_body(v.ref_body) && !world().free_space)
+        say_unsupported(("the body " + v.ref_body + " (its vessels fly about Earth)").c_str());
     const Body &b = reference_body(v);
     f.body = &b;
     double pos[2];
