@@ -165,6 +165,31 @@ TEST_F(FlightState, LandedVesselRidesItsBodyAndSavesItsPlace) {
     EXPECT_NEAR(now[2], was[2], 1e-3);
 }
 
+// A status record names the reference body, and a landed one its place: a
+// vessel made from it stands there.
+TEST_F(FlightState, StatusRecordCarriesTheBodyAndTheLandedPlace) {
+    load_text(
+        "BEGIN_SHIPS\nA:TestVessel\n  STATUS Landed Moon\n  POS -20.0000000 10.0000000\n"
+        "  HEADING 90.00\nEND\nEND_SHIPS\n");
+    Vessel *a = find_vessel("A");
+    ASSERT_NE(a, nullptr);
+    VESSELSTATUS2 vs{};
+    vs.version = 2;
+    a->iface->GetStatusEx(&vs);
+    EXPECT_EQ(vs.rbody, oapiGetGbodyByName(const_cast<char *>("Moon")));
+    EXPECT_EQ(vs.status, 1);
+    EXPECT_NEAR(vs.surf_lng, -20 * kPi / 180, 1e-12);
+    EXPECT_NEAR(vs.surf_hdg, 90 * kPi / 180, 1e-12);
+    OBJHANDLE b = oapiCreateVesselEx("B", "TestVessel", &vs);
+    ASSERT_NE(b, nullptr);
+    double lng, lat, rad;
+    oapiGetEquPos(b, &lng, &lat, &rad);
+    EXPECT_NEAR(lng, -20 * kPi / 180, 1e-12);
+    EXPECT_NEAR(lat, 10 * kPi / 180, 1e-12);
+    // Its full tank (made, not loaded) sags its gear a little more.
+    EXPECT_NEAR(dist(find_vessel("B")->pos, a->pos), 0, 1e-3);
+}
+
 // The vertex form: per-point springs; points after the third are hull points
 // that touch only when the vessel tips onto them.
 TEST_F(FlightState, TouchdownVerticesCarryTheirOwnSprings) {
