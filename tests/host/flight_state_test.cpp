@@ -292,6 +292,30 @@ TEST_F(FlightState, ControlSurfacesMoveWithTheirDelayAndDriveTheirAnimation) {
     EXPECT_NEAR(v->iface->GetAnimation(anim), 0, 1e-12);
 }
 
+// An airfoil's parameters come back as made and as edited; a deleted one is gone.
+TEST_F(FlightState, AirfoilParametersAndEdits) {
+    Vessel *v = create_vessel("V", "Plain");
+    ASSERT_NE(v, nullptr);
+    int context = 0;
+    AirfoilCoeffFuncEx f = [](VESSEL *, double, double, double, void *, double *cl, double *cm,
+                              double *cd) { *cl = *cm = *cd = 0; };
+    AIRFOILHANDLE h = v->iface->CreateAirfoil3(LIFT_VERTICAL, _V(0, 0, 1), f, &context, 2, 10, 4);
+    VECTOR3 ref;
+    void *ctx = nullptr;
+    double c = 0, area = 0, aspect = 0;
+    ASSERT_TRUE(v->iface->GetAirfoilParam(h, &ref, nullptr, &ctx, &c, &area, &aspect));
+    EXPECT_EQ(ctx, &context);
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(aspect, 4);
+    v->iface->EditAirfoil(h, 0x01 | 0x08, _V(0, 1, 0), nullptr, 0, 25, 0);  // ref and area
+    ASSERT_TRUE(v->iface->GetAirfoilParam(h, &ref, nullptr, nullptr, &c, &area, nullptr));
+    EXPECT_EQ(ref.y, 1);
+    EXPECT_EQ(area, 25);
+    EXPECT_EQ(c, 2);  // not in the flags: kept
+    EXPECT_TRUE(v->iface->DelAirfoil(h));
+    EXPECT_FALSE(v->iface->GetAirfoilParam(h, &ref, nullptr, nullptr, nullptr, nullptr, nullptr));
+}
+
 // Bad numbers: a state line with a number that is not finite is refused with
 // its file and line (strict: the scenario is), and kept as it came; a vessel
 // of no mass or no moments still flies finite.
