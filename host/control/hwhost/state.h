@@ -20,6 +20,7 @@ struct ModuleLib;
 struct Propellant {
     int id;
     double maxmass, mass, efficiency;  // kg, kg, -
+    double flow = 0;                   // kg/s in the last frame
 };
 
 struct Thruster {
@@ -27,7 +28,9 @@ struct Thruster {
     VECTOR3 pos, dir;
     double maxth, isp, isp_ref, p_ref;  // N, m/s, m/s, Pa
     Propellant *prop;                   // null: none
-    double level;                       // 0..1
+    double level;                       // permanent level, 0..1
+    double once = 0;                    // added for the next frame only (the _SingleStep calls)
+    double actual = 0;                  // the level acting in the last frame
 };
 
 struct ThrusterGroup {
@@ -108,6 +111,10 @@ struct Airfoil {
     void *context;
     double chord, area, aspect;
     double cl, cm, cd;  // what the function gave in the last frame
+    // The other forms of the coefficient function (at most one of the three is set).
+    AirfoilCoeffFunc plain_func = nullptr;
+    AirfoilCoeffFuncEx2 force_func = nullptr;
+    int id = 0;
 };
 
 struct ControlSurface {
@@ -116,6 +123,57 @@ struct ControlSurface {
     VECTOR3 ref;
     int axis;
     UINT anim;
+    double delay = 1.0;  // s from neutral to full deflection
+    int id = 0;
+};
+
+// What the flight model keeps of a vessel from frame to frame besides its
+// motion, and what the last frame found: the module's flight queries answer
+// from here.
+struct Body;
+constexpr int kSurfaceTypes = 6;  // AIRCTRL_ELEVATOR .. AIRCTRL_RUDDERTRIM
+struct FlightState {
+    // Commands
+    int attitude_mode = RCS_ROT;
+    DWORD adc_mode = 0;  // bits of the surfaces the flight keys move
+    DWORD navmodes = 0;  // NAVBIT_* of the active autopilots
+    double hover_hold_alt = 0;
+    bool hover_hold_terrain = false;
+    double wheelbrake[2] = {0, 0}, wheelbrake_once[2] = {0, 0};  // left, right
+    double surface_permanent[kSurfaceTypes] = {}, surface_once[kSurfaceTypes] = {};
+    double surface_level[kSurfaceTypes] = {};  // where the surfaces stand now
+    double trim_scale = 0;
+    double default_isp = 5e4;  // m/s, for thrusters made without their own
+    Propellant *default_prop = nullptr;
+    LiftCoeffFunc lift_func = nullptr;
+    VECTOR3 added_force{0, 0, 0}, added_torque{0, 0, 0};  // AddForce since the last frame
+    int next_aero_id = 0;  // ids of airfoils and control surfaces (their handles are id + 1)
+
+    // Found by the last frame (vessel frame unless said)
+    const Body *body = nullptr;  // the reference body
+    VECTOR3 weight{0, 0, 0}, thrust{0, 0, 0}, lift{0, 0, 0}, drag{0, 0, 0};
+    VECTOR3 force{0, 0, 0}, torque{0, 0, 0}, angular_acc{0, 0, 0};
+    double altitude = 0, lng = 0, lat = 0, radius = 0;
+    VECTOR3 air_velocity{0, 0, 0};     // relative to the turning air, vessel frame
+    VECTOR3 ground_velocity{0, 0, 0};  // relative to the turning surface, global axes
+    bool in_atmosphere = false;
+    double density = 0, pressure = 0, temperature = 0, sound_speed = 0;
+    double mach = 0, dynamic_pressure = 0, aoa = 0, slip = 0;
+    bool contact = false;
+    bool two_body = false;  // the last frame was a two-body step (the orbit stabilisation)
+
+    // Landed: the vessel's place on the turning surface.
+    double land_lng = 0, land_lat = 0, land_heading = 0, land_alt = 0;  // rad, rad, rad, m
+    MATRIX3 land_rot = identity();                                      // vessel -> planet-fixed
+    double settle_time = 0, settle_sample = 0;  // the landing test: its run and last sample
+    VECTOR3 settle_pos{0, 0, 0};
+    bool lift_off = false;  // a force asks a landed vessel to fly from the next frame
+
+    bool nonfinite_reported = false;
+
+    // While a scenario block is read: what its lines set, applied after it.
+    bool read_arot = false;
+    std::vector<bool> tanks_listed;  // by tank index: a PRPLEVEL line set it
 };
 
 struct DragElement {
@@ -124,72 +182,13 @@ struct DragElement {
     VECTOR3 ref;
 };
 
-// A vessel's drag elements in the order they were made. What the frame reads
-// of the first (its value and factor) is kept in place: a vessel has one or
-// none as a rule, and the frame reads it for every vessel without another
-// trip to memory. The elements themselves, with their reference points, are
-// kept apart.
-class DragElements {
-  public:
-    void push_back(const DragElement &e) {
-        if (!all_) all_ = std::make_unique<std::vector<DragElement>>();
-        all_->push_back(e);
-        if (count_++ == 0) first_drag_ = e.drag, first_factor_ = e.factor;
-    }
-    void clear() {
-        all_.reset();
-        count_ = 0;
-    }
-    size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    const DragElement &operator[](size_t i) const { return (*all_)[i]; }
-    // Calls f(factor, value pointer) for every element, in order.
-    template <class F>
-    void each(F f) const {
-        if (count_ == 0) return;
-        f(first_factor_, first_drag_);
-        for (size_t i = 1; i < count_; ++i) f((*all_)[i].factor, (*all_)[i].drag);
-    }
-    // The first value the frame will read, or null.
-    const double *first_value() const { return count_ ? first_drag_ : nullptr; }
-
-  private:
-    const double *first_drag_ = nullptr;
-    double first_factor_ = 0;
-    size_t count_ = 0;
-    std::unique_ptr<std::vector<DragElement>> all_;  // null while there are none
-};
-
 struct Camera {
     VECTOR3 offset{0, 0, 0}, direction{0, 0, 1};
     VECTOR3 shift_fwd{0, 0, 0}, shift_left{0, 0, 0}, shift_right{0, 0, 0};
 };
 
-// What every frame reads and writes of a vessel: kept apart from the rest of
-// its record, in the world's dense arrays in creation order, so that a frame
-// over tens of thousands of vessels walks consecutive memory. The record
-// refers to it member by member. Its orientation, which the frame needs only
-// for a vessel that turns or has airfoils, lies in an array of its own.
-struct VesselMotion {
-    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};  // global frame
-    VECTOR3 vrot{0, 0, 0};               // rad/s about the vessel's axes
-    Attachment *parent_point = nullptr;  // the point by which it hangs on a parent, or null
-    double variable_drag = 0;            // sum of factor * *drag, read this frame
-    DragElements drag_elements;
-    std::vector<Airfoil> airfoils;
-};
-
 struct Vessel {
-    Vessel(VesselMotion &m, MATRIX3 &orientation)
-        : parent_point(m.parent_point),
-          pos(m.pos),
-          vel(m.vel),
-          rot(orientation),
-          vrot(m.vrot),
-          drag_elements(m.drag_elements),
-          airfoils(m.airfoils),
-          variable_drag(m.variable_drag),
-          motion(m) {}
+    Vessel() = default;
     Vessel(const Vessel &) = delete;
     Vessel &operator=(const Vessel &) = delete;
 
@@ -197,15 +196,25 @@ struct Vessel {
     bool deleting = false;
     bool animation_set = false;  // SetAnimation was called since the meshes last moved
 
-    // In the world's motion arrays (see VesselMotion).
-    Attachment *&parent_point;
-    VECTOR3 &pos, &vel;
-    MATRIX3 &rot;  // vessel frame -> global
-    VECTOR3 &vrot;
-    DragElements &drag_elements;
-    std::vector<Airfoil> &airfoils;
-    double &variable_drag;
-    VesselMotion &motion;
+    Attachment *parent_point = nullptr;      // the point by which it hangs on a parent, or null
+    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};      // relative to the reference body, global axes
+    MATRIX3 rot = identity();                // vessel frame -> global
+    VECTOR3 vrot{0, 0, 0};                   // rad/s about the vessel's axes
+    std::vector<DragElement> drag_elements;  // in the order they were made
+    std::vector<Airfoil> airfoils;
+    // What the frame's flight reads and writes besides, kept together with
+    // the motion: a frame over tens of thousands of vessels then reads few
+    // places of each record.
+    int status = 0;  // 0 free flight, 1 landed
+    double size = 1, empty_mass = 0;
+    VECTOR3 pmi{0, 0, 0}, cross_sections{0, 0, 0}, rot_drag{0, 0, 0};
+    VECTOR3 touchdown[3] = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
+    // Every contact point with its spring, damper and friction: the first
+    // three are touchdown[] (nose, left, right), any more are hull points.
+    std::vector<TOUCHDOWNVTX> contact_points;
+    std::vector<std::unique_ptr<Propellant>> propellants;  // parts: owned, handles point here
+    std::vector<std::unique_ptr<Thruster>> thrusters;
+    FlightState flight;
 
     // How many vessels hang on its own points, and while there are any its
     // place in the world's list of holders.
@@ -216,13 +225,9 @@ struct Vessel {
     ModuleLib *module = nullptr;  // null: a class without module (host default vessel)
     bool own_iface = false;       // iface was made by the host
     int flightmodel = 1;
-    int status = 0;  // 0 free flight, 1 landed
     std::string ref_body = "Earth";
 
     // Physical properties
-    double size = 1, empty_mass = 0;
-    VECTOR3 pmi{0, 0, 0}, cross_sections{0, 0, 0}, rot_drag{0, 0, 0};
-    VECTOR3 touchdown[3] = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
     double friction_lng = 0, friction_lat = 0;
     double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
     bool transponder = false;
@@ -231,12 +236,10 @@ struct Vessel {
     VECTOR3 albedo{1, 1, 1};
     double gravity_gradient_damping = 0;
     double wing_aspect = 0, wing_effectiveness = 0, max_wheelbrake_force = 0;
-    double bank_moment_scale = 0, pitch_moment_scale = 0;
+    double bank_moment_scale = 0, pitch_moment_scale = 0;  // the bank scale is the yaw's
     Camera camera;
 
-    // Parts (owned; handles point at these records)
-    std::vector<std::unique_ptr<Propellant>> propellants;
-    std::vector<std::unique_ptr<Thruster>> thrusters;
+    // More parts (owned; handles point at these records)
     std::vector<std::unique_ptr<ThrusterGroup>> groups;
     std::vector<std::unique_ptr<Exhaust>> exhausts;
     std::vector<MeshSlot> meshes;
