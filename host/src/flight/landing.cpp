@@ -110,6 +110,9 @@ void apply_loaded_state(Vessel &v) {
         say_unsupported(("the body " + v.ref_body + " (its vessels fly about Earth)").c_str());
     const Body &b = reference_body(v);
     f.body = &b;
+    // The state is applied once the whole block is read, as the simulator does:
+    // a touchdown set the module chose while reading it does not lift it off.
+    f.lift_off = false;
     double pos[2];
     if (v.status == 1 && b.radius > 0 && surface_line(v, "POS", 2, pos)) {
         double heading = 0, alt = 0;
