@@ -334,47 +334,52 @@ bool is_digit(char c) {
 }
 
 // A text the grammar takes, read in one pass: its digits as one integer
-// (while it has at most 19 of them) and the power of ten they are scaled by.
+// (exact while there are at most 19 of them) and the power of ten that
+// scales it.
 struct Decimal {
     NumberForm form = NumberForm::none;
     const char *exponent = nullptr;  // where the exponent's letter stands (`end`: none)
-    uint64_t mantissa = 0;           // the digits without the point, if `exact_digits`
+    uint64_t mantissa = 0;           // the digits without the point
     bool exact_digits = true;        // at most 19 digits: `mantissa` holds them all
-    int64_t scale = 0;               // the value is mantissa * 10^scale, while it is small
+    int64_t scale = 0;               // the value is mantissa * 10^scale
 };
 
+// Digits from `p` on, taken into `mantissa` (which wraps past 19 of them).
+const char *take_digits(const char *p, const char *end, uint64_t &mantissa) {
+    for (; p < end && is_digit(*p); ++p) mantissa = mantissa * 10 + uint64_t(*p - '0');
+    return p;
+}
+
 // The grammar: digits, optionally "." and digits (at least one digit in
-// all), optionally "e" or "E", a sign and digits; nothing else.
-Decimal read_decimal(const char *p, const char *end) {
+// all), optionally "e" or "E", a sign and digits; nothing else. Inline, so
+// that in the conversion of every number its parts stay in registers.
+inline Decimal read_decimal(const char *p, const char *end) {
     Decimal d;
-    int digits = 0;
-    auto take_digit = [&](char c) {
-        if (++digits > 19) d.exact_digits = false;
-        d.mantissa = d.mantissa * 10 + uint64_t(c - '0');  // only read while exact_digits
-    };
-    for (; p < end && is_digit(*p); ++p) take_digit(*p);
-    const bool point = p < end && *p == '.';
+    const char *q = take_digits(p, end, d.mantissa);
+    size_t digits = size_t(q - p);
+    const bool point = q < end && *q == '.';
     if (point) {
-        for (++p; p < end && is_digit(*p); ++p) {
-            take_digit(*p);
-            --d.scale;
-        }
+        const char *fraction = ++q;
+        q = take_digits(q, end, d.mantissa);
+        d.scale = -int64_t(q - fraction);
+        digits += size_t(q - fraction);
     }
     if (digits == 0) return d;
-    d.exponent = p;
-    if (p == end) {
+    d.exact_digits = digits <= 19;
+    d.exponent = q;
+    if (q == end) {
         d.form = point ? NumberForm::decimal : NumberForm::whole;
         return d;
     }
-    if (*p != 'e' && *p != 'E') return d;
-    ++p;
-    const bool negative = take_sign(p, end);
-    const char *first = p;
+    if (*q != 'e' && *q != 'E') return d;
+    ++q;
+    const bool negative = take_sign(q, end);
+    const char *first = q;
     int64_t exponent = 0;
-    // Beyond a million the exponent no longer matters for the fast path.
-    for (; p < end && is_digit(*p); ++p)
-        if (exponent < 1000000) exponent = exponent * 10 + (*p - '0');
-    if (p == first || p != end) return d;
+    // Past a million the exponent only sends the text the library's way.
+    for (; q < end && is_digit(*q); ++q)
+        if (exponent < 1000000) exponent = exponent * 10 + (*q - '0');
+    if (q == first || q != end) return d;
     d.scale += negative ? -exponent : exponent;
     d.form = NumberForm::exponent;
     return d;
