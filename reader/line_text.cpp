@@ -226,8 +226,13 @@ void split_tokens(LineText &text, int n) {
     char *const line = text.line;
     char *const end = line + n;
     Splitter split(text, line);
-    for (char *p = line; p < end; ++p)
-        if (kClasses.of[static_cast<unsigned char>(*p)] != kText && !split.stop_at(p)) return;
+    // The NUL after the line stops the walk as any other stop does, so that
+    // ordinary text needs no check for the end.
+    for (char *p = line;; ++p) {
+        if (kClasses.of[static_cast<unsigned char>(*p)] == kText) continue;
+        if (p == end) break;
+        if (!split.stop_at(p)) return;
+    }
     split.finish(end);
 }
 
@@ -242,11 +247,14 @@ const char *line_key(LineText &text) {
     size_t length = size_t(end - begin);
     // The word of the first eight characters is made as they are lowered.
     uint64_t word = 0;
-    for (size_t i = 0; i < length; ++i) {
+    const size_t in_word = length < 8 ? length : 8;
+    for (size_t i = 0; i < in_word; ++i) {
         const char c = kLower.of[static_cast<unsigned char>(begin[i])];
         begin[i] = c;
-        if (i < 8) word |= uint64_t(static_cast<unsigned char>(c)) << (8 * i);
+        word |= uint64_t(static_cast<unsigned char>(c)) << (8 * i);
     }
+    for (size_t i = in_word; i < length; ++i)
+        begin[i] = kLower.of[static_cast<unsigned char>(begin[i])];
     // A NUL inside the key ends its text.
     if (text.has_nul) {
         length = strnlen(begin, length);
