@@ -117,8 +117,7 @@ void copy_text(char *field, size_t size, const char *text, size_t n) {
     // The bytes behind a text's NUL are 0 already (fields start zero-filled
     // and take texts only this way), so field[n] is 0 when there is nothing
     // left, and the rest of a fresh element's text field stays untouched.
-    const size_t left = strnlen(field + n, size - n);
-    if (left) std::memset(field + n, 0, left);
+    if (field[n]) std::memset(field + n, 0, strnlen(field + n, size - n));
 }
 
 void copy_text(char *field, size_t size, const char *text) {
