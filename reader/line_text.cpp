@@ -1,5 +1,6 @@
 #include "line_text.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -219,8 +220,13 @@ void split_tokens(LineText &text, int n) {
     char *const line = text.line;
     char *const end = line + n;
     Splitter split(text, line);
-    for (char *p = line; p < end; ++p)
-        if (kClasses.of[static_cast<unsigned char>(*p)] != kText && !split.stop_at(p)) return;
+    // The NUL after the line stops the walk as any other stop does, so that
+    // ordinary text needs no check for the end.
+    for (char *p = line;; ++p) {
+        if (kClasses.of[static_cast<unsigned char>(*p)] == kText) continue;
+        if (p == end) break;
+        if (!split.stop_at(p)) return;
+    }
     split.finish(end);
 }
 
@@ -235,11 +241,14 @@ const char *line_key(LineText &text) {
     size_t length = size_t(end - begin);
     // The word of the first eight characters is made as they are lowered.
     uint64_t word = 0;
-    for (size_t i = 0; i < length; ++i) {
+    const size_t in_word = length < 8 ? length : 8;
+    for (size_t i = 0; i < in_word; ++i) {
         const char c = kLower.of[static_cast<unsigned char>(begin[i])];
         begin[i] = c;
-        if (i < 8) word |= uint64_t(static_cast<unsigned char>(c)) << (8 * i);
+        word |= uint64_t(static_cast<unsigned char>(c)) << (8 * i);
     }
+    for (size_t i = in_word; i < length; ++i)
+        begin[i] = kLower.of[static_cast<unsigned char>(begin[i])];
     // A NUL inside the key ends its text.
     if (text.has_nul) {
         length = strnlen(begin, length);
@@ -316,40 +325,98 @@ bool trimmed_extent(const char *text, size_t length, const char *&begin, const c
     return true;
 }
 
-constexpr int kExactWholeDigits = 15;  // every integer of up to 15 digits is a double
-
 // A sign, if any: true for "-".
 bool take_sign(const char *&p, const char *end) {
     if (p == end || (*p != '-' && *p != '+')) return false;
     return *p++ == '-';
 }
 
-const char *skip_digits(const char *p, const char *end) {
-    while (p < end && static_cast<unsigned char>(*p - '0') < 10) ++p;
+bool is_digit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// A text the grammar takes, read in one pass: its digits as one integer
+// (exact while there are at most 19 of them) and the power of ten that
+// scales it.
+struct Decimal {
+    NumberForm form = NumberForm::none;
+    const char *exponent = nullptr;  // where the exponent's letter stands (`end`: none)
+    uint64_t mantissa = 0;           // the digits without the point
+    bool exact_digits = true;        // at most 19 digits: `mantissa` holds them all
+    int64_t scale = 0;               // the value is mantissa * 10^scale
+};
+
+// Digits from `p` on, taken into `mantissa` (which wraps past 19 of them).
+const char *take_digits(const char *p, const char *end, uint64_t &mantissa) {
+    for (; p < end && is_digit(*p); ++p) mantissa = mantissa * 10 + uint64_t(*p - '0');
     return p;
 }
 
 // The grammar: digits, optionally "." and digits (at least one digit in
-// all), optionally "e" or "E", a sign and digits; nothing else. `exponent`
-// is where the exponent's letter stands (`end` when there is none).
-NumberForm decimal_form(const char *p, const char *end, const char *&exponent) {
-    const char *q = skip_digits(p, end);
+// all), optionally "e" or "E", a sign and digits; nothing else. Inline, so
+// that in the conversion of every number its parts stay in registers.
+inline Decimal read_decimal(const char *p, const char *end) {
+    Decimal d;
+    const char *q = take_digits(p, end, d.mantissa);
     size_t digits = size_t(q - p);
     const bool point = q < end && *q == '.';
     if (point) {
-        const char *first = ++q;
-        q = skip_digits(q, end);
-        digits += size_t(q - first);
+        const char *fraction = ++q;
+        q = take_digits(q, end, d.mantissa);
+        d.scale = -int64_t(q - fraction);
+        digits += size_t(q - fraction);
     }
-    if (digits == 0) return NumberForm::none;
-    exponent = q;
-    if (q == end) return point ? NumberForm::decimal : NumberForm::whole;
-    if (*q != 'e' && *q != 'E') return NumberForm::none;
+    if (digits == 0) return d;
+    d.exact_digits = digits <= 19;
+    d.exponent = q;
+    if (q == end) {
+        d.form = point ? NumberForm::decimal : NumberForm::whole;
+        return d;
+    }
+    if (*q != 'e' && *q != 'E') return d;
     ++q;
-    take_sign(q, end);
+    const bool negative = take_sign(q, end);
     const char *first = q;
-    q = skip_digits(q, end);
-    return q != first && q == end ? NumberForm::exponent : NumberForm::none;
+    int64_t exponent = 0;
+    // Past a million the exponent only sends the text the library's way.
+    for (; q < end && is_digit(*q); ++q)
+        if (exponent < 1000000) exponent = exponent * 10 + (*q - '0');
+    if (q == first || q != end) return d;
+    d.scale += negative ? -exponent : exponent;
+    d.form = NumberForm::exponent;
+    return d;
+}
+
+// Powers of ten that are doubles exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int64_t kLargestExactPower = 22;
+constexpr uint64_t kLargestExactInteger = uint64_t(1) << 53;
+
+// A mantissa and a power of ten that are both doubles exactly give the
+// nearest double by one multiplication or division, which rounds once
+// where arithmetic is done in the precision of a double. The x87 unit of
+// 32-bit x86 rounds to 64 bits first (FLT_EVAL_METHOD 2): there a whole
+// number alone goes this way, since it needs no rounding at all.
+bool exact_by_arithmetic(const Decimal &d, double &value) {
+    if (!d.exact_digits || d.mantissa > kLargestExactInteger) return false;
+    const double mantissa = double(d.mantissa);
+    if (d.scale == 0) {
+        value = mantissa;
+        return true;
+    }
+#if FLT_EVAL_METHOD == 0
+    if (d.scale > 0 && d.scale <= kLargestExactPower) {
+        value = mantissa * kExactPowers[d.scale];
+        return true;
+    }
+    if (d.scale < 0 && d.scale >= -kLargestExactPower) {
+        value = mantissa / kExactPowers[-d.scale];
+        return true;
+    }
+#endif
+    return false;
 }
 
 // The nearest double of a text the grammar accepted, unsigned. Out of the
@@ -385,26 +452,19 @@ double exact_decimal(const char *p, const char *end, const char *exponent) {
 }  // namespace
 
 NumberForm number_form(const char *text, size_t length) {
-    const char *p = text, *end = text + length, *exponent;
+    const char *p = text, *end = text + length;
     take_sign(p, end);
-    return decimal_form(p, end, exponent);
+    return read_decimal(p, end).form;
 }
 
 double text_to_float(const char *text, size_t length) {
-    const char *p, *end, *exponent;
+    const char *p, *end;
     if (!trimmed_extent(text, length, p, end)) return kNoNumber;
     const bool negative = take_sign(p, end);
-    const NumberForm form = decimal_form(p, end, exponent);
-    if (form == NumberForm::none) return kNoNumber;
+    const Decimal d = read_decimal(p, end);
+    if (d.form == NumberForm::none) return kNoNumber;
     double value;
-    if (form == NumberForm::whole && end - p <= kExactWholeDigits) {
-        // The most common number: its integer is a double as it stands.
-        int64_t whole = 0;
-        for (; p < end; ++p) whole = whole * 10 + (*p - '0');
-        value = double(whole);
-    } else {
-        value = exact_decimal(p, end, exponent);
-    }
+    if (!exact_by_arithmetic(d, value)) value = exact_decimal(p, end, d.exponent);
     return negative ? -value : value;
 }
 

@@ -84,6 +84,7 @@ inline LineClass classify_line(const LineText &text) {
 
 // Cuts the first `n` characters of the line into tokens: "=", "," and ")"
 // separate, "(" is dropped, ";" ends the line; blanks stay in the tokens.
+// The line is ended by a NUL after them, as next_line leaves it.
 void split_tokens(LineText &text, int n);
 
 // Token 0, lower-cased, then trimmed (in place: token 0 becomes the key).

@@ -35,7 +35,7 @@ void set_clean_text(char *field, size_t size, const LineText &text) {
 
 void add_attachment(ParseState &state, int32_t toparent) {
     state.section.attachment =
-        append_attachment(toparent, 0, 0.0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, "", "");
+        append_attachment(toparent, 0, 0.0, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, nullptr, nullptr);
 }
 
 const KeyRow<kxhdll_dockinfo> kDockKeys[] = {

@@ -109,16 +109,15 @@ WorkingCopy &working() {
 void copy_text(char *field, size_t size, const char *text, size_t n) {
     if (size == 0) return;
     if (n > size - 1) n = size - 1;
-    // What an earlier text left behind the new one's NUL is cleared; the
-    // bytes behind the earlier text's own NUL are 0 already (fields start
-    // zero-filled and take texts only this way), and are not touched: most
-    // of a fresh element's text fields then stay out of the cache.
-    const size_t earlier = strnlen(field, size);
+    // Written before anything of the field is read: a fresh page of the
+    // result is then faulted in once, for writing, rather than first mapped
+    // as zeros for the read and then copied for the write.
     if (n) std::memcpy(field, text, n);
-    if (earlier > n)
-        std::memset(field + n, 0, earlier - n);
-    else
-        field[n] = 0;
+    // What is left of a longer earlier text behind the new one is cleared.
+    // The bytes behind a text's NUL are 0 already (fields start zero-filled
+    // and take texts only this way), so field[n] is 0 when there is nothing
+    // left, and the rest of a fresh element's text field stays untouched.
+    if (field[n]) std::memset(field + n, 0, strnlen(field + n, size - n));
 }
 
 void copy_text(char *field, size_t size, const char *text) {

@@ -144,6 +144,7 @@ int32_t append_touchdown_set(kx_vector pt1, kx_vector pt2, kx_vector pt3);
 int32_t append_dock(kx_vector pos, kx_vector dir, kx_vector rot);
 int32_t append_surface(int32_t kind, int32_t anim, int32_t subtype, int32_t axis, double factor,
                        double area, double aspect, kx_vector attack);
+// A null name or id leaves its field empty.
 int32_t append_attachment(int32_t toparent, int32_t loose, double range, kx_vector pos,
                           kx_vector dir, kx_vector rot, const char *name, const char *id);
 int32_t append_joint(double range_min, double range_max, int32_t seq, int32_t grap_seq,

@@ -99,5 +99,44 @@ TEST(TextToFloat, AgreesWithStrtodOnMillionsOfRandomDecimals) {
     }
 }
 
+// Where the conversion changes its way: digits that an integer of 64 bits
+// holds or not (19, 20), mantissas just inside and just past 2^53, and
+// powers of ten that are doubles exactly (up to 10^22) or not.
+TEST(TextToFloat, AgreesWithStrtodWhereTheConversionChangesItsWay) {
+    const char *const texts[] = {
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740993.0",
+        "900719925474099.3",
+        "1234567890123456789",
+        "12345678901234567890",
+        "0.1234567890123456789",
+        "0.12345678901234567891",
+        "1e22",
+        "1e23",
+        "9.999e22",
+        "123456789e14",
+        "1e-22",
+        "1e-23",
+        "123456789012345e-22",
+        "123456789012345e-23",
+        "4.9e-7",
+        "2.5e+21",
+        "0.0000000000000000000001",
+        "00000000000000000000012.5",
+        "1.5e0",
+        "150e-2",
+        "0e-400",
+        "-0.0",
+    };
+    for (const char *text : texts) {
+        volatile double stored = text_to_float(text, std::strlen(text));  // no excess precision
+        const double got = stored, expected = std::strtod(text, nullptr);
+        EXPECT_LE(ulps_apart(got, expected), kUlpsAllowed)
+            << '"' << text << "\" gives " << got << ", strtod " << expected;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << '"' << text << '"';
+    }
+}
+
 }  // namespace
 }  // namespace trel
