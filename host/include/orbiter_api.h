@@ -10,13 +10,28 @@
 #ifndef HW_ORBITER_API_H
 #define HW_ORBITER_API_H
 
+#include "oapi_constants.h"
+#include "oapi_display.h"
 #include "oapi_export.h"
 #include "oapi_functions.h"
 #include "oapi_keys.h"
+#include "oapi_lights.h"
 #include "oapi_math.h"
+#include "oapi_module.h"
+#include "oapi_records.h"
 #include "oapi_sketchpad.h"
 #include "oapi_transform.h"
 #include "oapi_types.h"
 #include "oapi_vessel.h"
+#include "oapi_win_types.h"
+
+// A module source that defines ORBITER_MODULE before the interface gets the
+// simulator's ModuleDate export, the build date of the module.
+#if defined(ORBITER_MODULE) && !defined(HW_MODULE_DATE_DEFINED)
+#define HW_MODULE_DATE_DEFINED
+DLLCLBK char *ModuleDate() {
+    return (char *)__DATE__;
+}
+#endif
 
 #endif  // HW_ORBITER_API_H

@@ -229,7 +229,8 @@ bool VESSEL::DelBeacon(BEACONLIGHTSPEC *bs) {
 
 DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) {
     Vessel *v = rec(hw_handle_);
-    v->docks.push_back(std::make_unique<Dock>(Dock{v->next_part_id++, pos, dir, rot}));
+    v->docks.push_back(
+        std::make_unique<hwhost::Dock>(hwhost::Dock{v->next_part_id++, pos, dir, rot}));
     HW_NOTE(v, "CreateDock", "%s, %s, %s -> dock%d", vec_text(pos).c_str(), vec_text(dir).c_str(),
             vec_text(rot).c_str(), v->docks.back()->id);
     return to_handle<DOCKHANDLE>(v->docks.back().get());
@@ -239,7 +240,7 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECT
 void VESSEL::ClearDockDefinitions() const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "ClearDockDefinitions");
-    for (auto &d : v->docks) v->retired.push_back(std::shared_ptr<Dock>(std::move(d)));
+    for (auto &d : v->docks) v->retired.push_back(std::shared_ptr<hwhost::Dock>(std::move(d)));
     v->docks.clear();
 }
 

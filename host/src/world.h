@@ -119,6 +119,8 @@ struct World {
 
     char debug[256] = {};
     std::vector<std::string> log;
+    std::vector<std::string> unsupported_said;  // calls logged as not supported yet
+    uint32_t rand_state = 1;                    // of oapiRand
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
     bool journal_on = true;

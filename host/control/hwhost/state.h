@@ -76,6 +76,20 @@ struct Dock {
     VECTOR3 pos, dir, rot;
 };
 
+// A particle stream (exhaust contrail, vapour, re-entry plasma): nothing
+// draws it here, but the vessel keeps it for tools (the 3D replay). Its
+// level is its thruster's, or the module's double it points to.
+struct ParticleStream {
+    enum Kind { EXHAUST, PARTICLE, REENTRY } kind;
+    int id;
+    Thruster *thruster;   // EXHAUST: the thruster it follows
+    bool has_pos;         // EXHAUST: its own position rather than the thruster's
+    VECTOR3 pos, dir;     // vessel frame (PARTICLE: its direction)
+    const double *level;  // PARTICLE: the module's level; null: the thruster's (or none)
+    bool has_spec;        // false: the host's default stream
+    PARTICLESTREAMSPEC spec;
+};
+
 struct AnimComponent {
     int id;
     double state0, state1;
@@ -242,6 +256,8 @@ struct Vessel {
     std::vector<std::unique_ptr<Attachment>> attachments;
     std::vector<std::unique_ptr<Dock>> docks;
     std::vector<BEACONLIGHTSPEC *> beacons;
+    std::vector<std::unique_ptr<ParticleStream>> streams;
+    std::vector<std::unique_ptr<LightEmitter>> lights;
     std::vector<std::unique_ptr<Animation>> animations;  // index = animation id
     std::vector<ControlSurface> control_surfaces;
 
