@@ -13,6 +13,8 @@
 #include "oapi_constants.h"
 #include "oapi_display.h"
 #include "oapi_export.h"
+#include "oapi_flight.h"
+#include "oapi_flight_types.h"
 #include "oapi_functions.h"
 #include "oapi_keys.h"
 #include "oapi_lights.h"

@@ -2,17 +2,13 @@
 // answers the simulator's "nothing" value (see unsupported.h).
 #include "unsupported.h"
 
-#include <algorithm>
-
-#include "world.h"
+#include "flight/flight.h"
 
 namespace hwhost {
 
+// The same once-per-run log line as the flight calls the host cannot honour.
 void not_supported_yet(const char *name) {
-    auto &said = world().unsupported_said;
-    if (std::find(said.begin(), said.end(), name) != said.end()) return;
-    said.emplace_back(name);
-    write_log(std::string(name) + " is not supported yet by this host: it did nothing");
+    say_unsupported(name);
 }
 
 }  // namespace hwhost

@@ -11,7 +11,7 @@
 #include "orbiter_api.h"
 
 namespace hwhost {
-// Logs "NAME is not supported yet" the first time of the run.
+// Logs "not supported by this host yet: NAME" the first time of the run.
 void not_supported_yet(const char *name);
 }  // namespace hwhost
 

@@ -119,7 +119,6 @@ struct World {
 
     char debug[256] = {};
     std::vector<std::string> log;
-    std::vector<std::string> unsupported_said;  // calls logged as not supported yet
     uint32_t rand_state = 1;                    // of oapiRand
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
@@ -133,6 +132,7 @@ struct World {
     std::string focus_name;                        // as the scenario named it
     FatalHandler fatal = nullptr;
     std::vector<Vessel *> placing;  // the vessels still to place below an attachment tree's root
+    std::vector<std::string> unsupported_said;  // flight calls the host cannot honour, logged once
 };
 
 World &world();
