@@ -103,6 +103,17 @@ TEST_F(RunCsv, ThePlotDrawsThePositionsAndMarksTheKeys) {
                          "Shift Numpad2 pressed at 0.5 s", "Numpad6 pressed at 2.75 s",
                          "Numpad2 pressed at 3 s", "Space pressed at 6.25 s"}));
 
+    // --only: the named columns without the positions.
+    Outcome only = RunHwsim("plot '" + (s / "run.csv") + "' --svg '" + (s / "o.svg") +
+                                "' --only --col Tug1.vz --col Tug1.vx",
+                            Examples());
+    ASSERT_EQ(only.code, 0) << only.err;
+    Sheet alone = ParseSheet(s / "o.svg");
+    ASSERT_TRUE(alone.well_formed) << alone.error;
+    series.clear();
+    for (const Element *e : alone.OfClass("series")) series.push_back(e->title);
+    EXPECT_EQ(series, (std::vector<std::string>{"Tug1.vz", "Tug1.vx"}));
+
     Outcome bad =
         RunHwsim("plot '" + (s / "run.csv") + "' --svg '" + (s / "q.svg") + "' --col Tug1.nothing",
                  Examples());
