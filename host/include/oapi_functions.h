@@ -40,7 +40,6 @@ OAPIFUNC OBJHANDLE oapiGetVesselByName(char *name);  // any letter case
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char *name, int n);
 OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos);
 OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel);
-OAPIFUNC double oapiGetSize(OBJHANDLE hObj);
 OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel);
 OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass);
 // Creates a vessel of class classname (found through its class configuration
@@ -86,13 +85,6 @@ OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, char *item, const VECTOR3 &v
 // gives a handle (an empty mesh), and the miss is logged.
 OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char *fname);
 OAPIFUNC DWORD oapiMeshGroupCount(MESHHANDLE hMesh);
-
-// ---- Aerodynamics
-// Induced drag coefficient cl^2 / (pi A e).
-OAPIFUNC double oapiGetInducedDrag(double cl, double A, double e);
-// Wave drag coefficient: 0 up to Mach M1, rising linearly to cmax at M2, cmax up
-// to M3, then cmax * sqrt((M3^2 - 1) / (M^2 - 1)).
-OAPIFUNC double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax);
 
 // ---- Virtual cockpit
 OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom);

@@ -5,6 +5,7 @@
 #define HW_OAPI_VESSEL_H
 
 #include "oapi_export.h"
+#include "oapi_flight_types.h"
 #include "oapi_sketchpad.h"
 #include "oapi_transform.h"
 #include "oapi_types.h"
@@ -40,19 +41,8 @@ class OAPIFUNC VESSEL {
     void Global2Local(const VECTOR3 &global, VECTOR3 &local) const;
     // Rotates a vessel-frame direction into the global frame (no translation).
     void GlobalRot(const VECTOR3 &rloc, VECTOR3 &rglob) const;
-    double GetSize() const;
-    double GetEmptyMass() const;
-    double GetMass() const;  // empty mass plus propellant
 
     // Physical set-up (values are taken over during the call)
-    void SetSize(double size);
-    void SetEmptyMass(double m);
-    void SetPMI(const VECTOR3 &pmi);
-    void SetCrossSections(const VECTOR3 &cs);
-    void SetRotDrag(const VECTOR3 &rd);
-    void SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VECTOR3 &pt3);
-    void SetSurfaceFrictionCoeff(double mu_lng, double mu_lat);
-    void SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y);
     void EnableTransponder(bool enable);
     void InitNavRadios(DWORD nnav);
     void SetCameraOffset(const VECTOR3 &co);
@@ -61,32 +51,6 @@ class OAPIFUNC VESSEL {
                              const VECTOR3 &lean_right);
     void SetVisibilityLimit(double vislimit, double spotlimit = -1.0);
     void SetAlbedoRGB(const VECTOR3 &albedo);
-    bool SetGravityGradientDamping(double damp);
-    void SetWingAspect(double aspect);
-    void SetWingEffectiveness(double eff);
-    void SetMaxWheelbrakeForce(double f);
-    void SetBankMomentScale(double scale);
-    void SetPitchMomentScale(double scale);
-
-    // Propellant (mass -1 = full)
-    PROPELLANT_HANDLE CreatePropellantResource(double maxmass, double mass = -1.0,
-                                               double efficiency = 1.0);
-    // Deletes the resource and sets the caller's handle to null.
-    void DelPropellantResource(PROPELLANT_HANDLE &ph);
-    double GetPropellantMass(PROPELLANT_HANDLE ph) const;
-    DWORD GetPropellantCount() const;
-
-    // Thrusters and groups
-    THRUSTER_HANDLE CreateThruster(const VECTOR3 &pos, const VECTOR3 &dir, double maxth0,
-                                   PROPELLANT_HANDLE hp = nullptr, double isp0 = 0.0,
-                                   double isp_ref = 0.0, double p_ref = 101.4e3);
-    // Deletes the thruster (and takes it out of its groups); sets the handle to null.
-    bool DelThruster(THRUSTER_HANDLE &th);
-    THGROUP_HANDLE CreateThrusterGroup(THRUSTER_HANDLE *th, int nth, THGROUP_TYPE thgt);
-    // delth: delete the group's thrusters as well; otherwise they stay.
-    bool DelThrusterGroup(THGROUP_HANDLE thg, bool delth = false);
-    THGROUP_HANDLE GetThrusterGroupHandle(THGROUP_TYPE thgt) const;
-    DWORD GetThrusterCount() const;
 
     // Exhaust flames; the result is the exhaust's id.
     unsigned int AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale,
@@ -138,18 +102,256 @@ class OAPIFUNC VESSEL {
     double GetAnimation(unsigned int anim) const;
     bool DelAnimation(unsigned int anim);
 
-    // Aerodynamics
+    // ---- Flight: the host's flight model answers these from the vessel's state.
+    // Size, mass and inertia
+    double GetSize() const;
+    void SetSize(double size) const;
+    double GetEmptyMass() const;
+    void SetEmptyMass(double m) const;
+    double GetMass() const;  // empty mass plus propellant, as of the last frame
+    void GetPMI(VECTOR3 &pmi) const;
+    void SetPMI(const VECTOR3 &pmi) const;  // per unit mass, m^2
+    void GetCrossSections(VECTOR3 &cs) const;
+    void SetCrossSections(const VECTOR3 &cs) const;
+    void GetRotDrag(VECTOR3 &rd) const;
+    void SetRotDrag(const VECTOR3 &rd) const;
+    void GetCW(double &cw_z_pos, double &cw_z_neg, double &cw_x, double &cw_y) const;
+    void SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) const;
+    double GetGravityGradientDamping() const;
+    bool SetGravityGradientDamping(double damp) const;
+    double GetCOG_elev() const;
+
+    // Ground contact
+    bool GetTouchdownPoint(TOUCHDOWNVTX &tdvtx, DWORD idx) const;
+    void SetTouchdownPoints(const TOUCHDOWNVTX *tdvtx, DWORD ntdvtx) const;
+    DWORD GetTouchdownPointCount() const;
+    void SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VECTOR3 &pt3) const;
+    void GetTouchdownPoints(VECTOR3 &pt1, VECTOR3 &pt2, VECTOR3 &pt3) const;
+    void SetSurfaceFrictionCoeff(double mu_lng, double mu_lat) const;
+    void SetMaxWheelbrakeForce(double f) const;
+    // which: 0 both, 1 left, 2 right; not permanent: for the next frame only.
+    void SetWheelbrakeLevel(double level, int which = 0, bool permanent = true) const;
+    double GetWheelbrakeLevel(int which) const;
+    bool GroundContact() const;
+    DWORD GetFlightStatus() const;  // bit 0: landed
+
+    // Propellant resources (mass -1 = full)
+    PROPELLANT_HANDLE CreatePropellantResource(double maxmass, double mass = -1.0,
+                                               double efficiency = 1.0) const;
+    // Deletes the resource and sets the caller's handle to null.
+    void DelPropellantResource(PROPELLANT_HANDLE &ph) const;
+    void ClearPropellantResources() const;
+    DWORD GetPropellantCount() const;
+    PROPELLANT_HANDLE GetPropellantHandleByIndex(DWORD idx) const;
+    double GetPropellantMaxMass(PROPELLANT_HANDLE ph) const;
+    void SetPropellantMaxMass(PROPELLANT_HANDLE ph, double maxmass) const;
+    double GetPropellantMass(PROPELLANT_HANDLE ph) const;
+    void SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const;
+    double GetTotalPropellantMass() const;
+    double GetPropellantEfficiency(PROPELLANT_HANDLE ph) const;
+    void SetPropellantEfficiency(PROPELLANT_HANDLE ph, double efficiency) const;
+    double GetPropellantFlowrate(PROPELLANT_HANDLE ph) const;  // kg/s in the last frame
+    double GetTotalPropellantFlowrate() const;
+    void SetDefaultPropellantResource(PROPELLANT_HANDLE ph) const;
+    PROPELLANT_HANDLE GetDefaultPropellantResource() const;
+    double GetMaxFuelMass() const;  // of the default resource
+    void SetMaxFuelMass(double mass) const;
+    double GetFuelMass() const;
+    void SetFuelMass(double mass) const;
+    double GetFuelRate() const;
+
+    // Thrusters (Isp as exhaust velocity, m/s; 0 = the vessel's default)
+    THRUSTER_HANDLE CreateThruster(const VECTOR3 &pos, const VECTOR3 &dir, double maxth0,
+                                   PROPELLANT_HANDLE hp = nullptr, double isp0 = 0.0,
+                                   double isp_ref = 0.0, double p_ref = 101.4e3) const;
+    // Deletes the thruster (and takes it out of its groups); sets the handle to null.
+    bool DelThruster(THRUSTER_HANDLE &th) const;
+    void ClearThrusterDefinitions() const;
+    DWORD GetThrusterCount() const;
+    THRUSTER_HANDLE GetThrusterHandleByIndex(DWORD idx) const;
+    PROPELLANT_HANDLE GetThrusterResource(THRUSTER_HANDLE th) const;
+    void SetThrusterResource(THRUSTER_HANDLE th, PROPELLANT_HANDLE ph) const;
+    void GetThrusterRef(THRUSTER_HANDLE th, VECTOR3 &pos) const;
+    void SetThrusterRef(THRUSTER_HANDLE th, const VECTOR3 &pos) const;
+    void GetThrusterDir(THRUSTER_HANDLE th, VECTOR3 &dir) const;
+    void SetThrusterDir(THRUSTER_HANDLE th, const VECTOR3 &dir) const;
+    double GetThrusterMax0(THRUSTER_HANDLE th) const;
+    void SetThrusterMax0(THRUSTER_HANDLE th, double maxth0) const;
+    double GetThrusterMax(THRUSTER_HANDLE th) const;  // at the ambient pressure
+    double GetThrusterMax(THRUSTER_HANDLE th, double p_ref) const;
+    double GetThrusterIsp0(THRUSTER_HANDLE th) const;
+    double GetThrusterIsp(THRUSTER_HANDLE th) const;  // at the ambient pressure
+    double GetThrusterIsp(THRUSTER_HANDLE th, double p_ref) const;
+    void SetThrusterIsp(THRUSTER_HANDLE th, double isp) const;
+    void SetThrusterIsp(THRUSTER_HANDLE th, double isp0, double isp_ref,
+                        double p_ref = 101.4e3) const;
+    double GetThrusterLevel(THRUSTER_HANDLE th) const;  // the level acting now
+    void SetThrusterLevel(THRUSTER_HANDLE th, double level) const;
+    void IncThrusterLevel(THRUSTER_HANDLE th, double dlevel) const;
+    // For the next frame only, on top of the permanent level.
+    void SetThrusterLevel_SingleStep(THRUSTER_HANDLE th, double level) const;
+    void IncThrusterLevel_SingleStep(THRUSTER_HANDLE th, double dlevel) const;
+    // Force and torque (vessel frame) at the thruster's present level.
+    void GetThrusterMoment(THRUSTER_HANDLE th, VECTOR3 &F, VECTOR3 &T) const;
+    double GetISP() const;
+    void SetISP(double isp) const;
+
+    // Thruster groups
+    THGROUP_HANDLE CreateThrusterGroup(THRUSTER_HANDLE *th, int nth, THGROUP_TYPE thgt) const;
+    // delth: delete the group's thrusters as well; otherwise they stay.
+    bool DelThrusterGroup(THGROUP_HANDLE thg, bool delth = false) const;
+    bool DelThrusterGroup(THGROUP_TYPE thgt, bool delth = false) const;
+    bool DelThrusterGroup(THGROUP_HANDLE &thg, THGROUP_TYPE thgt, bool delth = false) const;
+    THGROUP_HANDLE GetThrusterGroupHandle(THGROUP_TYPE thgt) const;
+    THGROUP_HANDLE GetUserThrusterGroupHandleByIndex(DWORD idx) const;
+    DWORD GetGroupThrusterCount(THGROUP_HANDLE thg) const;
+    DWORD GetGroupThrusterCount(THGROUP_TYPE thgt) const;
+    THRUSTER_HANDLE GetGroupThruster(THGROUP_HANDLE thg, DWORD idx) const;
+    THRUSTER_HANDLE GetGroupThruster(THGROUP_TYPE thgt, DWORD idx) const;
+    DWORD GetUserThrusterGroupCount() const;
+    bool ThrusterGroupDefined(THGROUP_TYPE thgt) const;
+    void SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) const;
+    void SetThrusterGroupLevel(THGROUP_TYPE thgt, double level) const;
+    void IncThrusterGroupLevel(THGROUP_HANDLE thg, double dlevel) const;
+    void IncThrusterGroupLevel(THGROUP_TYPE thgt, double dlevel) const;
+    void IncThrusterGroupLevel_SingleStep(THGROUP_HANDLE thg, double dlevel) const;
+    void IncThrusterGroupLevel_SingleStep(THGROUP_TYPE thgt, double dlevel) const;
+    double GetThrusterGroupLevel(THGROUP_HANDLE thg) const;  // mean of the members' levels
+    double GetThrusterGroupLevel(THGROUP_TYPE thgt) const;
+    double GetManualControlLevel(THGROUP_TYPE thgt, DWORD mode = MANCTRL_ATTMODE,
+                                 DWORD device = MANCTRL_ANYDEVICE) const;
+    // The older engine interface (main, retro, hover and attitude groups).
+    void SetEngineLevel(ENGINETYPE eng, double level) const;
+    void IncEngineLevel(ENGINETYPE eng, double dlevel) const;
+    double GetMaxThrust(ENGINETYPE eng) const;
+    void SetMaxThrust(ENGINETYPE eng, double th) const;
+    double GetEngineLevel(ENGINETYPE eng) const;
+
+    // Attitude control (RCS), aerodynamic control surfaces mode, autopilots
+    int GetAttitudeMode() const;
+    bool SetAttitudeMode(int mode) const;
+    int ToggleAttitudeMode() const;
+    void GetAttitudeRotLevel(VECTOR3 &th) const;
+    void SetAttitudeRotLevel(const VECTOR3 &th) const;
+    void SetAttitudeRotLevel(int axis, double th) const;
+    void GetAttitudeLinLevel(VECTOR3 &th) const;
+    void SetAttitudeLinLevel(const VECTOR3 &th) const;
+    void SetAttitudeLinLevel(int axis, double th) const;
+    DWORD GetADCtrlMode() const;
+    void SetADCtrlMode(DWORD mode) const;
+    bool ActivateNavmode(int mode);
+    bool DeactivateNavmode(int mode);
+    bool ToggleNavmode(int mode);
+    bool GetNavmodeState(int mode);
+    bool GetHoverHoldAltitude(double &alt, bool &terrainalt);
+    void SetHoverHoldAltitude(double alt, bool terrainalt);
+
+    // Airfoils, control surfaces, drag elements
+    void CreateAirfoil(AIRFOIL_ORIENTATION align, const VECTOR3 &ref, AirfoilCoeffFunc cf, double c,
+                       double S, double A) const;
+    AIRFOILHANDLE CreateAirfoil2(AIRFOIL_ORIENTATION align, const VECTOR3 &ref, AirfoilCoeffFunc cf,
+                                 double c, double S, double A) const;
     AIRFOILHANDLE CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3 &ref,
                                  AirfoilCoeffFuncEx cf, void *context, double c, double S,
-                                 double A);
+                                 double A) const;
+    AIRFOILHANDLE CreateAirfoil4(const VECTOR3 &ref, AirfoilCoeffFuncEx2 cf, void *context,
+                                 double c, double S, double A) const;
+    bool DelAirfoil(AIRFOILHANDLE hAirfoil) const;
+    void ClearAirfoilDefinitions() const;
+    void CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3 &ref,
+                              int axis = AIRCTRL_AXIS_AUTO, UINT anim = (UINT)-1) const;
     CTRLSURFHANDLE CreateControlSurface2(AIRCTRL_TYPE type, double area, double dCl,
                                          const VECTOR3 &ref, int axis = AIRCTRL_AXIS_AUTO,
-                                         UINT anim = (UINT)-1);
+                                         UINT anim = (UINT)-1) const;
+    // delay: seconds from neutral to full deflection.
+    CTRLSURFHANDLE CreateControlSurface3(AIRCTRL_TYPE type, double area, double dCl,
+                                         const VECTOR3 &ref, int axis = AIRCTRL_AXIS_AUTO,
+                                         double delay = 1.0, UINT anim = (UINT)-1) const;
+    bool DelControlSurface(CTRLSURFHANDLE hCtrlSurf) const;
+    void ClearControlSurfaceDefinitions() const;
+    void SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) const;
+    // direct: the surface takes the level at once instead of moving there.
+    void SetControlSurfaceLevel(AIRCTRL_TYPE type, double level, bool direct) const;
+    double GetControlSurfaceLevel(AIRCTRL_TYPE type) const;
     // The host reads *drag (0..1, or null for none) every frame; the drag is factor * *drag.
-    void CreateVariableDragElement(const double *drag, double factor, const VECTOR3 &ref);
-    void ClearAirfoilDefinitions();
-    void ClearControlSurfaceDefinitions();
-    void ClearVariableDragElements();
+    void CreateVariableDragElement(const double *drag, double factor, const VECTOR3 &ref) const;
+    void ClearVariableDragElements() const;
+    double GetWingAspect() const;
+    void SetWingAspect(double aspect) const;
+    double GetWingEffectiveness() const;
+    void SetWingEffectiveness(double eff) const;
+    double GetPitchMomentScale() const;
+    void SetPitchMomentScale(double scale) const;
+    double GetYawMomentScale() const;
+    void SetYawMomentScale(double scale) const;
+    double GetBankMomentScale() const;  // the same scale as the yaw's
+    void SetBankMomentScale(double scale) const;
+    double GetTrimScale() const;
+    void SetTrimScale(double scale) const;
+    void SetLiftCoeffFunc(LiftCoeffFunc lcf) const;
+    double GetLift() const;
+    double GetDrag() const;
+    double GetSideForce() const;
+
+    // Forces of the last frame (vessel frame; false when there were none of the kind)
+    bool GetWeightVector(VECTOR3 &G) const;
+    bool GetThrustVector(VECTOR3 &T) const;
+    bool GetLiftVector(VECTOR3 &L) const;
+    bool GetDragVector(VECTOR3 &D) const;
+    bool GetSideForceVector(VECTOR3 &SF) const;
+    bool GetForceVector(VECTOR3 &F) const;
+    bool GetTorqueVector(VECTOR3 &M) const;
+    // A force F (N) at the vessel-frame point r for the next integration only.
+    void AddForce(const VECTOR3 &F, const VECTOR3 &r) const;
+
+    // Motion and flight state
+    void GetRelativePos(OBJHANDLE hRef, VECTOR3 &pos) const;
+    void GetRelativeVel(OBJHANDLE hRef, VECTOR3 &vel) const;
+    void GetAngularVel(VECTOR3 &avel) const;  // rad/s, vessel frame
+    void GetAngularAcc(VECTOR3 &aacc) const;
+    void GetLinearMoment(VECTOR3 &F) const;
+    void GetAngularMoment(VECTOR3 &amom) const;
+    void SetAngularVel(const VECTOR3 &avel) const;
+    bool OrbitStabilised() const;
+    bool NonsphericalGravityEnabled() const;
+    // (The SDK writes these three with a const on the returned handle, which
+    // changes nothing: -Wignored-qualifiers would refuse it here.)
+    OBJHANDLE GetGravityRef() const;
+    OBJHANDLE GetElements(ELEMENTS &el, double &mjd_ref) const;
+    bool GetElements(OBJHANDLE hRef, ELEMENTS &el, ORBITPARAM *prm = 0, double mjd_ref = 0,
+                     int frame = FRAME_ECL) const;
+    bool SetElements(OBJHANDLE hRef, const ELEMENTS &el, ORBITPARAM *prm = 0, double mjd_ref = 0,
+                     int frame = FRAME_ECL) const;
+    OBJHANDLE GetSMi(double &smi) const;
+    OBJHANDLE GetArgPer(double &arg) const;
+    OBJHANDLE GetPeDist(double &pedist) const;
+    OBJHANDLE GetApDist(double &apdist) const;
+    OBJHANDLE GetSurfaceRef() const;
+    double GetAltitude() const;  // above the mean radius
+    double GetAltitude(AltitudeMode mode, int *reslvl = 0);
+    double GetPitch() const;
+    double GetBank() const;
+    double GetYaw() const;
+    double GetSurfaceElevation() const;
+    VECTOR3 GetSurfaceNormal() const;
+    OBJHANDLE GetEquPos(double &longitude, double &latitude, double &radius) const;
+    OBJHANDLE GetAtmRef() const;  // null outside any atmosphere
+    double GetAtmTemperature() const;
+    double GetAtmDensity() const;
+    double GetAtmPressure() const;
+    double GetDynPressure() const;
+    double GetMachNumber() const;
+    double GetGroundspeed() const;
+    bool GetGroundspeedVector(REFFRAME frame, VECTOR3 &v) const;
+    double GetAirspeed() const;
+    bool GetAirspeedVector(REFFRAME frame, VECTOR3 &v) const;
+    bool GetHorizonAirspeedVector(VECTOR3 &v) const;
+    bool GetShipAirspeedVector(VECTOR3 &v) const;
+    double GetAOA() const;
+    double GetSlipAngle() const;
+    // Vessel frame <-> local horizon frame (directions).
+    void HorizonRot(const VECTOR3 &rloc, VECTOR3 &rhorizon) const;
+    void HorizonInvRot(const VECTOR3 &rhorizon, VECTOR3 &rloc) const;
 
     // Scenario state: the host's default lines of the vessel.
     void SaveDefaultState(FILEHANDLE scn) const;

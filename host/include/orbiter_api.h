@@ -11,6 +11,8 @@
 #define HW_ORBITER_API_H
 
 #include "oapi_export.h"
+#include "oapi_flight.h"
+#include "oapi_flight_types.h"
 #include "oapi_functions.h"
 #include "oapi_keys.h"
 #include "oapi_math.h"

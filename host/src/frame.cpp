@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "flight/flight.h"
+#include "flight/flight_keys.h"
 #include "handles.h"
 
 namespace hwhost {
@@ -78,14 +80,25 @@ void deliver_keys(World &w) {
     char ks[256];
     if (f) {
         std::memcpy(ks, w.kstate, sizeof ks);
-        During d("clbkConsumeDirectKey");
-        f->clbkConsumeDirectKey(ks);
+        int taken;
+        {
+            During d("clbkConsumeDirectKey");
+            taken = f->clbkConsumeDirectKey(ks);
+        }
+        // The host's own bindings see the keys as the handler left them.
+        if (!taken) apply_direct_flight_keys(*w.focus, ks, w.simdt);
     }
     size_t n = std::min(w.key_events.size(), kKeyEventsPerFrame);
     for (size_t i = 0; i < n && f; ++i) {
         std::memcpy(ks, w.kstate, sizeof ks);
-        During d("clbkConsumeBufferedKey");
-        f->clbkConsumeBufferedKey(w.key_events[i].first, w.key_events[i].second, ks);
+        const DWORD key = w.key_events[i].first;
+        const bool down = w.key_events[i].second;
+        int taken;
+        {
+            During d("clbkConsumeBufferedKey");
+            taken = f->clbkConsumeBufferedKey(key, down, ks);
+        }
+        if (!taken && w.focus) apply_buffered_flight_key(*w.focus, key, down, ks);
         f = callbacks(w.focus);  // a handler may hand the focus on
     }
     w.key_events.erase(w.key_events.begin(), w.key_events.begin() + static_cast<long>(n));

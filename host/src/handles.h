@@ -41,6 +41,17 @@ inline std::string part_name(const char *kind, const void *p, int id) {
     return p ? std::string(kind) + std::to_string(id) : std::string("null");
 }
 
+// Journal names of propellant resources, thrusters and groups.
+inline std::string prop_name(const Propellant *p) {
+    return part_name("ph", p, p ? p->id : 0);
+}
+inline std::string th_name(const Thruster *t) {
+    return part_name("th", t, t ? t->id : 0);
+}
+inline std::string grp_name(const ThrusterGroup *g) {
+    return part_name("grp", g, g ? g->id : 0);
+}
+
 // The record behind a vessel interface's own handle: the host made it, so it is trusted.
 inline Vessel *rec(OBJHANDLE h) {
     return reinterpret_cast<Vessel *>(h);

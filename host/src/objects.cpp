@@ -66,12 +66,6 @@ OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel) {
     if (vel) *vel = v ? v->vel : _V(0, 0, 0);
 }
 
-OAPIFUNC double oapiGetSize(OBJHANDLE hObj) {
-    HW_NOTE(nullptr, "oapiGetSize", "%s", name_of(hObj));
-    Vessel *v = vessel_from(hObj);
-    return v ? v->size : 0.0;
-}
-
 OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel) {
     HW_NOTE(nullptr, "oapiGetEmptyMass", "%s", name_of(hVessel));
     Vessel *v = vessel_from(hVessel);

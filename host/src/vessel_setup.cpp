@@ -1,4 +1,5 @@
-// VESSEL: construction, identity, motion queries and the physical set-up calls.
+// VESSEL: construction, identity, motion queries and the physical set-up calls
+// (the touchdown points are in vessel_ground.cpp).
 #include <cstring>
 
 #include "handles.h"
@@ -77,12 +78,12 @@ double VESSEL::GetMass() const {
 // ---- set-up: each call records its arguments and takes the values over
 
 #define HW_SET_DOUBLE(member_fn, field)                    \
-    void VESSEL::member_fn(double value) {                 \
+    void VESSEL::member_fn(double value) const {           \
         HW_NOTE(rec(hw_handle_), #member_fn, "%g", value); \
         rec(hw_handle_)->field = value;                    \
     }
-#define HW_SET_VECTOR(member_fn, field)                                      \
-    void VESSEL::member_fn(const VECTOR3 &value) {                           \
+#define HW_SET_VECTOR(member_fn, field, ...)                                 \
+    void VESSEL::member_fn(const VECTOR3 &value) __VA_ARGS__ {               \
         HW_NOTE(rec(hw_handle_), #member_fn, "%s", vec_text(value).c_str()); \
         rec(hw_handle_)->field = value;                                      \
     }
@@ -94,35 +95,20 @@ HW_SET_DOUBLE(SetWingEffectiveness, wing_effectiveness)
 HW_SET_DOUBLE(SetMaxWheelbrakeForce, max_wheelbrake_force)
 HW_SET_DOUBLE(SetBankMomentScale, bank_moment_scale)
 HW_SET_DOUBLE(SetPitchMomentScale, pitch_moment_scale)
-HW_SET_VECTOR(SetPMI, pmi)
-HW_SET_VECTOR(SetCrossSections, cross_sections)
-HW_SET_VECTOR(SetRotDrag, rot_drag)
+HW_SET_VECTOR(SetPMI, pmi, const)
+HW_SET_VECTOR(SetCrossSections, cross_sections, const)
+HW_SET_VECTOR(SetRotDrag, rot_drag, const)
 HW_SET_VECTOR(SetAlbedoRGB, albedo)
 HW_SET_VECTOR(SetCameraOffset, camera.offset)
 HW_SET_VECTOR(SetCameraDefaultDirection, camera.direction)
 
-bool VESSEL::SetGravityGradientDamping(double damp) {
+bool VESSEL::SetGravityGradientDamping(double damp) const {
     HW_NOTE(rec(hw_handle_), "SetGravityGradientDamping", "%g", damp);
     rec(hw_handle_)->gravity_gradient_damping = damp;
     return true;
 }
 
-void VESSEL::SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VECTOR3 &pt3) {
-    HW_NOTE(rec(hw_handle_), "SetTouchdownPoints", "%s, %s, %s", vec_text(pt1).c_str(),
-            vec_text(pt2).c_str(), vec_text(pt3).c_str());
-    Vessel *v = rec(hw_handle_);
-    v->touchdown[0] = pt1;
-    v->touchdown[1] = pt2;
-    v->touchdown[2] = pt3;
-}
-
-void VESSEL::SetSurfaceFrictionCoeff(double mu_lng, double mu_lat) {
-    HW_NOTE(rec(hw_handle_), "SetSurfaceFrictionCoeff", "%g, %g", mu_lng, mu_lat);
-    rec(hw_handle_)->friction_lng = mu_lng;
-    rec(hw_handle_)->friction_lat = mu_lat;
-}
-
-void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) {
+void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) const {
     HW_NOTE(rec(hw_handle_), "SetCW", "%g, %g, %g, %g", cw_z_pos, cw_z_neg, cw_x, cw_y);
     double *cw = rec(hw_handle_)->cw;
     cw[0] = cw_z_pos;

@@ -131,6 +131,7 @@ struct World {
     std::string focus_name;                        // as the scenario named it
     FatalHandler fatal = nullptr;
     std::vector<Vessel *> placing;  // the vessels still to place below an attachment tree's root
+    std::vector<std::string> unsupported_said;  // flight calls the host cannot honour, logged once
 };
 
 World &world();

@@ -19,6 +19,7 @@ struct ModuleLib;
 struct Propellant {
     int id;
     double maxmass, mass, efficiency;  // kg, kg, -
+    double flow = 0;                   // kg/s in the last frame
 };
 
 struct Thruster {
@@ -26,7 +27,9 @@ struct Thruster {
     VECTOR3 pos, dir;
     double maxth, isp, isp_ref, p_ref;  // N, m/s, m/s, Pa
     Propellant *prop;                   // null: none
-    double level;                       // 0..1
+    double level;                       // permanent level, 0..1
+    double once = 0;                    // added for the next frame only (the _SingleStep calls)
+    double actual = 0;                  // the level acting in the last frame
 };
 
 struct ThrusterGroup {
@@ -107,6 +110,10 @@ struct Airfoil {
     void *context;
     double chord, area, aspect;
     double cl, cm, cd;  // what the function gave in the last frame
+    // The other forms of the coefficient function (at most one of the three is set).
+    AirfoilCoeffFunc plain_func = nullptr;
+    AirfoilCoeffFuncEx2 force_func = nullptr;
+    int id = 0;
 };
 
 struct ControlSurface {
@@ -115,6 +122,52 @@ struct ControlSurface {
     VECTOR3 ref;
     int axis;
     UINT anim;
+    double delay = 1.0;  // s from neutral to full deflection
+    int id = 0;
+};
+
+// What the flight model keeps of a vessel from frame to frame besides its
+// motion, and what the last frame found: the module's flight queries answer
+// from here.
+struct Body;
+constexpr int kSurfaceTypes = 6;  // AIRCTRL_ELEVATOR .. AIRCTRL_RUDDERTRIM
+struct FlightState {
+    // Commands
+    int attitude_mode = RCS_ROT;
+    DWORD adc_mode = 0;  // bits of the surfaces the flight keys move
+    DWORD navmodes = 0;  // NAVBIT_* of the active autopilots
+    double hover_hold_alt = 0;
+    bool hover_hold_terrain = false;
+    double wheelbrake[2] = {0, 0}, wheelbrake_once[2] = {0, 0};  // left, right
+    double surface_permanent[kSurfaceTypes] = {}, surface_once[kSurfaceTypes] = {};
+    double surface_level[kSurfaceTypes] = {};  // where the surfaces stand now
+    double trim_scale = 0;
+    double default_isp = 5e4;  // m/s, for thrusters made without their own
+    Propellant *default_prop = nullptr;
+    LiftCoeffFunc lift_func = nullptr;
+    VECTOR3 added_force{0, 0, 0}, added_torque{0, 0, 0};  // AddForce since the last frame
+    int next_aero_id = 0;  // ids of airfoils and control surfaces (their handles are id + 1)
+
+    // Found by the last frame (vessel frame unless said)
+    const Body *body = nullptr;  // the reference body
+    VECTOR3 weight{0, 0, 0}, thrust{0, 0, 0}, lift{0, 0, 0}, drag{0, 0, 0};
+    VECTOR3 force{0, 0, 0}, torque{0, 0, 0}, angular_acc{0, 0, 0};
+    double altitude = 0, lng = 0, lat = 0, radius = 0;
+    VECTOR3 air_velocity{0, 0, 0};     // relative to the turning air, vessel frame
+    VECTOR3 ground_velocity{0, 0, 0};  // relative to the turning surface, global axes
+    bool in_atmosphere = false;
+    double density = 0, pressure = 0, temperature = 0, sound_speed = 0;
+    double mach = 0, dynamic_pressure = 0, aoa = 0, slip = 0;
+    bool contact = false;
+
+    // Landed: the vessel's place on the turning surface.
+    double land_lng = 0, land_lat = 0, land_heading = 0, land_alt = 0;  // rad, rad, rad, m
+    MATRIX3 land_rot = identity();                                      // vessel -> planet-fixed
+    double settle_time = 0, settle_sample = 0;  // the landing test: its run and last sample
+    VECTOR3 settle_pos{0, 0, 0};
+    bool lift_off = false;  // a force asks a landed vessel to fly from the next frame
+
+    bool nonfinite_reported = false;
 };
 
 struct DragElement {
@@ -222,6 +275,9 @@ struct Vessel {
     double size = 1, empty_mass = 0;
     VECTOR3 pmi{0, 0, 0}, cross_sections{0, 0, 0}, rot_drag{0, 0, 0};
     VECTOR3 touchdown[3] = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
+    // Every contact point with its spring, damper and friction: the first
+    // three are touchdown[] (nose, left, right), any more are hull points.
+    std::vector<TOUCHDOWNVTX> contact_points;
     double friction_lng = 0, friction_lat = 0;
     double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
     bool transponder = false;
@@ -230,7 +286,7 @@ struct Vessel {
     VECTOR3 albedo{1, 1, 1};
     double gravity_gradient_damping = 0;
     double wing_aspect = 0, wing_effectiveness = 0, max_wheelbrake_force = 0;
-    double bank_moment_scale = 0, pitch_moment_scale = 0;
+    double bank_moment_scale = 0, pitch_moment_scale = 0;  // the bank scale is the yaw's
     Camera camera;
 
     // Parts (owned; handles point at these records)
@@ -244,6 +300,7 @@ struct Vessel {
     std::vector<BEACONLIGHTSPEC *> beacons;
     std::vector<std::unique_ptr<Animation>> animations;  // index = animation id
     std::vector<ControlSurface> control_surfaces;
+    FlightState flight;
 
     // Counters for ids of new parts
     int next_part_id = 0;
