@@ -53,6 +53,19 @@ TEST_F(RunCsv, OneRowAtLoadingAndOnePerFrame) {
                                                "Tug1.vz",
                                                "Tug1.empty_mass",
                                                "Tug1.propellant",
+                                               "Tug1.mass",
+                                               "Tug1.alt",
+                                               "Tug1.airspeed",
+                                               "Tug1.mach",
+                                               "Tug1.dynp",
+                                               "Tug1.aoa",
+                                               "Tug1.wx",
+                                               "Tug1.wy",
+                                               "Tug1.wz",
+                                               "Tug1.main",
+                                               "Tug1.retro",
+                                               "Tug1.hover",
+                                               "Tug1.landed",
                                                "Tug1.seq0.state",
                                                "Tug1.seq0.pos",
                                                "Tug1.seq1.state",
@@ -74,6 +87,9 @@ TEST_F(RunCsv, OneRowAtLoadingAndOnePerFrame) {
     EXPECT_EQ(first[size_t(state)], "-2");                     // at rest at 0
     EXPECT_EQ(first[size_t(Col("Tug1.empty_mass"))], "4990");  // hull, two pods, two crew
     EXPECT_EQ(first[size_t(Col("Tug1.propellant"))], "1800");
+    EXPECT_EQ(first[size_t(Col("Tug1.mass"))], "6790");
+    EXPECT_EQ(first[size_t(Col("Tug1.main"))], "0");
+    EXPECT_EQ(first[size_t(Col("Tug1.landed"))], "0");
     EXPECT_EQ(key[0], "0.05");
     EXPECT_EQ(key[1], "K");
     EXPECT_EQ(key[size_t(state)], "1");  // K, taken at the end of frame 1: opening
