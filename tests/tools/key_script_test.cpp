@@ -40,6 +40,11 @@ TEST(KeyScript, NamesMapToScanCodes) {
                 {"M", OAPI_KEY_M},
                 {"Q", OAPI_KEY_Q},
                 {"F12", OAPI_KEY_F12},
+                {"Enter", OAPI_KEY_RETURN},
+                {"esc", OAPI_KEY_ESCAPE},
+                {"Backspace", OAPI_KEY_BACK},
+                {"PageDown", OAPI_KEY_NEXT},
+                {"RCtrl", OAPI_KEY_RCONTROL},
                 // the simulator's names, without OAPI_KEY_, in any case
                 {"ADD", OAPI_KEY_ADD},
                 {"add", OAPI_KEY_ADD},
@@ -84,6 +89,9 @@ TEST(KeyScript, PrintedNamesReadBack) {
     EXPECT_EQ(hwsim::key_name(OAPI_KEY_NUMPAD4), "Numpad4");
     EXPECT_EQ(hwsim::key_name(OAPI_KEY_ADD), "Add");
     EXPECT_EQ(hwsim::key_name(OAPI_KEY_RETURN), "Enter");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_ESCAPE), "Escape");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_LSHIFT), "Shift");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_PRIOR), "Pageup");
     EXPECT_EQ(hwsim::key_name(0x54), "0x54");
 }
 
