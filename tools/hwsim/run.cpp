@@ -66,9 +66,11 @@ const Option<Options> kRunOptions[] = {
     {"--keys", "FILE",
      "applies a key script: lines \"FRAME ACTION ARGUMENT\",\n"
      "e.g. \"12 press Shift+Numpad4\", with the actions press, hold and\n"
-     "release (keys), command LABEL, click ID (a control of the dialog\n"
-     "opened last), vc ID (cockpit position) and focus NAME; an action\n"
-     "that cannot be done ends the run with exit code 1",
+     "release (keys: J, Space, Numpad4... or the simulator's OAPI_KEY_\n"
+     "names without the prefix, ADD, DECIMAL...), command LABEL, click\n"
+     "ID (a control of the dialog opened last), vc ID (cockpit\n"
+     "position) and focus NAME; an action that cannot be done ends\n"
+     "the run with exit code 1",
      [](Options &o, const char *v, std::string &) {
          o.keys = v;
          return true;
