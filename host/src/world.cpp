@@ -255,6 +255,9 @@ void clear_journal() {
 void set_journal_enabled(bool on) {
     world().journal_on = on;
 }
+bool journal_enabled() {
+    return world().journal_on;
+}
 const std::vector<Command> &commands() {
     return world().commands;
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "flight_watch.h"
 #include "hwhost/control.h"
 #include "sequence_watch.h"
 
@@ -66,6 +67,8 @@ bool RunCsv::open(const std::string &path, std::string &error) {
         const std::string n = v->name;
         for (const char *c : {"x", "y", "z", "vx", "vy", "vz", "empty_mass", "propellant"})
             head += "," + csv_field(n + "." + c);
+        for (size_t i = 0; i < kFlightColumnCount; ++i)
+            head += "," + csv_field(n + "." + kFlightColumns[i]);
         std::vector<SequenceState> seqs = sequence_states(hwhost::saved_state_lines(v));
         for (const SequenceState &s : seqs) {
             const std::string p = n + ".seq" + std::to_string(s.number);
@@ -87,7 +90,7 @@ void RunCsv::row(double time, const std::string &keys) {
     std::string line = number(time) + "," + csv_field(keys);
     for (size_t k = 0; k < vessels_.size(); ++k) {
         hwhost::Vessel *v = hwhost::find_vessel(vessels_[k]);
-        size_t cells = 8 + 2 * sequences_[k] + attachments_[k];
+        size_t cells = 8 + kFlightColumnCount + 2 * sequences_[k] + attachments_[k];
         if (!v) {  // gone since the header: empty cells
             line += std::string(cells, ',');
             continue;
@@ -97,6 +100,7 @@ void RunCsv::row(double time, const std::string &keys) {
         for (double d :
              {v->pos.x, v->pos.y, v->pos.z, v->vel.x, v->vel.y, v->vel.z, v->empty_mass, fuel})
             line += "," + number(d);
+        line += flight_cells(read_flight(*v));
         std::vector<SequenceState> seqs = sequence_states(hwhost::saved_state_lines(v));
         for (size_t i = 0; i < sequences_[k]; ++i) {
             if (i < seqs.size())

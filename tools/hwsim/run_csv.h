@@ -1,6 +1,8 @@
 // hwsim run --csv: one row per frame (and one at loading): the time, the key
 // presses of the frame, then for every vessel of the loaded scenario its
-// position, velocity, empty mass and propellant, for every sequence its run
+// position, velocity, empty mass and propellant, its flight state (mass,
+// altitude, airspeed, Mach, dynamic pressure, angle of attack, angular
+// velocity, main, retro and hover levels, landed), for every sequence its run
 // state and position (from the vessel's saved SEQ lines), and for every
 // attachment point whether it holds or hangs on another vessel.
 #ifndef HWSIM_RUN_CSV_H

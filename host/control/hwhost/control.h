@@ -110,6 +110,7 @@ OAPIFUNC const std::vector<JournalEntry> &journal();
 OAPIFUNC void clear_journal();
 // Off: nothing is recorded (the per-frame benchmark measures the loop alone).
 OAPIFUNC void set_journal_enabled(bool on);
+OAPIFUNC bool journal_enabled();
 OAPIFUNC std::string format_entry(const JournalEntry &e);  // "[Vessel] Call(args)  <during>"
 // The entries whose call is name, in order.
 OAPIFUNC std::vector<JournalEntry> calls_named(const std::string &name);
