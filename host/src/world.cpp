@@ -157,6 +157,11 @@ void remove_vessel(Vessel *v) {
             w.vessels.erase(w.vessels.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+    if (v->surface_animated) {
+        auto &list = w.surface_animated;
+        list.erase(std::find(list.begin(), list.end(), v));
+        v->surface_animated = false;
+    }
     w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = false;
     auto named = w.index.by_name.find(v->name);
     if (named != w.index.by_name.end() && named->second == v) w.index.by_name.erase(named);

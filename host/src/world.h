@@ -85,6 +85,8 @@ struct World {
     // vessel for it: the vessels given an animation state since the meshes
     // last moved, and how many are marked for deletion.
     std::vector<Vessel *> animated;
+    // The vessels with a control surface tied to an animation, which follows it.
+    std::vector<Vessel *> surface_animated;
     size_t deletions = 0;
     // The vessels that hold others on their points (each knows its place
     // here): only their trees are placed after motion.
@@ -119,7 +121,7 @@ struct World {
 
     char debug[256] = {};
     std::vector<std::string> log;
-    uint32_t rand_state = 1;                    // of oapiRand
+    uint32_t rand_state = 1;  // of oapiRand
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
     bool journal_on = true;

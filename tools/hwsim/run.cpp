@@ -99,8 +99,9 @@ const Option<Options> kRunOptions[] = {
      "reference body), empty mass, propellant, its flight (NAME.mass,\n"
      ".alt, .airspeed, .mach, .dynp, .aoa, .wx .wy .wz in deg/s,\n"
      ".main, .retro, .hover levels, .landed 0 or 1), sequence states\n"
-     "and positions and attachment states (1 joined, 0 free); hwsim\n"
-     "plot draws it",
+     "and positions and attachment states (1 joined, 0 free), and for a\n"
+     "vessel of a module without sequences its animation states\n"
+     "(NAME.anim0 ...); hwsim plot draws it",
      [](Options &o, const char *v, std::string &) {
          o.csv = v;
          return true;

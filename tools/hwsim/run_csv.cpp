@@ -77,9 +77,14 @@ bool RunCsv::open(const std::string &path, std::string &error) {
         for (size_t i = 0; i < v->attachments.size(); ++i)
             head +=
                 "," + csv_field(n + ".attach" + std::to_string(i) + "." + v->attachments[i]->name);
+        // A module that keeps no sequences (one written for the simulator)
+        // shows its animations' states instead.
+        size_t anims = seqs.empty() ? v->animations.size() : 0;
+        for (size_t i = 0; i < anims; ++i) head += "," + csv_field(n + ".anim" + std::to_string(i));
         vessels_.push_back(n);
         sequences_.push_back(seqs.size());
         attachments_.push_back(v->attachments.size());
+        animations_.push_back(anims);
     }
     std::fprintf(out_, "%s\n", head.c_str());
     return true;
@@ -90,7 +95,8 @@ void RunCsv::row(double time, const std::string &keys) {
     std::string line = number(time) + "," + csv_field(keys);
     for (size_t k = 0; k < vessels_.size(); ++k) {
         hwhost::Vessel *v = hwhost::find_vessel(vessels_[k]);
-        size_t cells = 8 + kFlightColumnCount + 2 * sequences_[k] + attachments_[k];
+        size_t cells =
+            8 + kFlightColumnCount + 2 * sequences_[k] + attachments_[k] + animations_[k];
         if (!v) {  // gone since the header: empty cells
             line += std::string(cells, ',');
             continue;
@@ -111,6 +117,10 @@ void RunCsv::row(double time, const std::string &keys) {
         // 1: joined to another vessel's point, 0: free.
         for (size_t i = 0; i < attachments_[k]; ++i)
             line += i < v->attachments.size() && v->attachments[i]->peer ? ",1" : ",0";
+        for (size_t i = 0; i < animations_[k]; ++i)
+            line += i < v->animations.size() && !v->animations[i]->deleted
+                        ? "," + number(v->animations[i]->state)
+                        : std::string(",");
     }
     std::fprintf(out_, "%s\n", line.c_str());
 }

@@ -27,8 +27,8 @@ class RunCsv {
   private:
     std::FILE *out_ = nullptr;
     std::string path_;
-    std::vector<std::string> vessels_;             // by name: a vessel may go
-    std::vector<size_t> sequences_, attachments_;  // counts at the header
+    std::vector<std::string> vessels_;                          // by name: a vessel may go
+    std::vector<size_t> sequences_, attachments_, animations_;  // counts at the header
 };
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.

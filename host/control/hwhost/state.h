@@ -261,7 +261,8 @@ struct Vessel {
 
     VESSEL *iface = nullptr;  // what the module's ovcInit returned
     bool deleting = false;
-    bool animation_set = false;  // SetAnimation was called since the meshes last moved
+    bool animation_set = false;     // SetAnimation was called since the meshes last moved
+    bool surface_animated = false;  // in the world's list of vessels whose surfaces animate
 
     // In the world's motion arrays (see VesselMotion).
     Attachment *&parent_point;
