@@ -120,24 +120,23 @@ TEST(ShuttlePB, StandsOnItsTouchdownVerticesOnThePad) {
 }
 
 // Full hover: the climb of a rocket whose mass falls at F/Isp against the
-// Moon's gravity, z = Isp (t + (m/mdot) ln(m/m0)) - g t^2 / 2, counted from
-// the frame it leaves the ground.
+// Moon's gravity, z = Isp (t + (m/mdot) ln(m/m0)) - g t^2 / 2. The frame whose
+// thrust lifts it off still leaves it standing; it flies from the next.
 TEST(ShuttlePB, LiftsOffOnItsHoverEngineAndClimbsAsThrustAndWeightSay) {
     Flight f = fly("PB_Hover", 160);
     size_t lift = 0;
     while (lift < f.rows.size() && f.text(lift, "PB.landed") == "1") ++lift;
     ASSERT_LT(lift, size_t(5)) << "a full hover engine lifts it off at once";
-    ASSERT_GT(lift, size_t(0)) << "it starts on the ground";
-    const double m0 = f.at(lift - 1, "PB.mass"), z0 = f.at(lift - 1, "PB.alt");
-    const double t0 = f.at(lift - 1, "time"), mdot = kHoverThrust / kIsp;
+    const double m0 = f.at(lift, "PB.mass"), z0 = f.at(lift, "PB.alt");
+    const double t0 = f.at(lift, "time"), mdot = kHoverThrust / kIsp;
     const double g = moon_g(kMoonRadius);
-    EXPECT_NEAR(m0, kEmptyMass + kFullTank - mdot * t0, 1e-6);
+    EXPECT_NEAR(m0, kEmptyMass + kFullTank - mdot * t0, 1e-6) << "it burns from the first frame";
     for (size_t i = lift + 20; i < f.rows.size(); i += 20) {
         double t = f.at(i, "time") - t0;
         double m = m0 - mdot * t;
         double z = kIsp * (t + m / mdot * std::log(m / m0)) - 0.5 * g * t * t;
         EXPECT_NEAR(f.at(i, "PB.mass"), m, 1e-6) << "t = " << t;
-        EXPECT_NEAR(f.at(i, "PB.alt") - z0, z, 0.01 * z + 0.05) << "t = " << t;
+        EXPECT_NEAR(f.at(i, "PB.alt") - z0, z, 0.002 * z + 0.01) << "t = " << t;
         EXPECT_EQ(f.text(i, "PB.landed"), "0");
         EXPECT_NEAR(f.at(i, "PB.hover"), 1.0, 1e-9);
     }
@@ -162,23 +161,28 @@ TEST(ShuttlePB, BurnsItsMainEngineInLunarOrbitForTheSpeedTsiolkovskyGives) {
 }
 
 // Numpad2 fires the four pitch thrusters (200 N each, 3 m from the centre):
-// the angular acceleration about x is 4 * 3 * 200 / (m * PMIx), for as many
-// frames as the key was down; the other axes stay still.
+// the angular acceleration about x is 4 * 3 * 200 / (m * PMIx) in every frame
+// the key is down (20 frames of the key script); the other axes stay still,
+// and the turn goes on at its rate once the key is up (no air, no torque).
 TEST(ShuttlePB, TurnsWithItsRcsAtTheRateItsMomentsOfInertiaGive) {
     Flight f = fly("PB_Rcs", 60, "PB_Rcs.keys");
-    int held = 0;
-    for (size_t i = 0; i < f.rows.size(); ++i)
-        if (f.text(i, "keys").find("Numpad2") != std::string::npos) ++held;
-    ASSERT_GT(held, 0) << "the key script held Numpad2";
     const double mass = kEmptyMass + kFullTank;
-    const double alpha = 4 * 3 * kRcsThrust / (mass * kPmiX);                   // rad/s^2
-    const double expected = alpha * held * kDt * 180 / 3.14159265358979323846;  // deg/s
-    const size_t last = f.rows.size() - 1;
-    EXPECT_NEAR(std::fabs(f.at(last, "PB.wx")), expected, 0.01 * expected);
-    EXPECT_NEAR(f.at(last, "PB.wy"), 0.0, 1e-6);
-    EXPECT_NEAR(f.at(last, "PB.wz"), 0.0, 1e-6);
-    // The turn goes on at that rate once the key is up (no air, no torque).
-    EXPECT_NEAR(f.at(last, "PB.wx"), f.at(last - 10, "PB.wx"), 1e-6);
+    const double alpha = 4 * 3 * kRcsThrust / (mass * kPmiX) * 180 / 3.14159265358979323846;
+    int turning = 0;  // frames in which the rate grew
+    for (size_t i = 1; i < f.rows.size(); ++i) {
+        double step = std::fabs(f.at(i, "PB.wx")) - std::fabs(f.at(i - 1, "PB.wx"));
+        if (step > 1e-9) {
+            ++turning;
+            EXPECT_NEAR(step, alpha * kDt, 1e-3 * alpha * kDt) << "frame " << i;
+        } else {
+            EXPECT_NEAR(step, 0.0, 1e-9) << "frame " << i;
+        }
+        EXPECT_NEAR(f.at(i, "PB.wy"), 0.0, 1e-6);
+        EXPECT_NEAR(f.at(i, "PB.wz"), 0.0, 1e-6);
+    }
+    EXPECT_EQ(turning, 20);
+    EXPECT_NEAR(std::fabs(f.at(f.rows.size() - 1, "PB.wx")), 20 * alpha * kDt,
+                1e-3 * 20 * alpha * kDt);
 }
 
 // ShuttlePB ties animation 0 to its left aileron surface, 1 to the right one
