@@ -60,7 +60,8 @@ std::vector<std::string> cells(const std::string &line) {
 }
 
 // Runs a scenario of the test root (a fresh copy) for `frames` frames.
-Flight fly(const std::string &scenario, int frames, const std::string &keys = "") {
+Flight fly(const std::string &scenario, int frames, const std::string &keys = "",
+           const std::string &extra = "") {
     namespace fs = std::filesystem;
     const std::string root = trel_test::scratch_dir() + "/root";
     fs::remove_all(root);
@@ -68,6 +69,7 @@ Flight fly(const std::string &scenario, int frames, const std::string &keys = ""
     std::string args = "run Scenarios/" + scenario + ".scn --frames " + std::to_string(frames) +
                        " --dt 0.05 --csv run.csv --save saved.scn";
     if (!keys.empty()) args += " --keys Scenarios/" + keys;
+    if (!extra.empty()) args += " " + extra;
     hw_test::Outcome r = hw_test::run_program(HWSIM, args, root);
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     Flight f;
@@ -210,6 +212,21 @@ TEST(ShuttlePB, ItsAileronAndElevatorAnimationsFollowTheControlSurfaces) {
     // Both ailerons take the same state: their mirrored axes deflect them
     // opposite ways.
     EXPECT_NEAR(f.at(119, "PB.anim0"), f.at(119, "PB.anim1"), 1e-9);
+}
+
+// --show gives what the host holds of it: its own parts and animations, and
+// none of the definition a hullwright vessel has (sequences, touchdown sets).
+TEST(ShuttlePB, ShowGivesItsPartsAndAnimations) {
+    Flight f = fly("PB_Pad", 1, "", "--show");
+    for (const char *line :
+         {"vessel PB (class ShuttlePB)", "  thrusters: 16",
+          "    hover       1 thruster(s), 15000 N",
+          "  docks: 1\n    at (0, 1.3, -1), approach (0, 1, 0)", "  control surfaces: 3",
+          "  animations: 3\n    0 state 0.5000, components 1\n    1 state 0.5000, components 1\n   "
+          " 2 state 0.5000, components 2"})
+        EXPECT_NE(f.out.find(line), std::string::npos) << line << "\n" << f.out;
+    EXPECT_EQ(f.out.find("touchdown sets"), std::string::npos) << f.out;
+    EXPECT_EQ(f.out.find("sequences:"), std::string::npos) << f.out;
 }
 
 // A ShuttlePB beside one of our tugs: both load, fly the same orbit (20 m

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "hwhost/control.h"
 #include "kx_var.h"
+#include "platform/ascii.h"
 #include "platform/win.h"
 #include "run_keys.h"
 #include "run_state.h"
@@ -38,6 +40,21 @@ std::string binding_name(const kxhdll_animinfo &a) {
 // The sequence records of the definition file of the vessel's class, read
 // with the definition reader as the vessel module reads them; none when the
 // class has no such file or the reader cannot be loaded.
+// Whether the vessel's class configuration names hullwright as its module
+// ("Module = hullwright" in any letter case): only then has it a definition
+// with sequences and touchdown sets to show.
+bool built_by_hullwright(const hwhost::Vessel &v) {
+    std::ifstream in(hwhost::class_config_file(v.class_name));
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t eq = line.find('=');
+        if (eq == std::string::npos || line.find(';') < eq) continue;
+        if (hw::ascii_same(hw::ascii_trim(line.substr(0, eq)), "module"))
+            return hw::ascii_same(hw::ascii_trim(line.substr(eq + 1)), "hullwright");
+    }
+    return false;
+}
+
 bool read_sequences(const hwhost::Vessel &v, kxhdll_general &general, kxhdll_data &data) {
     std::string file = hwhost::class_config_file(v.class_name);
     if (file.empty()) return false;
@@ -156,6 +173,14 @@ void SequenceWatch::look(const char *when, std::FILE *out) {
 }
 
 void print_sequences(hwhost::Vessel &v, std::FILE *out) {
+    if (!built_by_hullwright(v)) {  // another module: its animations as the host holds them
+        std::fprintf(out, "  animations: %zu\n", v.animations.size());
+        for (size_t i = 0; i < v.animations.size(); ++i)
+            if (!v.animations[i]->deleted)
+                std::fprintf(out, "    %zu state %.4f, components %zu\n", i, v.animations[i]->state,
+                             v.animations[i]->components.size());
+        return;
+    }
     std::vector<SequenceState> states = sequence_states(hwhost::saved_state_lines(&v));
     std::fprintf(out, "  sequences: %zu\n", states.size());
     kxhdll_general general;
