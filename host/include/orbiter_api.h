@@ -10,6 +10,18 @@
 #ifndef HW_ORBITER_API_H
 #define HW_ORBITER_API_H
 
+// What the simulator's headers bring in with them, and module sources rely on
+// (streams, the C library's mathematics, strings and formatting, vectors).
+#include <float.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
 #include "oapi_constants.h"
 #include "oapi_display.h"
 #include "oapi_export.h"

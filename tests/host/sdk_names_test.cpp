@@ -39,10 +39,22 @@ class SdkNamesTest : public HostTest {
 TEST_F(SdkNamesTest, WhatTheHostKeepsOfTheModuleIsThere) {
     EXPECT_EQ(v_->iface->Version(), 3) << "a VESSEL4";
     EXPECT_DOUBLE_EQ(v_->size, 2.5) << "read from its class configuration";
-    ASSERT_EQ(v_->meshes.size(), 1u);
+    ASSERT_EQ(v_->meshes.size(), 2u);
     ASSERT_NE(v_->meshes[0].mesh, nullptr) << "AddMesh by name loads Meshes/testbox.msh";
     EXPECT_EQ(v_->meshes[0].mesh->name, "testbox");
     EXPECT_TRUE(v_->meshes[0].mesh->found);
+    // The triangle made in code: vertex 0 moved by 0.5 along x, the user
+    // flag set, vertex 2 raised through the group's own vertex array.
+    ASSERT_NE(v_->meshes[1].mesh, nullptr);
+    EXPECT_TRUE(v_->meshes[1].mesh->made);
+    ASSERT_EQ(v_->meshes[1].geometry.groups.size(), 1u);
+    const hwhost::MeshGroup &tri = v_->meshes[1].geometry.groups[0];
+    ASSERT_EQ(tri.vertices.size(), 3u);
+    EXPECT_FLOAT_EQ(tri.vertices[0].x, 0.5f);
+    EXPECT_FLOAT_EQ(tri.vertices[1].x, 1.0f);
+    EXPECT_FLOAT_EQ(tri.vertices[2].y, 2.0f);
+    EXPECT_EQ(tri.flags, 7u);
+    EXPECT_EQ(tri.indices, (std::vector<uint16_t>{0, 1, 2}));
     ASSERT_EQ(v_->docks.size(), 1u) << "SetDockParams makes the first port";
     EXPECT_DOUBLE_EQ(v_->docks[0]->pos.y, 1.5);
     EXPECT_DOUBLE_EQ(v_->docks[0]->rot.z, 1.0);

@@ -54,6 +54,11 @@ struct Mesh {
     bool found;         // false: the file was missing (recorded, not fatal)
     std::string error;  // "file:line: why" when the file is no readable mesh, else ""
     MeshData data;      // no groups when missing or unreadable
+    bool made = false;  // made by a module (oapiCreateMesh), not read from a file
+    // The groups as the simulator's MESHGROUP records give them to modules
+    // (oapiMeshGroup): views of data's vertices and indices, made on asking.
+    // Each stays at its address while the mesh lives.
+    std::vector<std::unique_ptr<MESHGROUP>> views;
 };
 
 struct MeshSlot {

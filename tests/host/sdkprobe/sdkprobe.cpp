@@ -29,6 +29,19 @@ class Probe final : public VESSEL4 {
         if (oapiReadItem_float(cfg, (char *)"Size", size)) SetSize(size);
         SetEmptyMass(1000.0);
         AddMesh("testbox");
+        // A mesh of one triangle made in code, changed through both ways a
+        // module has, then added.
+        static NTVERTEX vtx[3] = {
+            {0, 0, 0, 0, 0, -1, 0, 0}, {1, 0, 0, 0, 0, -1, 1, 0}, {0, 1, 0, 0, 0, -1, 0, 1}};
+        static WORD idx[3] = {0, 1, 2};
+        MESHGROUP triangle = {vtx, idx, 3, 3, 0, 0, 0, 0, 0};
+        MESHHANDLE made = oapiCreateMesh(1, &triangle);
+        NTVERTEX moved = {0.5f, 0, 0, 0, 0, 0, 0, 0};
+        WORD which = 0;
+        GROUPEDITSPEC edit = {GRPEDIT_VTXCRDADDX | GRPEDIT_SETUSERFLAG, 7, &moved, 1, &which};
+        oapiEditMeshGroup(made, 0, &edit);
+        if (MESHGROUP *g = oapiMeshGroup(made, 0)) g->Vtx[2].y = 2.0f;
+        AddMesh(made);
         SetDockParams(_V(0, 1.5, 0), _V(0, 1, 0), _V(0, 0, 1));
         PROPELLANT_HANDLE tank = CreatePropellantResource(100.0);
         THRUSTER_HANDLE main = CreateThruster(_V(0, 0, -2), _V(0, 0, 1), 1e3, tank, 3e3);
