@@ -194,7 +194,10 @@ Vessel *focus() {
     return world().focus;
 }
 void set_focus(Vessel *v) {
-    world().focus = v;
+    if (v)
+        switch_focus(v);
+    else
+        world().focus = nullptr;
 }
 const Cockpit &cockpit() {
     return world().cockpit;

@@ -151,6 +151,10 @@ struct During {
     ~During() { world().during = saved; }
 };
 
+// Gives the focus to another vessel; both hear of it through clbkFocusChanged,
+// the one that loses it first (objects.cpp).
+void switch_focus(Vessel *to);
+
 // Vessel creation through the class configuration and module (modules.cpp).
 // A class without configuration file is fatal unless report is given, which
 // then receives the message instead.

@@ -122,4 +122,20 @@ TEST_F(SdkNamesTest, ItsScenarioLinesAndKeysWork) {
     EXPECT_EQ(hwhost::debug_line().substr(0, 9), "door 0.35") << "closing again after Shift+D";
 }
 
+// A focus switch reaches the vessel that loses the focus and the one that
+// gets it, each told both vessels.
+TEST_F(SdkNamesTest, AFocusSwitchCallsClbkFocusChanged) {
+    hwhost::Vessel *other = hwhost::create_vessel("Other", "SdkProbe");
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(hwhost::focus(), v_);
+    hwhost::set_focus(other);
+    EXPECT_EQ(hwhost::debug_line(), "got focus: Other after Probe")
+        << "the one getting it comes last";
+    oapiSetFocusObject(v_->iface->GetHandle());
+    EXPECT_EQ(hwhost::debug_line(), "got focus: Probe after Other");
+    EXPECT_EQ(hwhost::focus(), v_);
+    hwhost::set_focus(v_);
+    EXPECT_EQ(hwhost::debug_line(), "got focus: Probe after Other") << "no switch, no call";
+}
+
 }  // namespace

@@ -155,7 +155,13 @@ class Probe final : public VESSEL4 {
     void clbkMFDMode(int, int) override {}
     void clbkDockEvent(int, OBJHANDLE) override {}
     void clbkAnimate(double) override {}
-    void clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) override {}
+    void clbkFocusChanged(bool getfocus, OBJHANDLE hNewVessel, OBJHANDLE hOldVessel) override {
+        char now[32] = "", before[32] = "";
+        if (hNewVessel) oapiGetObjectName(hNewVessel, now, sizeof now);
+        if (hOldVessel) oapiGetObjectName(hOldVessel, before, sizeof before);
+        std::snprintf(oapiDebugString(), 256, "%s focus: %s after %s", getfocus ? "got" : "lost",
+                      now, before);
+    }
     bool clbkPlaybackEvent(double, double, const char *, const char *) override { return false; }
     bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp) override {
         return VESSEL3::clbkDrawHUD(mode, hps, skp);
