@@ -18,6 +18,19 @@
 
 namespace {
 
+// An MFD mode of the module's own, as MFD-mode add-ons write them.
+class ProbeMfd : public MFD2 {
+  public:
+    ProbeMfd(DWORD w, DWORD h, VESSEL *v) : MFD2(w, h, v) {}
+    bool Update(oapi::Sketchpad *skp) override {
+        Title(skp, "Probe");
+        skp->SetPen(GetDefaultPen(0));
+        skp->Line(0, 0, static_cast<int>(GetWidth()), static_cast<int>(GetHeight()));
+        return true;
+    }
+    char *ButtonLabel(int bt) override { return bt == 0 ? (char *)"RST" : nullptr; }
+};
+
 class Probe final : public VESSEL4 {
   public:
     Probe(OBJHANDLE hVessel, int flightmodel) : VESSEL4(hVessel, flightmodel) {
@@ -96,6 +109,19 @@ class Probe final : public VESSEL4 {
             oapiReleaseSketchpad(skp);
         }
         oapiBlt(surface, surface, 0, 0, 0, 0, 16, 16);
+        // Drawing on a panel's device context in the older way (GDI).
+        HDC hDC = oapiGetDC(surface);
+        HGDIOBJ old = SelectObject(hDC, GetStockObject(BLACK_PEN));
+        SetBkMode(hDC, TRANSPARENT);
+        SetTextAlign(hDC, TA_CENTER);
+        TextOut(hDC, 10, 10, "probe", 5);
+        MoveToEx(hDC, 0, 0, nullptr);
+        LineTo(hDC, 5, 5);
+        SelectObject(hDC, old);
+        oapiReleaseDC(surface, hDC);
+        ProbeMfd mfd(256, 256, this);
+        oapi::Sketchpad blank(nullptr);
+        mfd_drew = mfd.Update(&blank) && mfd.ButtonLabel(0) != nullptr;
         oapiRegisterPanelBackground(nullptr);
         oapiSetHUDMode(HUD_ORBIT);
         oapiOpenMFD(MFD_ORBIT, MFD_LEFT);
@@ -108,7 +134,8 @@ class Probe final : public VESSEL4 {
         if (door.Closed() && simt > 0.1) door.Set(AnimState::OPENING, 0.0);
         door.Move(0.1);
         char line[64];
-        std::snprintf(line, sizeof line, "door %.2f vent %.1f", door.pos, vent_level);
+        std::snprintf(line, sizeof line, "door %.2f vent %.1f%s", door.pos, vent_level,
+                      mfd_drew ? "" : " (no MFD)");
         std::strcpy(oapiDebugString(), line);
     }
 
@@ -171,6 +198,7 @@ class Probe final : public VESSEL4 {
     BEACONLIGHTSPEC beacon;
     AnimState door;
     double vent_level = 0;
+    bool mfd_drew = false;
     INTERPRETERHANDLE interpreter = nullptr;
     SURFHANDLE surface = nullptr;
     oapi::Font *font = nullptr;
