@@ -142,26 +142,8 @@ void animate_meshes(std::vector<MeshSlot> &meshes, Animation &a, double from, do
     }
 }
 
-// A control surface's animation shows its deflection: state 0.5 at neutral,
-// 0 and 1 at full deflection either way.
-static void follow_control_surfaces(World &w) {
-    for (Vessel *v : w.surface_animated)
-        for (const ControlSurface &c : v->control_surfaces) {
-            if (c.anim >= v->animations.size() || c.type < 0 || c.type >= kSurfaceTypes) continue;
-            Animation &a = *v->animations[c.anim];
-            double state = 0.5 * (1.0 + v->flight.surface_level[c.type]);
-            if (a.deleted || a.state == state) continue;
-            a.state = state;
-            if (!v->animation_set) {
-                v->animation_set = true;
-                w.animated.push_back(v);
-            }
-        }
-}
-
 void update_animations() {
     World &w = world();
-    follow_control_surfaces(w);
     for (Vessel *v : w.animated) {
         v->animation_set = false;
         for (auto &a : v->animations) {

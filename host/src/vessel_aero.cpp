@@ -25,10 +25,6 @@ CTRLSURFHANDLE add_surface(Vessel *v, ControlSurface c, double delay) {
     c.delay = delay;
     c.id = v->flight.next_aero_id++;
     v->control_surfaces.push_back(c);
-    if (c.anim != (UINT)-1 && !v->surface_animated) {
-        v->surface_animated = true;
-        world().surface_animated.push_back(v);
-    }
     return reinterpret_cast<CTRLSURFHANDLE>(static_cast<uintptr_t>(c.id + 1));
 }
 }  // namespace

@@ -123,11 +123,6 @@ void remove_vessel(Vessel *v) {
             w.vessels.erase(w.vessels.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
-    if (v->surface_animated) {
-        auto &list = w.surface_animated;
-        list.erase(std::find(list.begin(), list.end(), v));
-        v->surface_animated = false;
-    }
     w.index.live.erase(v);
     auto named = w.index.by_name.find(v->name);
     if (named != w.index.by_name.end() && named->second == v) w.index.by_name.erase(named);

@@ -66,8 +66,6 @@ struct World {
     // vessel for it: the vessels given an animation state since the meshes
     // last moved, and how many are marked for deletion.
     std::vector<Vessel *> animated;
-    // The vessels with a control surface tied to an animation, which follows it.
-    std::vector<Vessel *> surface_animated;
     size_t deletions = 0;
     // The vessels that hold others on their points (each knows its place
     // here): only their trees are placed after motion.

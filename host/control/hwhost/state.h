@@ -212,8 +212,7 @@ struct Vessel {
 
     VESSEL *iface = nullptr;  // what the module's ovcInit returned
     bool deleting = false;
-    bool animation_set = false;     // SetAnimation was called since the meshes last moved
-    bool surface_animated = false;  // in the world's list of vessels whose surfaces animate
+    bool animation_set = false;  // SetAnimation was called since the meshes last moved
 
     Attachment *parent_point = nullptr;      // the point by which it hangs on a parent, or null
     VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};      // relative to the reference body, global axes
