@@ -6,13 +6,22 @@
 //   RVEL x y z          global velocity, m/s
 //   AROT a b c          orientation angles, degrees (see status.cpp)
 //   VROT x y z          angular velocity about the vessel's axes, degrees/s
-//   PRPLEVEL i:l ...    propellant levels (fraction of the capacity) by index
+//   ELEMENTS a e i lan lpe L epoch   orbital elements instead of RPOS/RVEL
+//                       (m, degrees, MJD; read only)
+//   POS lng lat, HEADING h, ALT h    a landed vessel's place (degrees, m)
+//   AFCMODE bits        the surfaces the flight keys move (0 if absent)
+//   PRPLEVEL i:l ...    propellant levels (fraction of the capacity) by
+//                       index; tanks not listed start empty
+//   THLEVEL i:l ...     thruster levels by index; those not listed are at 0
+//   RCSMODE m           attitude mode: 0 off, 1 rotation, 2 translation
 //   ATTACHED c:p,NAME   hangs by its c-th point to parent NAME's p-th point
 //                       (each counted among the points of its kind)
 // Any other line that reaches the default parser is kept and written back as
 // it came, after the default line it followed, so loading and saving keeps
-// every line in its place. A landed vessel with surface lines (POS, HEADING,
-// ALT: kept lines) is written with STATUS and those, not in global terms.
+// every line in its place. A landed vessel's surface lines (POS, HEADING,
+// ALT) are kept as they came while it stays where they put it; they go when
+// it lifts off, and a vessel that has landed since is written with new ones
+// (and AROT: its orientation to the ground), never in global terms.
 #include "default_state.h"
 
 #include <cmath>
@@ -20,6 +29,8 @@
 #include <cstring>
 #include <vector>
 
+#include "flight/elements.h"
+#include "flight/flight.h"
 #include "handles.h"
 #include "text.h"
 
@@ -85,6 +96,7 @@ bool read_arot(Vessel *v, const char *, const char *rest) {
     VECTOR3 x;
     if (!read_vector(rest, x)) return false;
     v->rot = rotation_from_euler(x / kDeg);
+    v->flight.read_arot = true;  // a landed vessel's: to the ground (applied after the block)
     return true;
 }
 bool read_vrot(Vessel *v, const char *, const char *rest) {
@@ -109,8 +121,56 @@ bool read_levels(Vessel *v, const char *, const char *rest) {
     for (const auto &l : levels) {
         Propellant &pr = *v->propellants[l.first];
         pr.mass = pr.maxmass * (l.second < 0 ? 0 : l.second > 1 ? 1 : l.second);
+        v->flight.tanks_listed.resize(v->propellants.size(), false);
+        v->flight.tanks_listed[static_cast<size_t>(l.first)] = true;
     }
     return !levels.empty();
+}
+
+// THLEVEL: all or nothing, as PRPLEVEL.
+bool read_thrust_levels(Vessel *v, const char *, const char *rest) {
+    std::vector<std::pair<int, double>> levels;
+    int idx, used;
+    double level;
+    for (const char *p = rest; std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2; p += used) {
+        if (idx < 0 || static_cast<size_t>(idx) >= v->thrusters.size() || !std::isfinite(level))
+            return false;
+        levels.emplace_back(idx, level);
+    }
+    for (const auto &l : levels) {
+        Thruster &t = *v->thrusters[l.first];
+        t.level = t.actual = l.second < 0 ? 0 : l.second > 1 ? 1 : l.second;
+    }
+    return !levels.empty();
+}
+
+bool read_int(const char *rest, int lo, int hi, int &out) {
+    int x, used = 0;
+    if (std::sscanf(rest, " %d%n", &x, &used) != 1 || x < lo || x > hi) return false;
+    out = x;
+    return hw::is_line_blank(rest[used]) || rest[used] == '\0';
+}
+bool read_rcsmode(Vessel *v, const char *, const char *rest) {
+    return read_int(rest, 0, 2, v->flight.attitude_mode);
+}
+bool read_afcmode(Vessel *v, const char *, const char *rest) {
+    int m;
+    if (!read_int(rest, 0, 7, m)) return false;
+    v->flight.adc_mode = static_cast<DWORD>(m);
+    return true;
+}
+
+// ELEMENTS a e i lan lpe L epoch: the state on the orbit at the world's date.
+bool read_elements(Vessel *v, const char *, const char *rest) {
+    double a, e, i, lan, lpe, l, epoch;
+    if (std::sscanf(rest, "%lf %lf %lf %lf %lf %lf %lf", &a, &e, &i, &lan, &lpe, &l, &epoch) != 7)
+        return false;
+    for (double x : {a, e, i, lan, lpe, l, epoch})
+        if (!std::isfinite(x)) return false;
+    const Body *b = find_body(v->ref_body);
+    if (!b) b = &reference_body(*v);
+    ELEMENTS el{a, e, i / kDeg, lan / kDeg, lpe / kDeg, l / kDeg};
+    return state_from_elements(el, b->gm(), epoch, world().mjd, v->pos, v->vel);
 }
 
 // A line the default parser does not take: written back as it came, after the
@@ -144,21 +204,58 @@ bool status_value(const Vessel *v, std::string &out) {
     out = (v->status ? "Landed " : "Orbiting ") + v->ref_body;
     return true;
 }
+// A vessel landed since the scenario put it down: its new place on the ground.
+bool landed_anew(const Vessel *v) {
+    return v->status == 1 && !on_surface(v);
+}
+bool surface_pos_value(const Vessel *v, std::string &out) {
+    out = fixed(v->flight.land_lng * kDeg, 7) + " " + fixed(v->flight.land_lat * kDeg, 7);
+    return landed_anew(v);
+}
+bool heading_value(const Vessel *v, std::string &out) {
+    out = fixed(v->flight.land_heading * kDeg, 4);
+    return landed_anew(v);
+}
+bool alt_value(const Vessel *v, std::string &out) {
+    out = fixed(v->flight.land_alt, 4);
+    return landed_anew(v);
+}
 bool pos_value(const Vessel *v, std::string &out) {
     out = fmt3(v->pos, 3);
-    return !on_surface(v);
+    return v->status != 1;
 }
 bool vel_value(const Vessel *v, std::string &out) {
     out = fmt3(v->vel, 4);
-    return !on_surface(v);
+    return v->status != 1;
 }
 bool arot_value(const Vessel *v, std::string &out) {
-    out = fmt3(euler_from_rotation(v->rot), 4, kDeg);
+    out = fmt3(euler_from_rotation(v->status == 1 ? v->flight.land_rot : v->rot), 4, kDeg);
     return !on_surface(v);
 }
 bool vrot_value(const Vessel *v, std::string &out) {
     out = fmt3(v->vrot, 4, kDeg);
-    return !on_surface(v);
+    return v->status != 1;
+}
+bool afcmode_value(const Vessel *v, std::string &out) {
+    out = std::to_string(v->flight.adc_mode);
+    return v->flight.adc_mode != 0;
+}
+bool rcsmode_value(const Vessel *v, std::string &out) {
+    out = std::to_string(v->flight.attitude_mode);
+    return v->flight.attitude_mode != RCS_ROT;
+}
+bool thrust_levels_value(const Vessel *v, std::string &out) {
+    for (size_t i = 0; i < v->thrusters.size(); ++i) {
+        double level = v->thrusters[i]->level;
+        if (level == 0) continue;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%zu:%0.6f", out.empty() ? "" : " ", i, level);
+        out += buf;
+    }
+    return !out.empty();
+}
+bool never(const Vessel *, std::string &) {
+    return false;
 }
 bool levels_value(const Vessel *v, std::string &out) {
     for (size_t i = 0; i < v->propellants.size(); ++i) {
@@ -186,11 +283,18 @@ struct DefaultLine {
 };
 const DefaultLine kDefaultLines[] = {
     {"STATUS", read_status, status_value},
+    {"POS", nullptr, surface_pos_value},
+    {"HEADING", nullptr, heading_value},
+    {"ALT", nullptr, alt_value},
     {"RPOS", read_pos, pos_value},
     {"RVEL", read_vel, vel_value},
+    {"ELEMENTS", read_elements, never},
     {"AROT", read_arot, arot_value},
     {"VROT", read_vrot, vrot_value},
+    {"AFCMODE", read_afcmode, afcmode_value},
     {"PRPLEVEL", read_levels, levels_value},
+    {"THLEVEL", read_thrust_levels, thrust_levels_value},
+    {"RCSMODE", read_rcsmode, rcsmode_value},
     {"ATTACHED", read_attached, attached_value},
 };
 const int kDefaultCount = static_cast<int>(sizeof kDefaultLines / sizeof kDefaultLines[0]);
@@ -231,7 +335,7 @@ void VESSEL::ParseScenarioLineEx(char *line, void *) const {
     if (!line) return;
     const char *rest;
     for (int i = 0; i < kDefaultCount; ++i)
-        if (item_is(line, kDefaultLines[i].item, &rest)) {
+        if (kDefaultLines[i].read && item_is(line, kDefaultLines[i].item, &rest)) {
             if (!kDefaultLines[i].read(v, line, rest)) break;
             v->last_default_line = i;
             return;

@@ -60,15 +60,6 @@ VESSEL2 *callbacks(Vessel *v) {
 
 namespace {
 
-// Rotation by the vector w (axis times angle, rad). An angle that is zero, too
-// small to give an axis, or not finite turns nothing, so no NaN reaches the
-// orientation.
-MATRIX3 small_rotation(const VECTOR3 &w) {
-    double a = length(w);
-    if (!(a > 0.0) || !std::isfinite(a)) return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
-    return axis_rotation(w / a, a);
-}
-
 // The simulator hands a vessel at most this many buffered key events a frame;
 // the rest wait for the next frames, in order.
 const size_t kKeyEventsPerFrame = 10;
@@ -104,34 +95,6 @@ void deliver_keys(World &w) {
     w.key_events.erase(w.key_events.begin(), w.key_events.begin() + static_cast<long>(n));
 }
 
-void move(VesselMotion &m, MATRIX3 &rot, double dt) {
-    if (m.parent_point) return;  // placed at its parent's point instead
-    m.pos += m.vel * dt;
-    VECTOR3 w = m.vrot * dt;
-    if (w.x != 0 || w.y != 0 || w.z != 0) rot = mul(rot, small_rotation(w));
-}
-
-// The host's side of the aerodynamic elements: it reads every drag factor
-// through its pointer and asks every airfoil for its coefficients.
-void aerodynamics(VesselMotion &m, const MATRIX3 &rot, const Vessel &v) {
-    double drag = 0;
-    m.drag_elements.each([&drag](double factor, const double *value) {
-        if (value) drag += factor * *value;
-    });
-    m.variable_drag = drag;
-    if (m.airfoils.empty()) return;
-    VECTOR3 vl = tmul(rot, m.vel);
-    double speed = length(vl);
-    for (Airfoil &a : m.airfoils) {
-        if (!a.func) continue;
-        double aoa = a.align == LIFT_VERTICAL ? std::atan2(-vl.y, vl.z) : std::atan2(-vl.x, vl.z);
-        double mach = speed / 340.3;                    // sea-level speed of sound, m/s
-        double re = 1.225 * speed * a.chord / 1.81e-5;  // sea-level air
-        During d("airfoil function");
-        a.func(v.iface, aoa, mach, re, a.context, &a.cl, &a.cm, &a.cd);
-    }
-}
-
 void draw_hud(World &w) {
     VESSEL2 *f = callbacks(w.focus);
     if (!f || w.focus->iface->Version() < 2) return;
@@ -146,44 +109,12 @@ void draw_hud(World &w) {
     w.hud.swap(w.hud_drawing);  // both keep their storage
 }
 
-// Beyond a few thousand vessels what a frame reads of each one is a cache
-// miss: its module's object, its motion part and the drag values in the
-// module's memory. The loops ask for them ahead, in stages, so that each
-// address is known by the time it is asked for: the motion part 3k places
-// ahead in the list (consecutive, but in blocks the processor does not follow
-// far enough by itself), the first drag value k places ahead, the module's
-// object k places ahead. Inlined by force: as calls GCC takes them for
-// functions without effect and drops them.
-const size_t kAhead = 8;
-
-__attribute__((always_inline)) inline void fetch_lines(const void *p, size_t bytes) {
-    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
-}
-
-__attribute__((always_inline)) inline void fetch_for_call(const std::vector<VESSEL2 *> &steps,
-                                                          size_t i) {
-    if (i + kAhead < steps.size() && steps[i + kAhead]) fetch_lines(steps[i + kAhead], 128);
-}
-
-__attribute__((always_inline)) inline void fetch_for_motion(const std::vector<World::Call> &calls,
-                                                            size_t i) {
-    if (i + 3 * kAhead < calls.size())
-        fetch_lines(calls[i + 3 * kAhead].motion, sizeof(VesselMotion));
-    if (i + kAhead < calls.size()) {
-        if (const double *d = calls[i + kAhead].motion->drag_elements.first_value())
-            __builtin_prefetch(d);
-    }
-}
-
-void refresh_calls(World &w) {
-    if (!w.calls_stale) return;
-    w.calls.clear();
+void refresh_stepping(World &w) {
+    if (!w.stepping_stale) return;
+    w.stepping = w.vessels;
     w.steps.clear();
-    for (Vessel *v : w.vessels) {
-        w.calls.push_back(World::Call{v, &v->motion, &v->rot});
-        w.steps.push_back(callbacks(v));
-    }
-    w.calls_stale = false;
+    for (Vessel *v : w.vessels) w.steps.push_back(callbacks(v));
+    w.stepping_stale = false;
 }
 
 }  // namespace
@@ -194,27 +125,20 @@ void step(double dt) {
     // The vessels of the list as the frame begins: one created during the
     // frame (a released payload) joins at the next, and none leaves before
     // the frame's end.
-    refresh_calls(w);
-    const std::vector<World::Call> &calls = w.calls;
+    refresh_stepping(w);
     const std::vector<VESSEL2 *> &steps = w.steps;
     for (size_t i = 0; i < steps.size(); ++i) {
-        fetch_for_call(steps, i);
         if (VESSEL2 *v = steps[i]) {
             During d("clbkPreStep");
             v->clbkPreStep(w.simt, dt, w.mjd);
         }
     }
-    for (size_t i = 0; i < calls.size(); ++i) {
-        fetch_for_motion(calls, i);
-        move(*calls[i].motion, *calls[i].rot, dt);
-        aerodynamics(*calls[i].motion, *calls[i].rot, *calls[i].vessel);
-    }
+    for (Vessel *v : w.stepping) fly(*v, dt);
     place_children();
     w.simt += dt;
     w.mjd += dt / 86400.0;
     ++w.frames;
     for (size_t i = 0; i < steps.size(); ++i) {
-        fetch_for_call(steps, i);
         if (VESSEL2 *v = steps[i]) {
             During d("clbkPostStep");
             v->clbkPostStep(w.simt, dt, w.mjd);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "flight/flight.h"
 #include "handles.h"
 #include "platform/paths.h"
 #include "text.h"
@@ -272,6 +273,7 @@ void load_state(Vessel *v, const Ship &s) {
             v->iface->ParseScenarioLineEx(line, &vs);
     }
     close_host_file(f);
+    apply_loaded_state(*v);
 }
 
 typedef std::unordered_map<std::string, Vessel *> VesselsByName;
@@ -346,7 +348,6 @@ Vessel *make_passive(const Ship &s) {
     if (!v) return nullptr;
     load_state(v, s);
     v->scenario.block = s.block;
-    if (v->status == 1) v->vel = v->vrot = VECTOR3{0, 0, 0};
     return v;
 }
 

@@ -86,25 +86,10 @@ std::string folded(const std::string &name) {
 }
 }  // namespace
 
-namespace {
-// The place of a record among all records, or -1 when p is none of them.
-long record_place(uintptr_t p) {
-    const auto &at = world().index.by_address;
-    auto it = std::upper_bound(at.begin(), at.end(), std::make_pair(p, SIZE_MAX));
-    if (it == at.begin()) return -1;
-    --it;
-    const uintptr_t offset = p - it->first;
-    if (offset % sizeof(Vessel) || offset / sizeof(Vessel) >= kRecordBlock) return -1;
-    return static_cast<long>(it->second * kRecordBlock + offset / sizeof(Vessel));
-}
-}  // namespace
-
 Vessel *vessel_from(OBJHANDLE h) {
     // Only compared, never followed, until it is found among the live records.
-    const long place = record_place(reinterpret_cast<uintptr_t>(h));
-    return place >= 0 && world().index.live[static_cast<size_t>(place)]
-               ? reinterpret_cast<Vessel *>(h)
-               : nullptr;
+    const Vessel *v = reinterpret_cast<const Vessel *>(h);
+    return world().index.live.count(v) ? reinterpret_cast<Vessel *>(h) : nullptr;
 }
 
 Vessel *vessel_named_in_any_case(const std::string &name) {
@@ -113,36 +98,17 @@ Vessel *vessel_named_in_any_case(const std::string &name) {
     return it == by.end() ? nullptr : it->second.first;
 }
 
-RecordBlock::RecordBlock() {
-    for (size_t i = 0; i < kRecordBlock; ++i) {
-        rot_[i] = identity();
-        new (records_[i]) Vessel(motion_[i], rot_[i]);
-    }
-}
-
-RecordBlock::~RecordBlock() {
-    for (size_t i = 0; i < kRecordBlock; ++i) record(i)->~Vessel();
-}
-
 Vessel *new_vessel_record() {
     VesselIndex &x = world().index;
-    if (x.used == kRecordBlock) {
-        x.blocks.push_back(std::make_unique<RecordBlock>());
-        x.used = 0;
-        auto first = std::make_pair(reinterpret_cast<uintptr_t>(x.blocks.back()->record(0)),
-                                    x.blocks.size() - 1);
-        x.by_address.insert(std::upper_bound(x.by_address.begin(), x.by_address.end(), first),
-                            first);
-        x.live.resize(x.blocks.size() * kRecordBlock, false);
-    }
-    return x.blocks.back()->record(x.used++);
+    x.records.push_back(std::make_unique<Vessel>());
+    return x.records.back().get();
 }
 
 void add_vessel(Vessel *v) {
     World &w = world();
     w.vessels.push_back(v);
-    w.calls_stale = true;
-    w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = true;
+    w.stepping_stale = true;
+    w.index.live.insert(v);
     w.index.by_name[v->name] = v;
     auto same = w.index.by_folded.emplace(folded(v->name), VesselIndex::Folded{v, 0}).first;
     ++same->second.count;
@@ -150,14 +116,14 @@ void add_vessel(Vessel *v) {
 
 void remove_vessel(Vessel *v) {
     World &w = world();
-    w.calls_stale = true;
+    w.stepping_stale = true;
     // From the back: the run's end removes the newest first.
     for (size_t i = w.vessels.size(); i-- > 0;)
         if (w.vessels[i] == v) {
             w.vessels.erase(w.vessels.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
-    w.index.live[static_cast<size_t>(record_place(reinterpret_cast<uintptr_t>(v)))] = false;
+    w.index.live.erase(v);
     auto named = w.index.by_name.find(v->name);
     if (named != w.index.by_name.end() && named->second == v) w.index.by_name.erase(named);
     const std::string f = folded(v->name);

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "hwhost/control.h"
@@ -42,34 +43,13 @@ struct KeptSection {
 
 // The world's vessel records and the indexes that keep creating and finding
 // a vessel as cheap at 30 000 vessels as at 10 (vessels join and leave through
-// add_vessel and remove_vessel only). Records are made in blocks, in creation
-// order, so that the frame walks them in address order; each lives until the
-// world ends, so its address (its handle) never names another vessel.
-constexpr size_t kRecordBlock = 64;
-
-// A block of records and, apart from them, their motion parts and orientations.
-class RecordBlock {
-  public:
-    RecordBlock();
-    ~RecordBlock();
-    RecordBlock(const RecordBlock &) = delete;
-    RecordBlock &operator=(const RecordBlock &) = delete;
-    Vessel *record(size_t i) { return reinterpret_cast<Vessel *>(records_[i]); }
-
-  private:
-    VesselMotion motion_[kRecordBlock];
-    MATRIX3 rot_[kRecordBlock];
-    alignas(Vessel) unsigned char records_[kRecordBlock][sizeof(Vessel)];
-};
-
+// add_vessel and remove_vessel only). Each record lives until the world ends,
+// so its address (its handle) never names another vessel.
 struct VesselIndex {
-    std::vector<std::unique_ptr<RecordBlock>> blocks;  // creation order
-    size_t used = kRecordBlock;                        // records taken in the last block
-    // (address of the block's first record, block number), by address: a
-    // handle is checked against these and the live bits without reading memory
-    // it may not name.
-    std::vector<std::pair<uintptr_t, size_t>> by_address;
-    std::vector<bool> live;  // by record: block number * kRecordBlock + place
+    std::vector<std::unique_ptr<Vessel>> records;  // creation order
+    // The records of the world's vessels: a handle is looked up here before
+    // it is followed.
+    std::unordered_set<const Vessel *> live;
     std::unordered_map<std::string, Vessel *> by_name;  // names are unique
     struct Folded {
         Vessel *first;  // the first made of the vessels with this name in any letter case
@@ -89,19 +69,11 @@ struct World {
     // The vessels that hold others on their points (each knows its place
     // here): only their trees are placed after motion.
     std::vector<Vessel *> holding;
-    // What the frame walks, one entry per vessel in list order, built again
-    // at the first frame after the list changed, so that it does not read the
-    // vessels' records: the motion loop the parts it moves, the pre- and
-    // post-step loops the callbacks alone (null: none, no module or a
-    // version 0 interface).
-    struct Call {
-        Vessel *vessel;
-        VesselMotion *motion;
-        MATRIX3 *rot;
-    };
-    std::vector<Call> calls;
+    // What the frame walks, built again when the list changed: the vessels
+    // and their callbacks (null: none, no module or a version 0 interface).
+    std::vector<Vessel *> stepping;
     std::vector<VESSEL2 *> steps;
-    bool calls_stale = true;
+    bool stepping_stale = true;
     Vessel *focus = nullptr;
     std::vector<std::unique_ptr<ModuleLib>> modules;
     std::vector<std::unique_ptr<Mesh>> meshes;
@@ -131,6 +103,7 @@ struct World {
     std::string focus_name;                        // as the scenario named it
     FatalHandler fatal = nullptr;
     std::vector<Vessel *> placing;  // the vessels still to place below an attachment tree's root
+    bool free_space = false;        // see set_free_space
     std::vector<std::string> unsupported_said;  // flight calls the host cannot honour, logged once
 };
 

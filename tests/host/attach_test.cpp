@@ -19,6 +19,7 @@ class AttachTest : public HostTest {
   protected:
     void SetUp() override {
         HostTest::SetUp();
+        hwhost::set_free_space(true);  // the joins' geometry, without gravity
         load_text(
             "BEGIN_SHIPS\nTug:TestVessel\n  RVEL 1 0 0\nEND\n"
             "Crate:TestVessel\n  RPOS 0 0 20\n  AROT 0 0 90\nEND\n"
@@ -284,6 +285,7 @@ TEST_P(AttachChainTest, DeepChainLoadsFollowsAndSaves) {
     const std::string last_name = "V" + std::to_string(n - 1);
     reset();
     set_journal_enabled(false);
+    set_free_space(true);  // the chain's geometry, without gravity
     load_text(chain_scenario(n, GetParam().parents_first));
     ASSERT_EQ(vessels().size(), static_cast<size_t>(n));
     Vessel *root = find_vessel("V0"), *last = find_vessel(last_name);

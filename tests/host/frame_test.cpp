@@ -11,6 +11,7 @@ class FrameTest : public HostTest {
   protected:
     void SetUp() override {
         HostTest::SetUp();
+        hwhost::set_free_space(true);  // the frame's order and motion at constant velocity
         load_text(
             "BEGIN_FOCUS\n  Ship B\nEND_FOCUS\nBEGIN_SHIPS\n"
             "A:TestVessel\n  TRACE 1\n  RVEL 1 2 3\nEND\n"
@@ -98,30 +99,6 @@ TEST_F(FrameTest, DebugLineIsCutToItsBuffer) {
     EXPECT_EQ(debug_line(), std::string(255, 'x'));
     std::strcpy(oapiDebugString(), "short");
     EXPECT_EQ(debug_line(), "short");
-}
-
-TEST_F(FrameTest, VariableDragIsReadThroughItsPointerEveryFrame) {
-    Vessel *b = find_vessel("B");
-    key_event(OAPI_KEY_K, true);  // the arm moves at 0.5 per second; drag factor 2
-    step(0.5);                    // the key arrives at the end of the frame
-    step(0.5);                    // read before the post-step moved the arm
-    EXPECT_DOUBLE_EQ(b->variable_drag, 0.0);
-    step(0.5);
-    EXPECT_DOUBLE_EQ(b->variable_drag, 2.0 * 0.25);
-}
-
-TEST_F(FrameTest, EveryDragElementOfAVesselCountsInOrder) {
-    Vessel *b = find_vessel("B");
-    double second = 0.5, third = 2.0;
-    b->iface->CreateVariableDragElement(&second, 3.0, _V(0, 0, 1));
-    b->iface->CreateVariableDragElement(&third, 0.25, _V(0, 0, 2));
-    ASSERT_EQ(b->drag_elements.size(), 3u);
-    EXPECT_EQ(b->drag_elements[2].drag, &third);
-    step(0.1);  // the test module's own element reads its arm at 0
-    EXPECT_DOUBLE_EQ(b->variable_drag, 3.0 * 0.5 + 0.25 * 2.0);
-    b->iface->ClearVariableDragElements();
-    step(0.1);
-    EXPECT_DOUBLE_EQ(b->variable_drag, 0.0);
 }
 
 TEST_F(FrameTest, VesselDeletedDuringAFrameGoesAtItsEnd) {

@@ -2,6 +2,7 @@
 // presets, displays, panel, cockpit, landed and orbiting ships, ships without
 // class, classes we have no configuration for) with one of our tugs among
 // them: they load, run and save back line by line.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -163,15 +164,26 @@ TEST_F(FullScenarioTest, OurTugRunsAmongPassiveVessels) {
     EXPECT_DOUBLE_EQ(iss->vel.y, -5623.4751);
     EXPECT_EQ(gl->status, 1);
     EXPECT_EQ(gl->ref_body, "Earth");
+    const VECTOR3 iss0 = iss->pos, iss_v0 = iss->vel;
+    const double gm = 3.986004e14, r0 = length(iss0);
     step(1.0);
-    EXPECT_NEAR(iss->pos.x, -4957417.73 - 4283.6240, 1e-6);  // a body in flight
-    EXPECT_NEAR(tug->pos.x, -4957517.73 - 4283.6240, 1e-6);
-    EXPECT_DOUBLE_EQ(gl->pos.x, 0);  // landed: it stays where it stands
+    // In orbit: the start's velocity and Earth's pull (to a millimetre over a second).
+    const VECTOR3 iss_expected = iss0 + iss_v0 + iss0 * (-0.5 * gm / (r0 * r0 * r0));
+    EXPECT_NEAR(dist(iss->pos, iss_expected), 0, 0.005);
+    EXPECT_NEAR(dist(tug->pos - iss->pos, _V(-100, 0, 0)), 0, 0.001);  // 100 m apart, side by side
+    // Landed: it stays where it stands on the turning Earth.
+    const double rad = 3.14159265358979323846 / 180;
+    EXPECT_EQ(gl->status, 1);
+    EXPECT_NEAR(gl->flight.lng, -80.6758964 * rad, 1e-12);
+    EXPECT_NEAR(gl->flight.lat, 28.5227640 * rad, 1e-12);
+    EXPECT_NEAR(length(gl->flight.ground_velocity), 0, 1e-6);
     std::string text = scenario_text();
     EXPECT_NE(text.find("  RPOS -4957417.73 3896321.38 -2236718.31\n"), std::string::npos)
         << "a passive vessel's block goes back as it came";
-    EXPECT_NE(text.find("  RPOS -4961801.354 3890697.905 -2237063.407\n"), std::string::npos)
-        << text;
+    char tug_line[128];
+    std::snprintf(tug_line, sizeof tug_line, "  RPOS %.3f %.3f %.3f\n", tug->pos.x, tug->pos.y,
+                  tug->pos.z);
+    EXPECT_NE(text.find(tug_line), std::string::npos) << text;
     // One warning for each class, naming its ships.
     std::vector<std::string> warnings;
     for (const std::string &l : log_since(log_start))

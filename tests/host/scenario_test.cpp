@@ -66,10 +66,10 @@ TEST_F(ScenarioTest, EndClosesTheBlockInAnyCase) {
 
 TEST_F(ScenarioTest, DefaultParserReadsTheDefaultLines) {
     load_text(
-        "BEGIN_SHIPS\nP:Plain\n  STATUS Landed Moon\n  RPOS 1 2 3\n  RVEL 4 5 6\n"
+        "BEGIN_SHIPS\nP:Plain\n  STATUS Orbiting Moon\n  RPOS 1 2 3\n  RVEL 4 5 6\n"
         "  AROT 0 90 0\n  VROT 0 0 57.29577951308232\n  RPOS x y z\nEND\nEND_SHIPS\n");
     Vessel *p = find_vessel("P");
-    EXPECT_EQ(p->status, 1);
+    EXPECT_EQ(p->status, 0);
     EXPECT_EQ(p->ref_body, "Moon");
     EXPECT_DOUBLE_EQ(p->pos.y, 2);
     EXPECT_DOUBLE_EQ(p->vel.z, 6);
@@ -94,7 +94,8 @@ TEST_F(ScenarioTest, UnjoinableAttachmentLinesKeepTheirOrder) {
 }
 
 // A propellant line with an entry the vessel cannot take changes nothing and is
-// kept once, in its place, so saving and loading again gives the same file.
+// kept once, in its place, so saving and loading again gives the same file
+// (the tank it did not set starts empty, as every tank no line lists).
 TEST_F(ScenarioTest, PropellantLineWithABadEntryIsKeptWhole) {
     load_text(
         "BEGIN_SHIPS\nA:TestVessel\n  STATUS Orbiting Earth\n  PRPLEVEL 0:0.3 "
@@ -103,7 +104,7 @@ TEST_F(ScenarioTest, PropellantLineWithABadEntryIsKeptWhole) {
     EXPECT_NE(first.find("  STATUS Orbiting Earth\n  PRPLEVEL 0:0.3 7:0.5\n  RPOS"),
               std::string::npos)
         << first;
-    EXPECT_NE(first.find("  PRPLEVEL 0:1.000000\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("  PRPLEVEL 0:0.000000\n"), std::string::npos) << first;
     reset();
     load_text(first, "again.scn");
     EXPECT_EQ(scenario_text(), first);
@@ -259,6 +260,7 @@ TEST_F(ScenarioTest, ShipLineWithoutClassTakesItsNameAsClass) {
 // A passive vessel flies on at the velocity of its lines, unless it is landed:
 // then it stays where it stands. Neither moves its lines.
 TEST_F(ScenarioTest, PassiveVesselsFlyOrStand) {
+    set_free_space(true);  // the lines' motion alone
     std::string ships =
         "BEGIN_SHIPS\nFlyer:Nowhere\n  RPOS 1 2 3\n  RVEL 4 5 6\n  VROT 0 0 10\nEND\n"
         "Parked:Nowhere\n  STATUS Landed Earth\n  RPOS 1 2 3\n  RVEL 4 5 6\n  VROT 0 0 10\nEND\n"

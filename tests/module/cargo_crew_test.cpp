@@ -33,6 +33,7 @@ class CargoCrew : public ::testing::Test {
         root.AddCrewAddon();
     }
     void Load(const std::string &scenario) {
+        hwhost::set_free_space(true);  // the releases and the walk, without gravity
         hwhost::ScenarioError err;
         ASSERT_TRUE(hwhost::load_scenario(scenario, &err)) << err.text();
         tug = hwhost::find_vessel("Tug1");

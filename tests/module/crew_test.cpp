@@ -92,6 +92,7 @@ class CrewTest : public ::testing::Test {
         std::memset(&vs, 0, sizeof vs);
         vs.version = 2;
         vs.rpos = _V(0, 0, 100);
+        hwhost::set_free_space(true);  // the walk to the airlock, without gravity
         carrier = hwhost::create_vessel("C1", "Carrier", &vs);
         ASSERT_NE(carrier, nullptr);
         carrier->iface->SetEmptyMass(2000);  // kg

@@ -111,6 +111,12 @@ OAPIFUNC void clear_journal();
 // Off: nothing is recorded (the per-frame benchmark measures the loop alone).
 OAPIFUNC void set_journal_enabled(bool on);
 OAPIFUNC bool journal_enabled();
+
+// ---- The flight model
+// On: no body pulls, no air and no ground; vessels move under their own
+// forces alone (for tests of motion that state they need no gravity). Off
+// after reset.
+OAPIFUNC void set_free_space(bool on);
 OAPIFUNC std::string format_entry(const JournalEntry &e);  // "[Vessel] Call(args)  <during>"
 // The entries whose call is name, in order.
 OAPIFUNC std::vector<JournalEntry> calls_named(const std::string &name);

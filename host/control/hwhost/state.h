@@ -168,6 +168,10 @@ struct FlightState {
     bool lift_off = false;  // a force asks a landed vessel to fly from the next frame
 
     bool nonfinite_reported = false;
+
+    // While a scenario block is read: what its lines set, applied after it.
+    bool read_arot = false;
+    std::vector<bool> tanks_listed;  // by tank index: a PRPLEVEL line set it
 };
 
 struct DragElement {
@@ -176,72 +180,13 @@ struct DragElement {
     VECTOR3 ref;
 };
 
-// A vessel's drag elements in the order they were made. What the frame reads
-// of the first (its value and factor) is kept in place: a vessel has one or
-// none as a rule, and the frame reads it for every vessel without another
-// trip to memory. The elements themselves, with their reference points, are
-// kept apart.
-class DragElements {
-  public:
-    void push_back(const DragElement &e) {
-        if (!all_) all_ = std::make_unique<std::vector<DragElement>>();
-        all_->push_back(e);
-        if (count_++ == 0) first_drag_ = e.drag, first_factor_ = e.factor;
-    }
-    void clear() {
-        all_.reset();
-        count_ = 0;
-    }
-    size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    const DragElement &operator[](size_t i) const { return (*all_)[i]; }
-    // Calls f(factor, value pointer) for every element, in order.
-    template <class F>
-    void each(F f) const {
-        if (count_ == 0) return;
-        f(first_factor_, first_drag_);
-        for (size_t i = 1; i < count_; ++i) f((*all_)[i].factor, (*all_)[i].drag);
-    }
-    // The first value the frame will read, or null.
-    const double *first_value() const { return count_ ? first_drag_ : nullptr; }
-
-  private:
-    const double *first_drag_ = nullptr;
-    double first_factor_ = 0;
-    size_t count_ = 0;
-    std::unique_ptr<std::vector<DragElement>> all_;  // null while there are none
-};
-
 struct Camera {
     VECTOR3 offset{0, 0, 0}, direction{0, 0, 1};
     VECTOR3 shift_fwd{0, 0, 0}, shift_left{0, 0, 0}, shift_right{0, 0, 0};
 };
 
-// What every frame reads and writes of a vessel: kept apart from the rest of
-// its record, in the world's dense arrays in creation order, so that a frame
-// over tens of thousands of vessels walks consecutive memory. The record
-// refers to it member by member. Its orientation, which the frame needs only
-// for a vessel that turns or has airfoils, lies in an array of its own.
-struct VesselMotion {
-    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};  // global frame
-    VECTOR3 vrot{0, 0, 0};               // rad/s about the vessel's axes
-    Attachment *parent_point = nullptr;  // the point by which it hangs on a parent, or null
-    double variable_drag = 0;            // sum of factor * *drag, read this frame
-    DragElements drag_elements;
-    std::vector<Airfoil> airfoils;
-};
-
 struct Vessel {
-    Vessel(VesselMotion &m, MATRIX3 &orientation)
-        : parent_point(m.parent_point),
-          pos(m.pos),
-          vel(m.vel),
-          rot(orientation),
-          vrot(m.vrot),
-          drag_elements(m.drag_elements),
-          airfoils(m.airfoils),
-          variable_drag(m.variable_drag),
-          motion(m) {}
+    Vessel() = default;
     Vessel(const Vessel &) = delete;
     Vessel &operator=(const Vessel &) = delete;
 
@@ -249,15 +194,12 @@ struct Vessel {
     bool deleting = false;
     bool animation_set = false;  // SetAnimation was called since the meshes last moved
 
-    // In the world's motion arrays (see VesselMotion).
-    Attachment *&parent_point;
-    VECTOR3 &pos, &vel;
-    MATRIX3 &rot;  // vessel frame -> global
-    VECTOR3 &vrot;
-    DragElements &drag_elements;
-    std::vector<Airfoil> &airfoils;
-    double &variable_drag;
-    VesselMotion &motion;
+    Attachment *parent_point = nullptr;      // the point by which it hangs on a parent, or null
+    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};      // relative to the reference body, global axes
+    MATRIX3 rot = identity();                // vessel frame -> global
+    VECTOR3 vrot{0, 0, 0};                   // rad/s about the vessel's axes
+    std::vector<DragElement> drag_elements;  // in the order they were made
+    std::vector<Airfoil> airfoils;
 
     // How many vessels hang on its own points, and while there are any its
     // place in the world's list of holders.

@@ -37,6 +37,11 @@ MATRIX3 rot_x(double a) {
 
 }  // namespace
 
+const Body &free_space_body() {
+    static const Body none{"", 0, 0, kNoSpin, 0, 0, 0, 0, 0, 0, AtmosphereModel::none, 0};
+    return none;
+}
+
 const Body *find_body(const std::string &name) {
     for (const Body &b : kBodies)
         if (hw::ascii_same(name, b.name)) return &b;

@@ -28,6 +28,8 @@ struct Body {
 
 // The body of this name in any letter case, or null.
 const Body *find_body(const std::string &name);
+// The stand-in body of free space: no mass, no size, no air.
+const Body &free_space_body();
 // The body behind a handle, or null; and a body's handle.
 const Body *body_from(OBJHANDLE h);
 OBJHANDLE body_handle(const Body *b);

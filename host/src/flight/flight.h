@@ -13,6 +13,12 @@ void say_unsupported(const char *call);
 // The vessel's reference body (Earth when its STATUS line named none the host knows).
 const Body &reference_body(const Vessel &v);
 
+// Deeper below the mean radius than twice its size (at least 2 m), a vessel
+// is inside its body, where no flight of the simulator leads (a scenario
+// that puts it at the centre, say): there it feels the gravity of a uniform
+// sphere, and neither air nor ground.
+bool inside_body(const Vessel &v, const Body &b, double altitude);
+
 // Empty mass plus the propellant.
 double vessel_mass(const Vessel &v);
 
@@ -26,9 +32,17 @@ void update_flight_state(Vessel &v);
 // The height of the centre of gravity above the plane of the touchdown points (ground.cpp).
 double cog_elevation(const Vessel &v);
 
-// Places a vessel landed at v.flight.land_lng/lat/heading on its body at the
-// world's date (ground.cpp); with arot, land_rot already holds its orientation.
-void place_landed(Vessel &v, bool arot);
+// After a vessel's scenario block was read: the tanks it did not list are
+// empty, a landed vessel takes its place on the ground (from its POS,
+// HEADING, ALT and AROT lines, or where RPOS put it), and the flight state is
+// worked out (landing.cpp).
+void apply_loaded_state(Vessel &v);
+// A landed vessel rides on its turning body at the world's date (landing.cpp).
+void ride(Vessel &v, const Body &b);
+// The vessel lands where it is now: its place is fixed to the ground.
+void touch_down(Vessel &v, const Body &b);
+// The vessel lifts off: the lines that placed it on the ground go.
+void lift_off(Vessel &v);
 
 }  // namespace hwhost
 

@@ -19,6 +19,7 @@ void say_unsupported(const char *call) {
 }
 
 const Body &reference_body(const Vessel &v) {
+    if (world().free_space) return free_space_body();
     if (v.flight.body) return *v.flight.body;
     const Body *b = find_body(v.ref_body);
     return b ? *b : *find_body("Earth");
@@ -28,6 +29,11 @@ double vessel_mass(const Vessel &v) {
     double m = v.empty_mass;
     for (const auto &p : v.propellants) m += p->mass;
     return m;
+}
+
+void set_free_space(bool on) {
+    world().free_space = on;
+    for (Vessel *v : world().vessels) v->flight.body = nullptr;
 }
 
 void update_flight_state(Vessel &v) {
@@ -42,7 +48,7 @@ void update_flight_state(Vessel &v) {
     // The ground and the air turn with the body: v = r x omega in the host's axes.
     VECTOR3 surface_vel = crossp(v.pos, axes.omega);
     f.ground_velocity = v.vel - surface_vel;
-    Air air = atmosphere_at(b, f.altitude);
+    Air air = inside_body(v, b, f.altitude) ? Air{} : atmosphere_at(b, f.altitude);
     f.in_atmosphere = air.inside;
     f.density = air.param.rho;
     f.pressure = air.param.p;
