@@ -220,7 +220,7 @@ struct Vessel {
     // Every contact point with its spring, damper and friction: the first
     // three are touchdown[] (nose, left, right), any more are hull points.
     std::vector<TOUCHDOWNVTX> contact_points;
-    double friction_lng = 0, friction_lat = 0;
+    double friction_lng = 0.1, friction_lat = 0.5;  // the simulator's defaults
     double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
     bool transponder = false;
     DWORD nav_radios = 0;
