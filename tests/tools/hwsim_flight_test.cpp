@@ -62,19 +62,33 @@ std::vector<std::string> Events(const std::string &out) {
 
 const double kHoverThrust = 12000, kMainThrust = 24000, kIsp = 3100;  // the tug's
 
-TEST(HwsimFlight, TheMoonHopLiftsOffHoversAndLands) {
-    const std::string csv = trel_test::scratch_dir() + "/hop.csv";
+// Flies sample NAME with its key script ("--dt S --frames N" in args) into a
+// CSV in the scratch folder: the run's event lines, and the table.
+struct Flight {
+    std::vector<std::string> events;
+    Table t;
+};
+Flight Fly(const std::string &name, const std::string &args) {
+    const std::string csv = trel_test::scratch_dir() + "/" + name + ".csv";
     hw_test::Outcome r = hw_test::run_program(
         HWSIM,
-        "run MoonHop --keys Scenarios/MoonHop.keys --dt 0.025 --frames 3200 --csv '" + csv + "'",
+        "run " + name + " --keys Scenarios/" + name + ".keys " + args + " --csv '" + csv + "'",
         EXAMPLES);
-    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.code, 0) << r.err;
+    Flight f{Events(r.out), ReadCsv(csv)};
+    if (f.events.empty()) ADD_FAILURE() << "no flight events in:\n" << r.out;
+    return f;
+}
+
+TEST(HwsimFlight, TheMoonHopLiftsOffHoversAndLands) {
+    const Flight hop = Fly("MoonHop", "--dt 0.025 --frames 3200");
+    const std::vector<std::string> &events = hop.events;
+    const Table &t = hop.t;
     // Off the ground once, down on the gear (it may bounce), at rest at last.
-    std::vector<std::string> events = Events(r.out);
-    ASSERT_GE(events.size(), 3u) << r.out;
-    EXPECT_NE(events.front().find("Tug1 lifted off"), std::string::npos) << r.out;
-    EXPECT_NE(events[1].find("Tug1 touchdown at"), std::string::npos) << r.out;
-    EXPECT_NE(events.back().find("Tug1 landed"), std::string::npos) << r.out;
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_NE(events.front().find("Tug1 lifted off"), std::string::npos) << events.front();
+    EXPECT_NE(events[1].find("Tug1 touchdown at"), std::string::npos) << events[1];
+    EXPECT_NE(events.back().find("Tug1 landed"), std::string::npos) << events.back();
     for (const std::string &e : events) {
         size_t at = e.find("touchdown at ");
         if (at == std::string::npos) continue;
@@ -83,7 +97,6 @@ TEST(HwsimFlight, TheMoonHopLiftsOffHoversAndLands) {
         EXPECT_LT(speed, 1.5) << e;  // a gentle touchdown
     }
 
-    Table t = ReadCsv(csv);
     ASSERT_EQ(t.rows, 3201u);
     const double dt = 0.025;
     // Numpad0 held from frame 1: 0.2 a second, 0.005 more at the end of
@@ -110,17 +123,11 @@ TEST(HwsimFlight, TheMoonHopLiftsOffHoversAndLands) {
 }
 
 TEST(HwsimFlight, TheLunarOrbitBurnRaisesTheFarSide) {
-    const std::string csv = trel_test::scratch_dir() + "/orbit.csv";
-    hw_test::Outcome r = hw_test::run_program(
-        HWSIM,
-        "run LunarOrbit --keys Scenarios/LunarOrbit.keys --dt 1 --frames 4600 --csv '" + csv + "'",
-        EXAMPLES);
-    ASSERT_EQ(r.code, 0) << r.err;
-    std::vector<std::string> events = Events(r.out);
-    ASSERT_EQ(events.size(), 1u) << r.out;
-    EXPECT_NE(events[0].find("Tug1 tank 0 empty"), std::string::npos) << events[0];
+    const Flight burn = Fly("LunarOrbit", "--dt 1 --frames 4600");
+    const Table &t = burn.t;
+    ASSERT_EQ(burn.events.size(), 1u);
+    EXPECT_NE(burn.events[0].find("Tug1 tank 0 empty"), std::string::npos) << burn.events[0];
 
-    Table t = ReadCsv(csv);
     ASSERT_EQ(t.rows, 4601u);
     // Ctrl+ADD held for frames 1 to 5: 0.2 more at the end of each.
     for (size_t f : {1u, 2u, 5u, 10u})
