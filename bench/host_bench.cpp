@@ -8,12 +8,15 @@
 //   host_bench --scale [ROUNDS]   one frame per vessel at 100 to 30 000
 //                                 vessels, the counts in turn in each round
 //                                 (default 15, as the reader's), and each against 100
+//   host_bench --drift [ORBITS]   the orbit's energy drift at frames of 1/60, 1
+//                                 and 10 s (default 3 orbits)
 //   host_bench [benchmark options]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,12 +52,67 @@ void enter_root() {
     hwhost::set_root(root.string());
 }
 
-// A fresh world of n test vessels, V0 to V(n-1), with the journal off;
-// false when the test vessel module did not load.
-bool fill_world(long n) {
+// Where the vessels of a world fly: in a 100 km lunar orbit (free flight),
+// through Earth's air at 10 km with an airfoil, or on the Moon's ground on
+// their touchdown points with the hover engine at a tenth of the weight
+// (firing, so they never turn Landed and stay in contact).
+enum class Flight { orbit, air, ground };
+const char *const kFlightNames[] = {"orbit", "air", "ground"};
+
+void drag_only(VESSEL *, double aoa, double, double, void *, double *cl, double *cm, double *cd) {
+    *cl = 0.1 * aoa;
+    *cm = -0.01 * aoa;
+    *cd = 0.05;
+}
+
+// The unit vector of a body's spin axis.
+VECTOR3 pole_of(const char *body) {
+    MATRIX3 m;
+    oapiGetRotationMatrix(oapiGetGbodyByName(const_cast<char *>(body)), &m);
+    return VECTOR3{m.m12, m.m22, m.m32};
+}
+MATRIX3 facing_up(const VECTOR3 &y) {
+    VECTOR3 z = unit(crossp(VECTOR3{1, 0, 0}, y)), x = crossp(y, z);
+    return _M(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+}
+
+void place(hwhost::Vessel &v, Flight f, long i) {
+    const double moon_gm = GGRAV * 7.347673176382784e22, moon_r = 1.738e6;
+    double phase = 1e-4 * static_cast<double>(i);  // apart, so that no two share a place
+    if (f == Flight::orbit) {
+        v.ref_body = "Moon";
+        double r = moon_r + 100e3;
+        v.pos = VECTOR3{std::cos(phase), 0, std::sin(phase)} * r;
+        v.vel = VECTOR3{-std::sin(phase), 0, std::cos(phase)} * std::sqrt(moon_gm / r);
+    } else if (f == Flight::air) {
+        v.ref_body = "Earth";
+        VECTOR3 up = unit(pole_of("Earth") + VECTOR3{phase, 0, 0});
+        v.pos = up * (6.37101e6 + 10e3);
+        v.rot = facing_up(up);
+        v.vel = mul(v.rot, VECTOR3{0, 0, 200});
+        v.iface->CreateAirfoil3(LIFT_VERTICAL, _V(0, 0, -1), drag_only, nullptr, 2, 10, 4);
+    } else {
+        v.ref_body = "Moon";
+        VECTOR3 up = unit(pole_of("Moon") + VECTOR3{phase, 0, 0});
+        v.iface->SetEmptyMass(1000);
+        v.iface->SetTouchdownPoints(_V(0, -2, 4), _V(-2, -2, -2), _V(2, -2, -2));
+        v.pos = up * (moon_r + 1.99);
+        v.rot = facing_up(up);
+        PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1e9);
+        THRUSTER_HANDLE th = v.iface->CreateThruster(_V(0, 0, 0), _V(0, 1, 0), 1e4, p, 1e12);
+        v.iface->SetThrusterLevel(th, 0.1 * 1000 * 1.62 / 1e4);
+    }
+    v.flight.body = nullptr;
+}
+
+// A fresh world of n test vessels, V0 to V(n-1), flying as f says, with the
+// journal off; false when the test vessel module did not load.
+bool fill_world(long n, Flight f = Flight::orbit) {
     hwhost::reset();
     hwhost::set_journal_enabled(false);
-    for (long i = 0; i < n; ++i) hwhost::create_vessel("V" + std::to_string(i), "TestVessel");
+    for (long i = 0; i < n; ++i)
+        if (hwhost::Vessel *v = hwhost::create_vessel("V" + std::to_string(i), "TestVessel"))
+            place(*v, f, i);
     return static_cast<long>(hwhost::vessels().size()) == n;
 }
 
@@ -68,7 +126,9 @@ void per_vessel(benchmark::State &state, const char *name, long n) {
 void BM_HostFrame(benchmark::State &state) {
     enter_root();
     const long n = state.range(0);
-    if (!fill_world(n)) {
+    const Flight flight = static_cast<Flight>(state.range(1));
+    state.SetLabel(kFlightNames[state.range(1)]);
+    if (!fill_world(n, flight)) {
         state.SkipWithError("the test vessel module did not load");
         return;
     }
@@ -134,11 +194,11 @@ BENCHMARK(BM_HostLookup)
     ->Arg(30000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostFrame)
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Arg(30000)
+    ->ArgNames({"vessels", "flight"})
+    ->ArgsProduct({{1, 100, 3000, 10000}, {0}})
+    ->Args({100, 1})  // in air with an airfoil
+    ->Args({100, 2})  // in ground contact
+    ->Args({30000, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // The host's mesh update at the end of a frame, for one vessel with n
@@ -256,11 +316,37 @@ int scale(int rounds) {
     return 0;
 }
 
+// The orbit's energy drift: one vessel in the 100 km lunar orbit flown for
+// `orbits` periods in frames of 1/60, 1 and 10 s; the change of its specific
+// orbital energy per orbit, and of the semi-major axis it means.
+int drift(int orbits) {
+    enter_root();
+    const double gm = GGRAV * 7.347673176382784e22;
+    const double period = 2 * 3.14159265358979323846 * std::sqrt(std::pow(1.838e6, 3) / gm);
+    std::printf("energy drift in a 100 km lunar orbit over %d orbits\n", orbits);
+    std::printf("%10s %22s %18s\n", "frame (s)", "energy/orbit (J/kg)", "a/orbit (m)");
+    for (double dt : {1.0 / 60, 1.0, 10.0}) {
+        if (!fill_world(1)) return 1;
+        hwhost::Vessel &v = *hwhost::vessels()[0];
+        auto energy = [&] { return 0.5 * dotp(v.vel, v.vel) - gm / length(v.pos); };
+        const double e0 = energy();
+        const long frames = std::lround(orbits * period / dt);
+        for (long f = 0; f < frames; ++f) hwhost::step(dt);
+        const double de = (energy() - e0) / orbits;
+        // a = -gm / (2 e): da = gm / (2 e^2) de
+        std::printf("%10.4f %22.3e %18.3e\n", dt, de, gm / (2 * e0 * e0) * de);
+    }
+    hwhost::reset();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--scale") == 0)
         return scale(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 15);
+    if (argc >= 2 && std::strcmp(argv[1], "--drift") == 0)
+        return drift(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 3);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -106,42 +106,40 @@ bool read_vrot(Vessel *v, const char *, const char *rest) {
     return true;
 }
 
-// All or nothing: a line with one entry the vessel cannot take is kept as it
-// came and changes no level, so that a save does not write it beside levels
-// it already set.
-bool read_levels(Vessel *v, const char *, const char *rest) {
-    std::vector<std::pair<int, double>> levels;
+// A list of "index:level" entries for `count` parts. All or nothing: a line
+// with one entry the vessel cannot take is kept as it came and changes no
+// level, so that a save does not write it beside levels it already set.
+bool read_index_levels(const char *rest, size_t count,
+                       std::vector<std::pair<int, double>> &levels) {
     int idx, used;
     double level;
     for (const char *p = rest; std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2; p += used) {
-        if (idx < 0 || static_cast<size_t>(idx) >= v->propellants.size() || !std::isfinite(level))
-            return false;
+        if (idx < 0 || static_cast<size_t>(idx) >= count || !std::isfinite(level)) return false;
         levels.emplace_back(idx, level);
     }
+    return !levels.empty();
+}
+
+bool read_levels(Vessel *v, const char *, const char *rest) {
+    std::vector<std::pair<int, double>> levels;
+    if (!read_index_levels(rest, v->propellants.size(), levels)) return false;
     for (const auto &l : levels) {
         Propellant &pr = *v->propellants[l.first];
         pr.mass = pr.maxmass * (l.second < 0 ? 0 : l.second > 1 ? 1 : l.second);
         v->flight.tanks_listed.resize(v->propellants.size(), false);
         v->flight.tanks_listed[static_cast<size_t>(l.first)] = true;
     }
-    return !levels.empty();
+    return true;
 }
 
-// THLEVEL: all or nothing, as PRPLEVEL.
 bool read_thrust_levels(Vessel *v, const char *, const char *rest) {
     std::vector<std::pair<int, double>> levels;
-    int idx, used;
-    double level;
-    for (const char *p = rest; std::sscanf(p, " %d:%lf%n", &idx, &level, &used) == 2; p += used) {
-        if (idx < 0 || static_cast<size_t>(idx) >= v->thrusters.size() || !std::isfinite(level))
-            return false;
-        levels.emplace_back(idx, level);
-    }
+    if (!read_index_levels(rest, v->thrusters.size(), levels)) return false;
     for (const auto &l : levels) {
         Thruster &t = *v->thrusters[l.first];
         t.level = t.actual = l.second < 0 ? 0 : l.second > 1 ? 1 : l.second;
     }
-    return !levels.empty();
+    return true;
 }
 
 bool read_int(const char *rest, int lo, int hi, int &out) {

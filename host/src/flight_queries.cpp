@@ -61,28 +61,28 @@ OAPIFUNC double oapiGetPlanetPeriod(OBJHANDLE hPlanet) {
 OAPIFUNC double oapiGetPlanetObliquity(OBJHANDLE hPlanet) {
     HW_NOTE(nullptr, "oapiGetPlanetObliquity", "%s", object_name(hPlanet));
     const Body *b = body_from(hPlanet);
-    return b ? body_axes(*b, world().mjd).obliquity : 0.0;
+    return b ? axes_now(*b).obliquity : 0.0;
 }
 OAPIFUNC double oapiGetPlanetTheta(OBJHANDLE hPlanet) {
     HW_NOTE(nullptr, "oapiGetPlanetTheta", "%s", object_name(hPlanet));
     const Body *b = body_from(hPlanet);
-    return b ? body_axes(*b, world().mjd).theta : 0.0;
+    return b ? axes_now(*b).theta : 0.0;
 }
 OAPIFUNC void oapiGetPlanetObliquityMatrix(OBJHANDLE hPlanet, MATRIX3 *mat) {
     HW_NOTE(nullptr, "oapiGetPlanetObliquityMatrix", "%s", object_name(hPlanet));
     const Body *b = body_from(hPlanet);
-    if (mat) *mat = b ? body_axes(*b, world().mjd).ecliptic : identity();
+    if (mat) *mat = b ? axes_now(*b).ecliptic : identity();
 }
 OAPIFUNC double oapiGetPlanetCurrentRotation(OBJHANDLE hPlanet) {
     HW_NOTE(nullptr, "oapiGetPlanetCurrentRotation", "%s", object_name(hPlanet));
     const Body *b = body_from(hPlanet);
-    return b ? body_axes(*b, world().mjd).rotation : 0.0;
+    return b ? axes_now(*b).rotation : 0.0;
 }
 OAPIFUNC void oapiGetRotationMatrix(OBJHANDLE hObj, MATRIX3 *mat) {
     HW_NOTE(nullptr, "oapiGetRotationMatrix", "%s", object_name(hObj));
     if (!mat) return;
     if (const Body *b = body_from(hObj))
-        *mat = body_axes(*b, world().mjd).rot;
+        *mat = axes_now(*b).rot;
     else if (Vessel *v = vessel_from(hObj))
         *mat = v->rot;
     else

@@ -133,10 +133,12 @@ void step(double dt) {
             v->clbkPreStep(w.simt, dt, w.mjd);
         }
     }
-    for (Vessel *v : w.stepping) fly(*v, dt);
-    place_children();
+    // The motion ends at the frame's end date: the bodies turn to it, landed
+    // vessels ride to it.
     w.simt += dt;
     w.mjd += dt / 86400.0;
+    for (Vessel *v : w.stepping) fly(*v, dt);
+    place_children();
     ++w.frames;
     for (size_t i = 0; i < steps.size(); ++i) {
         if (VESSEL2 *v = steps[i]) {

@@ -3,7 +3,9 @@
 // so a malformed file reports its first fault, with file and line, and leaves
 // the world as it was.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -300,6 +302,43 @@ void join_parent(Vessel *v, const VesselsByName &by_name) {
         v->kept_after.erase(v->kept_after.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+// A state line whose numbers are not all finite ("nan", "inf", 1e999) is
+// refused: the vessel keeps it as it came (so a save loses nothing) and the
+// state it would have set stays as it was. Warned with file and line; strict
+// refuses the scenario.
+bool check_state_numbers(const Reader &r, const Parsed &p, bool strict) {
+    static const char *const kItems[] = {"RPOS", "RVEL",    "AROT", "VROT",     "ELEMENTS",
+                                         "POS",  "HEADING", "ALT",  "PRPLEVEL", "THLEVEL"};
+    for (const Ship &s : p.ships)
+        for (size_t i = 0; i < s.block.size(); ++i) {
+            std::string m = meaning(s.block[i]);
+            std::string word = upper(m.substr(0, m.find_first_of(" \t")));
+            if (std::find_if(std::begin(kItems), std::end(kItems),
+                             [&](const char *it) { return word == it; }) == std::end(kItems))
+                continue;
+            bool finite = true;
+            for (const char *c = m.c_str() + word.size(); *c;) {
+                char *end;
+                double x = std::strtod(c, &end);
+                if (end == c) {
+                    ++c;  // a separator (":" of the level lists, blanks)
+                    continue;
+                }
+                finite = finite && std::isfinite(x);
+                c = end;
+            }
+            if (finite) continue;
+            const int line = s.line + 1 + static_cast<int>(i);
+            std::string msg = "vessel \"" + s.name + "\": " + word +
+                              " line with a number that is not finite, refused";
+            if (strict) return r.fail(line, msg);
+            std::string text = r.file + ":" + std::to_string(line) + ": warning: " + msg;
+            write_log(text);
+            std::fprintf(stderr, "%s\n", text.c_str());
+        }
+    return true;
+}
+
 // Ships of a class without configuration run as passive vessels, with one
 // warning per class naming its ships; strict refuses the scenario as the
 // simulator does. A ship whose module is missing would vanish from the world
@@ -381,7 +420,8 @@ bool load_scenario(const std::string &path, ScenarioError *err, bool strict) {
     }
     Parsed p;
     Reader r{path, lines, err};
-    if (!parse(r, p) || !check_classes(r, p, strict)) return false;
+    if (!parse(r, p) || !check_classes(r, p, strict) || !check_state_numbers(r, p, strict))
+        return false;
 
     World &w = world();
     w.kept_sections = p.sections;

@@ -18,7 +18,7 @@ MATRIX3 horizon_of(const Vessel &v) {
     double sl = std::sin(v.flight.lng), cl = std::cos(v.flight.lng);
     double sp = std::sin(v.flight.lat), cp = std::cos(v.flight.lat);
     VECTOR3 e{-sl, 0, cl}, u{cp * cl, sp, cp * sl}, n{-sp * cl, cp, -sp * sl};
-    MATRIX3 rp = body_axes(reference_body(v), world().mjd).rot;  // planet-fixed -> global
+    MATRIX3 rp = axes_now(reference_body(v)).rot;  // planet-fixed -> global
     // Rows: the horizon axes in global components.
     VECTOR3 ge = mul(rp, e), gu = mul(rp, u), gn = mul(rp, n);
     MATRIX3 g2h = _M(ge.x, ge.y, ge.z, gu.x, gu.y, gu.z, gn.x, gn.y, gn.z);
@@ -327,7 +327,7 @@ bool in_frame(const Vessel &v, REFFRAME frame, const VECTOR3 &global, VECTOR3 &o
             out = tmul(v.rot, global);
             return true;
         case FRAME_REFLOCAL:
-            out = tmul(body_axes(reference_body(v), world().mjd).rot, global);
+            out = tmul(axes_now(reference_body(v)).rot, global);
             return true;
         case FRAME_HORIZON:
             out = mul(horizon_of(v), tmul(v.rot, global));

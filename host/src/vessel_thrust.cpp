@@ -587,49 +587,50 @@ int VESSEL::ToggleAttitudeMode() const {
 }
 
 namespace {
-// The rotation groups by axis (positive, negative) and the translation groups.
-const THGROUP_TYPE kRotGroups[3][2] = {{THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN},
-                                       {THGROUP_ATT_YAWLEFT, THGROUP_ATT_YAWRIGHT},
-                                       {THGROUP_ATT_BANKRIGHT, THGROUP_ATT_BANKLEFT}};
+// The translation groups by axis (positive, negative); the rotation groups
+// are flight/thrust.h's.
 const THGROUP_TYPE kLinGroups[3][2] = {{THGROUP_ATT_RIGHT, THGROUP_ATT_LEFT},
                                        {THGROUP_ATT_UP, THGROUP_ATT_DOWN},
                                        {THGROUP_ATT_FORWARD, THGROUP_ATT_BACK}};
+typedef const THGROUP_TYPE (&AxisGroups)[3][2];
 
 double axis_level(const Vessel *v, const THGROUP_TYPE (&g)[2]) {
     ThrusterGroup *p = group_of(v, g[0]), *n = group_of(v, g[1]);
     return (p ? group_level(*p) : 0.0) - (n ? group_level(*n) : 0.0);
 }
+VECTOR3 axis_levels(const Vessel *v, AxisGroups g) {
+    return VECTOR3{axis_level(v, g[0]), axis_level(v, g[1]), axis_level(v, g[2])};
+}
 void set_axis(const VESSEL *iface, const THGROUP_TYPE (&g)[2], double th) {
     iface->SetThrusterGroupLevel(g[0], th > 0 ? th : 0.0);
     iface->SetThrusterGroupLevel(g[1], th < 0 ? -th : 0.0);
+}
+void set_axes(const VESSEL *iface, AxisGroups g, const VECTOR3 &th) {
+    set_axis(iface, g[0], th.x);
+    set_axis(iface, g[1], th.y);
+    set_axis(iface, g[2], th.z);
 }
 }  // namespace
 
 void VESSEL::GetAttitudeRotLevel(VECTOR3 &th) const {
     HW_NOTE(rec(hw_handle_), "GetAttitudeRotLevel");
-    const Vessel *v = rec(hw_handle_);
-    th = {axis_level(v, kRotGroups[0]), axis_level(v, kRotGroups[1]), axis_level(v, kRotGroups[2])};
+    th = axis_levels(rec(hw_handle_), kRotationGroups);
 }
 void VESSEL::SetAttitudeRotLevel(const VECTOR3 &th) const {
     HW_NOTE(rec(hw_handle_), "SetAttitudeRotLevel", "%s", vec_text(th).c_str());
-    set_axis(this, kRotGroups[0], th.x);
-    set_axis(this, kRotGroups[1], th.y);
-    set_axis(this, kRotGroups[2], th.z);
+    set_axes(this, kRotationGroups, th);
 }
 void VESSEL::SetAttitudeRotLevel(int axis, double th) const {
     HW_NOTE(rec(hw_handle_), "SetAttitudeRotLevel", "%d, %g", axis, th);
-    if (axis >= 0 && axis < 3) set_axis(this, kRotGroups[axis], th);
+    if (axis >= 0 && axis < 3) set_axis(this, kRotationGroups[axis], th);
 }
 void VESSEL::GetAttitudeLinLevel(VECTOR3 &th) const {
     HW_NOTE(rec(hw_handle_), "GetAttitudeLinLevel");
-    const Vessel *v = rec(hw_handle_);
-    th = {axis_level(v, kLinGroups[0]), axis_level(v, kLinGroups[1]), axis_level(v, kLinGroups[2])};
+    th = axis_levels(rec(hw_handle_), kLinGroups);
 }
 void VESSEL::SetAttitudeLinLevel(const VECTOR3 &th) const {
     HW_NOTE(rec(hw_handle_), "SetAttitudeLinLevel", "%s", vec_text(th).c_str());
-    set_axis(this, kLinGroups[0], th.x);
-    set_axis(this, kLinGroups[1], th.y);
-    set_axis(this, kLinGroups[2], th.z);
+    set_axes(this, kLinGroups, th);
 }
 void VESSEL::SetAttitudeLinLevel(int axis, double th) const {
     HW_NOTE(rec(hw_handle_), "SetAttitudeLinLevel", "%d, %g", axis, th);

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "flight/bodies.h"
 #include "hwhost/control.h"
 #include "platform/read_file.h"
 
@@ -104,6 +105,16 @@ struct World {
     FatalHandler fatal = nullptr;
     std::vector<Vessel *> placing;  // the vessels still to place below an attachment tree's root
     bool free_space = false;        // see set_free_space
+    // The bodies' axes at the date they were last worked out for (a few
+    // bodies at a time: the frame asks for each at most once per date).
+    struct Axes {
+        const Body *body = nullptr;
+        double mjd = 0;
+        BodyAxes axes;
+    };
+    static constexpr size_t kAxesKept = 8;
+    Axes axes[kAxesKept];
+    size_t next_axes = 0;
     std::vector<std::string> unsupported_said;  // flight calls the host cannot honour, logged once
 };
 

@@ -90,6 +90,23 @@ void falling_over_earth_pole(Vessel &v, double speed) {
     v.rot = facing_up(up);
 }
 
+// In free space, 1000 kg with moments (4, 5, 6) and a 1 kg tank: pitch-up and
+// pitch-down pairs of 100 N at 2 m from the centre.
+void pitch_pairs(Vessel &v) {
+    set_free_space(true);
+    v.iface->SetEmptyMass(1000);
+    v.iface->SetPMI(_V(4, 5, 6));
+    PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1, 1);
+    THRUSTER_HANDLE pair[2][2];
+    for (int down = 0; down < 2; ++down) {
+        double s = down ? -1 : 1;
+        pair[down][0] = v.iface->CreateThruster(_V(0, 0, 2), _V(0, s, 0), 100, p, 1e12);
+        pair[down][1] = v.iface->CreateThruster(_V(0, 0, -2), _V(0, -s, 0), 100, p, 1e12);
+        v.iface->CreateThrusterGroup(pair[down], 2,
+                                     down ? THGROUP_ATT_PITCHDOWN : THGROUP_ATT_PITCHUP);
+    }
+}
+
 void constant_drag(VESSEL *, double, double, double, void *, double *cl, double *cm, double *cd) {
     *cl = 0;
     *cm = 0;
@@ -103,6 +120,19 @@ TEST_F(FlightCheck, ClosedForms) {
     const double t_orbit = 2 * kPi * std::sqrt(r_orbit * r_orbit * r_orbit / kMoonGm);
     const double orbit_dt = t_orbit / std::round(t_orbit);  // about 1 s, a whole orbit in frames
     VECTOR3 orbit_start{0, 0, 0};
+    // 1000 kg of fuel on 1000 kg at Isp 3000 m/s and 10 kN, at full level.
+    auto burner = [](Vessel &v) {
+        set_free_space(true);
+        v.iface->SetEmptyMass(1000);
+        PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1000);
+        THRUSTER_HANDLE th = v.iface->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1e4, p, 3000);
+        v.iface->SetThrusterLevel(th, 1);
+    };
+    // A 100 km circular lunar orbit over the pole.
+    auto circular = [&](Vessel &v) {
+        over_moon_pole(v, 100e3);
+        v.vel = unit(crossp(pole_of("Moon"), _V(1, 0, 0))) * v_orbit;
+    };
     const double rho = earth_density_1km();
     const double g_earth = kEarthGm / std::pow(kEarthRadius + 1000, 2);
     // Legacy model: 1000 kg, cw_y 1.2 on 10 m^2; airfoil model: C_D 0.8 on 10 m^2.
@@ -112,45 +142,22 @@ TEST_F(FlightCheck, ClosedForms) {
     const double spin_z = 0.5, wobble = 0.01, jx = 3, jz = 5;
 
     Case cases[] = {
-        // Tsiolkovsky: 1000 kg of fuel on 1000 kg at Isp 3000 m/s and 10 kN.
-        {"burn speed", 0.1, 400,
-         [](Vessel &v) {
-             set_free_space(true);
-             v.iface->SetEmptyMass(1000);
-             PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1000);
-             THRUSTER_HANDLE th = v.iface->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1e4, p, 3000);
-             v.iface->SetThrusterLevel(th, 1);
-         },
-         [](Vessel &v) { return v.vel.z; }, 3000 * std::log(2.0), 1.5,
-         [](Vessel &v) { return v.propellants[0]->mass == 0; }},
-        {"burn time", 0.1, 400,
-         [](Vessel &v) {
-             set_free_space(true);
-             v.iface->SetEmptyMass(1000);
-             PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1000);
-             THRUSTER_HANDLE th = v.iface->CreateThruster(_V(0, 0, 0), _V(0, 0, 1), 1e4, p, 3000);
-             v.iface->SetThrusterLevel(th, 1);
-         },
-         [](Vessel &) { return oapiGetSimTime(); }, 1000 * 3000 / 1e4, 0.1 + 1e-9,
-         [](Vessel &v) { return v.propellants[0]->mass == 0; }},
+        // Tsiolkovsky: the speed and the time the burn takes.
+        {"burn speed", 0.1, 400, burner, [](Vessel &v) { return v.vel.z; }, 3000 * std::log(2.0),
+         1.5, [](Vessel &v) { return v.propellants[0]->mass == 0; }},
+        {"burn time", 0.1, 400, burner, [](Vessel &) { return oapiGetSimTime(); },
+         1000 * 3000 / 1e4, 0.1 + 1e-9, [](Vessel &v) { return v.propellants[0]->mass == 0; }},
         // Free fall from 1 km on the Moon for 10 s: h0 - g t^2 / 2.
         {"free fall", 1.0 / 60, 10, [](Vessel &v) { over_moon_pole(v, 1000); },
          [](Vessel &v) { return altitude_over(v, kMoonRadius); }, 1000 - 0.5 * g_fall * 100, 0.02},
         // A 100 km circular lunar orbit: the radius holds over a whole period,
         // and the vessel is back where it started.
-        {"orbit radius", orbit_dt, t_orbit,
-         [&](Vessel &v) {
-             over_moon_pole(v, 100e3);
-             VECTOR3 across = unit(crossp(pole_of("Moon"), _V(1, 0, 0)));
-             v.vel = across * v_orbit;
-         },
-         [](Vessel &v) { return length(v.pos); }, r_orbit, 0.01},
+        {"orbit radius", orbit_dt, t_orbit, circular, [](Vessel &v) { return length(v.pos); },
+         r_orbit, 0.01},
         {"orbit period", orbit_dt, t_orbit,
          [&](Vessel &v) {
-             over_moon_pole(v, 100e3);
+             circular(v);
              orbit_start = v.pos;  // the pole itself moves on (the Moon's axis precesses)
-             VECTOR3 across = unit(crossp(pole_of("Moon"), _V(1, 0, 0)));
-             v.vel = across * v_orbit;
          },
          [&](Vessel &v) { return dist(v.pos, orbit_start); }, 0, 0.1},
         // Hover at the level that carries the weight: it stays put.
@@ -182,17 +189,19 @@ TEST_F(FlightCheck, ClosedForms) {
         // A pitch-up pair for 1 s: omega_x = 2 s F t / (m J_x).
         {"pitch pair", 1.0 / 60, 1,
          [](Vessel &v) {
-             set_free_space(true);
-             v.iface->SetEmptyMass(1000);
-             v.iface->SetPMI(_V(4, 5, 6));
-             PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1, 1);
-             THRUSTER_HANDLE th[2] = {
-                 v.iface->CreateThruster(_V(0, 0, 2), _V(0, 1, 0), 100, p, 1e12),
-                 v.iface->CreateThruster(_V(0, 0, -2), _V(0, -1, 0), 100, p, 1e12)};
-             v.iface->CreateThrusterGroup(th, 2, THGROUP_ATT_PITCHUP);
+             pitch_pairs(v);
              v.iface->SetThrusterGroupLevel(THGROUP_ATT_PITCHUP, 1);
          },
          [](Vessel &v) { return v.vrot.x; }, k_pair / (1001 * 4), 1e-9},  // hull and 1 kg tank
+        // Kill rotation fires the pitch pairs against the spin until it stops.
+        {"kill rotation", 1.0 / 60, 10,
+         [](Vessel &v) {
+             pitch_pairs(v);
+             v.vrot = _V(0.2, 0, 0);
+             v.iface->ActivateNavmode(NAVMODE_KILLROT);
+         },
+         [](Vessel &v) { return v.iface->GetNavmodeState(NAVMODE_KILLROT) ? 1.0 : length(v.vrot); },
+         0, 1e-5},
         // Torque-free with J_x = J_y: (w_x, w_y) turns at (J_z - J_x) / J_x w_z,
         // from +x toward -y for a positive rate (the frame is left-handed).
         {"free spin", 1.0 / 60, 10,

@@ -200,6 +200,19 @@ struct Vessel {
     VECTOR3 vrot{0, 0, 0};                   // rad/s about the vessel's axes
     std::vector<DragElement> drag_elements;  // in the order they were made
     std::vector<Airfoil> airfoils;
+    // What the frame's flight reads and writes besides, kept together with
+    // the motion: a frame over tens of thousands of vessels then reads few
+    // places of each record.
+    int status = 0;  // 0 free flight, 1 landed
+    double size = 1, empty_mass = 0;
+    VECTOR3 pmi{0, 0, 0}, cross_sections{0, 0, 0}, rot_drag{0, 0, 0};
+    VECTOR3 touchdown[3] = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
+    // Every contact point with its spring, damper and friction: the first
+    // three are touchdown[] (nose, left, right), any more are hull points.
+    std::vector<TOUCHDOWNVTX> contact_points;
+    std::vector<std::unique_ptr<Propellant>> propellants;  // parts: owned, handles point here
+    std::vector<std::unique_ptr<Thruster>> thrusters;
+    FlightState flight;
 
     // How many vessels hang on its own points, and while there are any its
     // place in the world's list of holders.
@@ -210,16 +223,9 @@ struct Vessel {
     ModuleLib *module = nullptr;  // null: a class without module (host default vessel)
     bool own_iface = false;       // iface was made by the host
     int flightmodel = 1;
-    int status = 0;  // 0 free flight, 1 landed
     std::string ref_body = "Earth";
 
     // Physical properties
-    double size = 1, empty_mass = 0;
-    VECTOR3 pmi{0, 0, 0}, cross_sections{0, 0, 0}, rot_drag{0, 0, 0};
-    VECTOR3 touchdown[3] = {{0, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
-    // Every contact point with its spring, damper and friction: the first
-    // three are touchdown[] (nose, left, right), any more are hull points.
-    std::vector<TOUCHDOWNVTX> contact_points;
     double friction_lng = 0.1, friction_lat = 0.5;  // the simulator's defaults
     double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
     bool transponder = false;
@@ -231,9 +237,7 @@ struct Vessel {
     double bank_moment_scale = 0, pitch_moment_scale = 0;  // the bank scale is the yaw's
     Camera camera;
 
-    // Parts (owned; handles point at these records)
-    std::vector<std::unique_ptr<Propellant>> propellants;
-    std::vector<std::unique_ptr<Thruster>> thrusters;
+    // More parts (owned; handles point at these records)
     std::vector<std::unique_ptr<ThrusterGroup>> groups;
     std::vector<std::unique_ptr<Exhaust>> exhausts;
     std::vector<MeshSlot> meshes;
@@ -242,7 +246,6 @@ struct Vessel {
     std::vector<BEACONLIGHTSPEC *> beacons;
     std::vector<std::unique_ptr<Animation>> animations;  // index = animation id
     std::vector<ControlSurface> control_surfaces;
-    FlightState flight;
 
     // Counters for ids of new parts
     int next_part_id = 0;

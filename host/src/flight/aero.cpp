@@ -189,6 +189,20 @@ void move_control_surfaces(Vessel &v, double dt) {
         double step = dt / delay;
         level = level < target ? std::min(target, level + step) : std::max(target, level - step);
     }
+    // A surface tied to an animation shows its level: state 0.5 is neutral,
+    // 0 and 1 the full deflections.
+    for (const ControlSurface &c : v.control_surfaces) {
+        if (c.anim == static_cast<UINT>(-1) || c.type < 0 || c.type >= kSurfaceTypes) continue;
+        if (c.anim >= v.animations.size() || !v.animations[c.anim]) continue;
+        Animation &a = *v.animations[c.anim];
+        double state = 0.5 * (f.surface_level[c.type] + 1);
+        if (a.deleted || a.state == state) continue;
+        a.state = state;
+        if (!v.animation_set) {
+            v.animation_set = true;
+            world().animated.push_back(&v);
+        }
+    }
 }
 
 }  // namespace hwhost

@@ -26,16 +26,16 @@ const Body kBodies[] = {
 };
 const int kBodyCount = sizeof kBodies / sizeof kBodies[0];
 
-MATRIX3 rot_y(double a) {
+}  // namespace
+
+MATRIX3 rotation_y(double a) {
     double c = std::cos(a), s = std::sin(a);
     return _M(c, 0, -s, 0, 1, 0, s, 0, c);
 }
-MATRIX3 rot_x(double a) {
+MATRIX3 rotation_x(double a) {
     double c = std::cos(a), s = std::sin(a);
     return _M(1, 0, 0, 0, c, -s, 0, s, c);
 }
-
-}  // namespace
 
 const Body &free_space_body() {
     static const Body none{"", 0, 0, kNoSpin, 0, 0, 0, 0, 0, 0, AtmosphereModel::none, 0};
@@ -68,13 +68,14 @@ const Body *body_at(int i) {
 BodyAxes body_axes(const Body &b, double mjd) {
     BodyAxes out;
     double l_rel = b.lan + (b.prec_period != 0 ? 2 * kPi * (mjd - kJ2000) / b.prec_period : 0.0);
-    MATRIX3 r_ref =
-        b.prec_obliquity != 0 ? mul(rot_y(b.prec_lan), rot_x(b.prec_obliquity)) : identity();
-    MATRIX3 a = mul(mul(r_ref, rot_y(l_rel)), rot_x(b.obliquity));
+    MATRIX3 r_ref = b.prec_obliquity != 0
+                        ? mul(rotation_y(b.prec_lan), rotation_x(b.prec_obliquity))
+                        : identity();
+    MATRIX3 a = mul(mul(r_ref, rotation_y(l_rel)), rotation_x(b.obliquity));
     VECTOR3 s{a.m12, a.m22, a.m32};
     double eps = std::acos(std::fmax(-1.0, std::fmin(1.0, s.y)));
     double lan = std::atan2(-s.x, s.z);
-    out.ecliptic = mul(rot_y(lan), rot_x(eps));
+    out.ecliptic = mul(rotation_y(lan), rotation_x(eps));
     double cl = std::cos(lan), sl = std::sin(lan);
     double off = std::atan2(-(cl * a.m13 + sl * a.m33), cl * a.m11 + sl * a.m31);
     double spin = b.sid_period < kNoSpin ? 2 * kPi * 86400.0 * (mjd - kJ2000) / b.sid_period : 0;
@@ -82,7 +83,7 @@ BodyAxes body_axes(const Body &b, double mjd) {
     double r = std::fmod(phi + off, 2 * kPi);
     if (r < 0) r += 2 * kPi;
     out.rotation = r;
-    out.rot = mul(out.ecliptic, rot_y(r));
+    out.rot = mul(out.ecliptic, rotation_y(r));
     out.pole = s;
     out.omega = s * (b.sid_period < kNoSpin ? 2 * kPi / b.sid_period : 0.0);
     out.obliquity = eps;

@@ -37,6 +37,12 @@ OBJHANDLE body_handle(const Body *b);
 int body_count();
 const Body *body_at(int i);
 
+// The rotations the simulator's orientation formulas are written in:
+// about +y, Y(a) = [[c 0 -s] [0 1 0] [s 0 c]], and about +x,
+// X(a) = [[1 0 0] [0 c -s] [0 s c]] (rows).
+MATRIX3 rotation_y(double a);
+MATRIX3 rotation_x(double a);
+
 // A body's orientation at a modified Julian date.
 struct BodyAxes {
     MATRIX3 rot;              // planet-fixed -> global

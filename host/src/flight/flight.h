@@ -10,6 +10,9 @@ namespace hwhost {
 // Logs once per run that the host cannot honour the call yet.
 void say_unsupported(const char *call);
 
+// A body's axes at the world's date, worked out once per date.
+const BodyAxes &axes_now(const Body &b);
+
 // The vessel's reference body (Earth when its STATUS line named none the host knows).
 const Body &reference_body(const Vessel &v);
 
@@ -25,6 +28,8 @@ double vessel_mass(const Vessel &v);
 // Moves every free vessel over dt and keeps landed ones on their turning
 // ground; the forces are gathered once at the start (integrator.cpp).
 void fly(Vessel &v, double dt);
+// The autopilots' thruster commands for this frame (autopilot.cpp).
+void apply_autopilots(Vessel &v, double dt, double mass, const VECTOR3 &moments);
 // Works out what the module's flight queries read (altitude, airspeed,
 // atmosphere ...) from the vessel's present state (flight_state.cpp).
 void update_flight_state(Vessel &v);

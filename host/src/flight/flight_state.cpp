@@ -31,6 +31,17 @@ double vessel_mass(const Vessel &v) {
     return m;
 }
 
+const BodyAxes &axes_now(const Body &b) {
+    World &w = world();
+    for (World::Axes &a : w.axes)
+        if (a.body == &b && a.mjd == w.mjd) return a.axes;
+    World::Axes &slot = w.axes[w.next_axes++ % World::kAxesKept];
+    slot.body = &b;
+    slot.mjd = w.mjd;
+    slot.axes = body_axes(b, w.mjd);
+    return slot.axes;
+}
+
 void set_free_space(bool on) {
     world().free_space = on;
     for (Vessel *v : world().vessels) v->flight.body = nullptr;
@@ -39,7 +50,7 @@ void set_free_space(bool on) {
 void update_flight_state(Vessel &v) {
     FlightState &f = v.flight;
     const Body &b = reference_body(v);
-    BodyAxes axes = body_axes(b, world().mjd);
+    BodyAxes axes = axes_now(b);
     f.radius = length(v.pos);
     f.altitude = f.radius - b.radius;
     VECTOR3 p = tmul(axes.rot, v.pos);  // planet-fixed

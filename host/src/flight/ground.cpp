@@ -156,14 +156,6 @@ namespace hwhost {
 
 namespace {
 
-MATRIX3 rot_y(double a) {
-    double c = std::cos(a), s = std::sin(a);
-    return _M(c, 0, -s, 0, 1, 0, s, 0, c);
-}
-MATRIX3 rot_x(double a) {
-    double c = std::cos(a), s = std::sin(a);
-    return _M(1, 0, 0, 0, c, -s, 0, s, c);
-}
 MATRIX3 columns(const VECTOR3 &x, const VECTOR3 &y, const VECTOR3 &z) {
     return _M(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
 }
@@ -198,7 +190,7 @@ MATRIX3 level_on_gear(const Vessel &v, double lng, double lat, double heading, d
     double tilt = std::acos(std::max(-1.0, std::min(1.0, nml.y)));
     if (tilt > 1e-8) {
         double psi = std::atan2(nml.x, -nml.z);
-        m = mul(mul(mul(m, rot_y(psi)), rot_x(tilt)), rot_y(-psi));
+        m = mul(mul(mul(m, rotation_y(psi)), rotation_x(tilt)), rotation_y(-psi));
     }
     return m;
 }

@@ -200,6 +200,7 @@ void fly(Vessel &v, double dt) {
     VECTOR3 force = f.added_force, torque = f.added_torque;
     f.added_force = f.added_torque = VECTOR3{0, 0, 0};
     move_control_surfaces(v, dt);
+    apply_autopilots(v, dt, mass, moments(v));
     gather_thrust(v, f.pressure, dt, force, torque);
     bool firing = length(f.thrust) > 0;
     if (v.status == 1) {
@@ -219,8 +220,8 @@ void fly(Vessel &v, double dt) {
     f.force = force;
     f.torque = torque;
     f.weight = tmul(v.rot, gravity(b, v.pos)) * mass;
-    Frame fr{&v,   &b, body_axes(b, world().mjd).omega, force, torque, moments(v),
-             mass, dt, near_ground(v, b, v.pos),        false};
+    Frame fr{&v,   &b, axes_now(b).omega,        force, torque, moments(v),
+             mass, dt, near_ground(v, b, v.pos), false};
     Motion m{v.pos, v.vel, v.rot, v.vrot};
     const Motion start = m;
     const VECTOR3 w0 = v.vrot;
@@ -252,7 +253,7 @@ void fly(Vessel &v, double dt) {
     update_flight_state(v);
     if (fr.touched) {
         // The landing test runs on the position fixed to the turning ground.
-        VECTOR3 fixed = tmul(body_axes(b, world().mjd).rot, v.pos);
+        VECTOR3 fixed = tmul(axes_now(b).rot, v.pos);
         if (settled(v, fixed, dt, firing)) {
             f.settle_time = 0;
             touch_down(v, b);

@@ -49,7 +49,7 @@ bool is_surface_line(const std::string &l) {
 
 void ride(Vessel &v, const Body &b) {
     if (!(b.radius > 0)) return;  // free space: it stays where it stands
-    BodyAxes axes = body_axes(b, world().mjd);
+    BodyAxes axes = axes_now(b);
     FlightState &f = v.flight;
     double sl = std::sin(f.land_lng), cl = std::cos(f.land_lng);
     double sp = std::sin(f.land_lat), cp = std::cos(f.land_lat);
@@ -64,7 +64,7 @@ void ride(Vessel &v, const Body &b) {
 
 void touch_down(Vessel &v, const Body &b) {
     FlightState &f = v.flight;
-    MATRIX3 rp = body_axes(b, world().mjd).rot;
+    MATRIX3 rp = axes_now(b).rot;
     VECTOR3 p = tmul(rp, v.pos);
     double r = length(p);
     v.status = 1;

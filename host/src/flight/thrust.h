@@ -7,6 +7,12 @@
 
 namespace hwhost {
 
+// The rotation groups by axis: the ones that turn the vessel about +x, +y, +z
+// (pitch up, yaw left, bank right) and about -x, -y, -z.
+const THGROUP_TYPE kRotationGroups[3][2] = {{THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN},
+                                            {THGROUP_ATT_YAWLEFT, THGROUP_ATT_YAWRIGHT},
+                                            {THGROUP_ATT_BANKRIGHT, THGROUP_ATT_BANKLEFT}};
+
 // The thruster's vacuum Isp (m/s): its own, or the vessel's default when it has none.
 double vacuum_isp(const Vessel &v, const Thruster &t);
 // Thrust (and Isp) at ambient pressure p as a share of the vacuum value, >= 0.
