@@ -246,7 +246,7 @@ struct Vessel {
     std::string ref_body = "Earth";
 
     // Physical properties
-    double friction_lng = 0, friction_lat = 0;
+    double friction_lng = 0.1, friction_lat = 0.5;  // the simulator's defaults
     double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
     bool transponder = false;
     DWORD nav_radios = 0;
