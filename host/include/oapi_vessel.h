@@ -45,31 +45,31 @@ class OAPIFUNC VESSEL {
     void GlobalRot(const VECTOR3 &rloc, VECTOR3 &rglob) const;
 
     // Physical set-up (values are taken over during the call)
-    void EnableTransponder(bool enable);
-    void InitNavRadios(DWORD nnav);
-    void SetCameraOffset(const VECTOR3 &co);
-    void SetCameraDefaultDirection(const VECTOR3 &cd);
+    void EnableTransponder(bool enable) const;
+    void InitNavRadios(DWORD nnav) const;
+    void SetCameraOffset(const VECTOR3 &co) const;
+    void SetCameraDefaultDirection(const VECTOR3 &cd) const;
     void SetCameraShiftRange(const VECTOR3 &fwd, const VECTOR3 &lean_left,
-                             const VECTOR3 &lean_right);
-    void SetVisibilityLimit(double vislimit, double spotlimit = -1.0);
-    void SetAlbedoRGB(const VECTOR3 &albedo);
+                             const VECTOR3 &lean_right) const;
+    void SetVisibilityLimit(double vislimit, double spotlimit = -1.0) const;
+    void SetAlbedoRGB(const VECTOR3 &albedo) const;
 
     // Exhaust flames; the result is the exhaust's id.
     unsigned int AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale,
-                            SURFHANDLE tex = nullptr);
+                            SURFHANDLE tex = nullptr) const;
     unsigned int AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const VECTOR3 &pos,
-                            const VECTOR3 &dir, SURFHANDLE tex = nullptr);
-    bool DelExhaust(unsigned int idx);
+                            const VECTOR3 &dir, SURFHANDLE tex = nullptr) const;
+    bool DelExhaust(unsigned int idx) const;
 
     // Meshes; AddMesh returns the vessel's mesh index.
-    unsigned int AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs = nullptr);
-    bool DelMesh(unsigned int idx, bool retain_anim = false);
-    void SetMeshVisibilityMode(unsigned int idx, WORD mode);
+    unsigned int AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs = nullptr) const;
+    bool DelMesh(unsigned int idx, bool retain_anim = false) const;
+    void SetMeshVisibilityMode(unsigned int idx, WORD mode) const;
 
     // Attachment points
     ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3 &pos, const VECTOR3 &dir,
-                                      const VECTOR3 &rot, const char *id, bool loose = false);
-    bool DelAttachment(ATTACHMENTHANDLE attachment);
+                                      const VECTOR3 &rot, const char *id, bool loose = false) const;
+    bool DelAttachment(ATTACHMENTHANDLE attachment) const;
     // Moves the point; a child attached there follows.
     void SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3 &pos, const VECTOR3 &dir,
                              const VECTOR3 &rot) const;
@@ -90,19 +90,19 @@ class OAPIFUNC VESSEL {
     // Beacons and docks
     void AddBeacon(BEACONLIGHTSPEC *bs);
     bool DelBeacon(BEACONLIGHTSPEC *bs);
-    DOCKHANDLE CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot);
+    DOCKHANDLE CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) const;
     UINT DockCount() const;
     void ClearDockDefinitions() const;
 
     // Animations; CreateAnimation returns the animation's id.
-    unsigned int CreateAnimation(double initial_state);
+    unsigned int CreateAnimation(double initial_state) const;
     // state0..state1: the part of the animation's range over which trans acts.
-    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(unsigned int anim, double state0, double state1,
-                                                    MGROUP_TRANSFORM *trans,
-                                                    ANIMATIONCOMPONENT_HANDLE parent = nullptr);
-    bool SetAnimation(unsigned int anim, double state);
+    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(
+        unsigned int anim, double state0, double state1, MGROUP_TRANSFORM *trans,
+        ANIMATIONCOMPONENT_HANDLE parent = nullptr) const;
+    bool SetAnimation(unsigned int anim, double state) const;
     double GetAnimation(unsigned int anim) const;
-    bool DelAnimation(unsigned int anim);
+    bool DelAnimation(unsigned int anim) const;
 
     // ---- Flight: the host's flight model answers these from the vessel's state.
     // Size, mass and inertia
@@ -463,6 +463,7 @@ class OAPIFUNC VESSEL {
     void ClearExhaustRefs(void) const;
     UINT AddAttExhaustRef(const VECTOR3 &pos, const VECTOR3 &dir, double wscale = 1.0,
                           double lscale = 1.0) const;
+    void AddAttExhaustMode(UINT idx, ATTITUDEMODE mode, int axis, int dir) const;
     void ClearAttExhaustRefs(void) const;
     void SetReentryTexture(SURFHANDLE tex, double plimit = 6e7, double lscale = 1.0,
                            double wscale = 1.0) const;

@@ -46,6 +46,7 @@ HW_NOT_YET_MEMBER(VESSEL, void, DelExhaustRef, (EXHAUSTTYPE, WORD), const, )
 HW_NOT_YET_MEMBER(VESSEL, void, ClearExhaustRefs, (void), const, )
 HW_NOT_YET_MEMBER(VESSEL, UINT, AddAttExhaustRef,
                   (const VECTOR3 &, const VECTOR3 &, double, double), const, 0)
+HW_NOT_YET_MEMBER(VESSEL, void, AddAttExhaustMode, (UINT, ATTITUDEMODE, int, int), const, )
 HW_NOT_YET_MEMBER(VESSEL, void, ClearAttExhaustRefs, (void), const, )
 HW_NOT_YET_MEMBER(VESSEL, void, SetNosewheelSteering, (bool), const, )
 HW_NOT_YET_MEMBER(VESSEL, bool, GetNosewheelSteering, (), const, false)

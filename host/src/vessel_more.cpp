@@ -113,7 +113,7 @@ int VESSEL::SendBufferedKey(DWORD key, bool down, char *kstate) {
 
 UINT VESSEL::AddMesh(const char *meshname, const VECTOR3 *ofs) const {
     MESHHANDLE h = oapiLoadMeshGlobal(meshname ? meshname : "");
-    return const_cast<VESSEL *>(this)->AddMesh(h, ofs);
+    return AddMesh(h, ofs);
 }
 
 void VESSEL::ClearMeshes() const {
@@ -184,7 +184,7 @@ bool VESSEL::DelDock(DOCKHANDLE hDock) const {
 void VESSEL::SetDockParams(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) const {
     Vessel *v = rec(hw_handle_);
     if (v->docks.empty()) {
-        const_cast<VESSEL *>(this)->CreateDock(pos, dir, rot);
+        CreateDock(pos, dir, rot);
         return;
     }
     SetDockParams(to_handle<DOCKHANDLE>(v->docks.front().get()), pos, dir, rot);
@@ -252,8 +252,7 @@ void VESSEL::ClearAttachments() const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "ClearAttachments");
     while (!v->attachments.empty())
-        const_cast<VESSEL *>(this)->DelAttachment(
-            to_handle<ATTACHMENTHANDLE>(v->attachments.back().get()));
+        DelAttachment(to_handle<ATTACHMENTHANDLE>(v->attachments.back().get()));
 }
 
 DWORD VESSEL::GetAttachmentIndex(ATTACHMENTHANDLE attachment) const {
@@ -267,9 +266,8 @@ DWORD VESSEL::GetAttachmentIndex(ATTACHMENTHANDLE attachment) const {
 UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, double lofs,
                         SURFHANDLE tex) const {
     Thruster *t = find_part(rec(hw_handle_)->thrusters, th);
-    VESSEL *self = const_cast<VESSEL *>(this);
-    if (!t) return self->AddExhaust(th, lscale, wscale, tex);
-    return self->AddExhaust(th, lscale, wscale, t->pos - t->dir * lofs, -t->dir, tex);
+    if (!t) return AddExhaust(th, lscale, wscale, tex);
+    return AddExhaust(th, lscale, wscale, t->pos - t->dir * lofs, -t->dir, tex);
 }
 
 UINT VESSEL::AddExhaust(EXHAUSTSPEC *spec) {
@@ -442,7 +440,7 @@ void VESSEL::GetCameraOffset(VECTOR3 &co) const {
 }
 
 void VESSEL::SetCameraDefaultDirection(const VECTOR3 &cd, double) const {
-    const_cast<VESSEL *>(this)->SetCameraDefaultDirection(cd);
+    SetCameraDefaultDirection(cd);
 }
 
 void VESSEL::GetCameraDefaultDirection(VECTOR3 &cd) const {
