@@ -49,11 +49,11 @@ OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel);
 OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel);
 OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass);
 // Creates a vessel of class classname (found through its class configuration
-// file) with the given status (version 2). Null when the module refuses it.
-OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
-                                      const VESSELSTATUS2 *status);
-// Deletes the vessel at the end of the current frame.
-OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel);
+// file) with the given status (a VESSELSTATUS2). Null when the module refuses it.
+OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname, const void *status);
+// Deletes the vessel at the end of the current frame. There is no camera, so
+// the vessel it should look at next is of no account.
+OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget = 0);
 
 // ---- Time
 OAPIFUNC double oapiGetSimTime();  // s since the start of the run
