@@ -63,7 +63,7 @@ TEST_F(SdkNamesTest, WhatTheHostKeepsOfTheModuleIsThere) {
     EXPECT_TRUE(v_->exhausts[0]->has_pos);
     EXPECT_DOUBLE_EQ(v_->exhausts[0]->pos.z, -3.0);
     EXPECT_DOUBLE_EQ(v_->exhausts[0]->dir.z, -1.0);
-    // Both particle streams, kept for the replay with their specification.
+    // Both particle streams, kept for the replay with the records the module gave.
     ASSERT_EQ(v_->streams.size(), 2u);
     const hwhost::ParticleStream &plume = *v_->streams[0], &vent = *v_->streams[1];
     EXPECT_EQ(plume.kind, hwhost::ParticleStream::EXHAUST);
