@@ -47,6 +47,8 @@ double cog_elevation(const Vessel &v);
 // HEADING, ALT and AROT lines, or where RPOS put it), and the flight state is
 // worked out (landing.cpp).
 void apply_loaded_state(Vessel &v);
+// Puts a landed vessel level on its gear at (lng, lat) with the heading (rad).
+void place_on_surface(Vessel &v, double lng, double lat, double heading);
 // A landed vessel rides on its turning body at the world's date (landing.cpp).
 void ride(Vessel &v, const Body &b);
 // The vessel lands where it is now: its place is fixed to the ground.
