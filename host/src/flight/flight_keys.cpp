@@ -32,30 +32,6 @@ class QuietJournal {
     bool was_;
 };
 
-// The throttle keys' coupling of main and retro: a step toward more thrust
-// first takes the retro engines back to 0 and only then opens the main ones,
-// and the other way round. It starts from the levels that acted in the last
-// frame, so that a held full-thrust key and then Ctrl keeps full thrust.
-void inc_main_retro(const VESSEL &v, double d) {
-    const double main = v.GetThrusterGroupLevel(THGROUP_MAIN);
-    const double retro = v.GetThrusterGroupLevel(THGROUP_RETRO);
-    if (d > 0) {
-        if (retro > 0) {
-            v.SetThrusterGroupLevel(THGROUP_RETRO, std::max(retro - d, 0.0));
-            v.SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
-        } else {
-            v.SetThrusterGroupLevel(THGROUP_MAIN, std::min(main + d, 1.0));
-        }
-    } else if (d < 0) {
-        if (main > 0) {
-            v.SetThrusterGroupLevel(THGROUP_MAIN, std::max(main + d, 0.0));
-            v.SetThrusterGroupLevel(THGROUP_RETRO, 0.0);
-        } else {
-            v.SetThrusterGroupLevel(THGROUP_RETRO, std::min(retro - d, 1.0));
-        }
-    }
-}
-
 // The RCS commands of the held keys: the six rotations (pitch up, down, yaw
 // left, right, bank left, right) and the six translations (up, down, left,
 // right, forward, back), each the sum of its full and low-power keys.
@@ -88,11 +64,14 @@ bool rcs_slot(FlightFunction f, bool &rotation, int &index, double &level) {
 // functions that are not of this kind.
 bool apply_held(const VESSEL &v, Vessel &rec, FlightFunction f, double simdt) {
     switch (f) {
+        // The throttle keys are the simulator's main/retro routine: a step
+        // toward more thrust first takes retro back to 0, from the levels that
+        // acted (so a held full-thrust key and then Ctrl keeps full thrust).
         case FlightFunction::IncMainThrust:
-            inc_main_retro(v, kThrottleRate * simdt);
+            v.IncEngineLevel(ENGINE_MAIN, kThrottleRate * simdt);
             return true;
         case FlightFunction::DecMainThrust:
-            inc_main_retro(v, -kThrottleRate * simdt);
+            v.IncEngineLevel(ENGINE_MAIN, -kThrottleRate * simdt);
             return true;
         case FlightFunction::KillMainRetro:
             v.SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
