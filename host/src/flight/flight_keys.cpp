@@ -46,6 +46,17 @@ const THGROUP_TYPE kRotGroups[6] = {THGROUP_ATT_PITCHUP,  THGROUP_ATT_PITCHDOWN,
 const THGROUP_TYPE kLinGroups[6] = {THGROUP_ATT_UP,    THGROUP_ATT_DOWN,    THGROUP_ATT_LEFT,
                                     THGROUP_ATT_RIGHT, THGROUP_ATT_FORWARD, THGROUP_ATT_BACK};
 
+// The RCS functions run in the table's enumeration as six rotations, six
+// translations, then the same twelve at low power.
+static_assert(static_cast<int>(FlightFunction::RCSBack) -
+                      static_cast<int>(FlightFunction::RCSPitchUp) ==
+                  11,
+              "twelve RCS functions");
+static_assert(static_cast<int>(FlightFunction::LPRCSPitchUp) -
+                      static_cast<int>(FlightFunction::RCSPitchUp) ==
+                  12,
+              "the low-power ones follow in the same order");
+
 // Where an RCS function's command goes: rotation or translation, which of the
 // six, and at which level. False for the other functions.
 bool rcs_slot(FlightFunction f, bool &rotation, int &index, double &level) {
