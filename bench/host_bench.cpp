@@ -90,6 +90,8 @@ void place(hwhost::Vessel &v, Flight f, long i) {
         v.pos = up * (6.37101e6 + 10e3);
         v.rot = facing_up(up);
         v.vel = mul(v.rot, VECTOR3{0, 0, 200});
+        v.iface->SetEmptyMass(1000);
+        v.iface->SetPMI(_V(2, 2, 2));
         v.iface->CreateAirfoil3(LIFT_VERTICAL, _V(0, 0, -1), drag_only, nullptr, 2, 10, 4);
     } else {
         v.ref_body = "Moon";
@@ -98,7 +100,7 @@ void place(hwhost::Vessel &v, Flight f, long i) {
         v.iface->SetTouchdownPoints(_V(0, -2, 4), _V(-2, -2, -2), _V(2, -2, -2));
         v.pos = up * (moon_r + 1.99);
         v.rot = facing_up(up);
-        PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(1e9);
+        PROPELLANT_HANDLE p = v.iface->CreatePropellantResource(10);  // Isp 1e12: it lasts
         THRUSTER_HANDLE th = v.iface->CreateThruster(_V(0, 0, 0), _V(0, 1, 0), 1e4, p, 1e12);
         v.iface->SetThrusterLevel(th, 0.1 * 1000 * 1.62 / 1e4);
     }
@@ -137,6 +139,9 @@ void BM_HostFrame(benchmark::State &state) {
     for (auto _ : state) hwhost::step(0.02);
     long allocations = g_allocations.load() - before;
     per_vessel(state, "time/vessel/frame", n);
+    double touching = 0;  // what share of them stands on the ground at the end
+    for (hwhost::Vessel *v : hwhost::vessels()) touching += v->iface->GroundContact() ? 1 : 0;
+    state.counters["in contact"] = touching / static_cast<double>(n);
     state.counters["allocs/frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     hwhost::reset();
@@ -195,10 +200,13 @@ BENCHMARK(BM_HostLookup)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostFrame)
     ->ArgNames({"vessels", "flight"})
-    ->ArgsProduct({{1, 100, 3000, 10000}, {0}})
-    ->Args({100, 1})  // in air with an airfoil
-    ->Args({100, 2})  // in ground contact
-    ->Args({30000, 0})
+    ->ArgsProduct({{1, 100, 3000, 10000, 30000}, {0}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostFrame)
+    ->ArgNames({"vessels", "flight"})
+    ->Args({100, 1})    // in air with an airfoil
+    ->Args({100, 2})    // in ground contact
+    ->Iterations(2000)  // 40 s of flight: those in the air are still in it at the end
     ->Unit(benchmark::kMicrosecond);
 
 // The host's mesh update at the end of a frame, for one vessel with n

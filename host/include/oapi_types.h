@@ -87,12 +87,12 @@ enum PathRoot {
 };
 
 // Vessel status, version 2: what GetStatusEx reports and oapiCreateVesselEx takes.
-// Positions and velocities are global (the host's world has no celestial bodies,
-// so rbody is always null and "relative to rbody" means global).
+// Positions and velocities are relative to rbody, the reference body, on the
+// global axes (the host keeps each reference body at rest).
 struct VESSELSTATUS2 {
-    DWORD version;  // must be 2
-    DWORD flag;     // VS_* flags; 0 = fill/take everything
-    OBJHANDLE rbody;
+    DWORD version;                        // must be 2
+    DWORD flag;                           // VS_* flags; 0 = fill/take everything
+    OBJHANDLE rbody;                      // the reference body (null: keep the vessel's)
     OBJHANDLE base;                       // landed at this base, or null
     int port;                             // docking port / base pad number
     int status;                           // 0 free flight, 1 landed

@@ -14,6 +14,7 @@
 //                       index; tanks not listed start empty
 //   THLEVEL i:l ...     thruster levels by index; those not listed are at 0
 //   RCSMODE m           attitude mode: 0 off, 1 rotation, 2 translation
+//   FUEL f, ENGINE_MAIN x, ENGINE_HOVR x   the older forms (read only)
 //   ATTACHED c:p,NAME   hangs by its c-th point to parent NAME's p-th point
 //                       (each counted among the points of its kind)
 // Any other line that reaches the default parser is kept and written back as
@@ -83,6 +84,7 @@ bool read_status(Vessel *v, const char *, const char *rest) {
     else
         return false;
     if (body[0]) v->ref_body = body;
+    v->flight.body = nullptr;  // found again by name
     return true;
 }
 
@@ -139,6 +141,33 @@ bool read_thrust_levels(Vessel *v, const char *, const char *rest) {
         Thruster &t = *v->thrusters[l.first];
         t.level = t.actual = l.second < 0 ? 0 : l.second > 1 ? 1 : l.second;
     }
+    return true;
+}
+
+// The older lines: FUEL f fills every tank to f; ENGINE_MAIN x (x < 0: retro)
+// and ENGINE_HOVR x set the engine levels. Saved as PRPLEVEL and THLEVEL.
+bool read_number(const char *rest, double &x) {
+    int used = 0;
+    if (std::sscanf(rest, " %lf%n", &x, &used) != 1 || !std::isfinite(x)) return false;
+    return hw::is_line_blank(rest[used]) || rest[used] == '\0';
+}
+bool read_fuel(Vessel *v, const char *, const char *rest) {
+    double f;
+    if (!read_number(rest, f) || v->propellants.empty()) return false;
+    for (auto &p : v->propellants) p->mass = p->maxmass * (f < 0 ? 0 : f > 1 ? 1 : f);
+    v->flight.tanks_listed.assign(v->propellants.size(), true);
+    return true;
+}
+bool read_engine_main(Vessel *v, const char *, const char *rest) {
+    double x;
+    if (!read_number(rest, x)) return false;
+    v->iface->SetEngineLevel(ENGINE_MAIN, x);
+    return true;
+}
+bool read_engine_hover(Vessel *v, const char *, const char *rest) {
+    double x;
+    if (!read_number(rest, x)) return false;
+    v->iface->SetEngineLevel(ENGINE_HOVER, x);
     return true;
 }
 
@@ -293,6 +322,9 @@ const DefaultLine kDefaultLines[] = {
     {"PRPLEVEL", read_levels, levels_value},
     {"THLEVEL", read_thrust_levels, thrust_levels_value},
     {"RCSMODE", read_rcsmode, rcsmode_value},
+    {"FUEL", read_fuel, never},
+    {"ENGINE_MAIN", read_engine_main, never},
+    {"ENGINE_HOVR", read_engine_hover, never},
     {"ATTACHED", read_attached, attached_value},
 };
 const int kDefaultCount = static_cast<int>(sizeof kDefaultLines / sizeof kDefaultLines[0]);

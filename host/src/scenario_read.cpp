@@ -157,7 +157,7 @@ bool read_environment(const Reader &r, size_t &i, Parsed &p) {
     KeptSection s{"ENVIRONMENT", "", "", {}};
     if (!read_kept(r, i, s)) return false;
     for (const std::string &l : s.lines)
-        if (std::sscanf(meaning(l).c_str(), "Date MJD %lf", &p.mjd) == 1) p.has_mjd = true;
+        if (date_line_mjd(meaning(l), p.mjd)) p.has_mjd = true;
     p.sections.push_back(std::move(s));
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "default_state.h"
+#include "flight/flight.h"
 #include "handles.h"
 #include "text.h"
 
@@ -17,7 +18,7 @@ namespace {
 // while the date has not moved.
 std::string environment_line(const std::string &line) {
     double mjd;
-    if (std::sscanf(line.c_str(), " Date MJD %lf", &mjd) != 1 || mjd == world().mjd) return line;
+    if (!date_line_mjd(line, mjd) || mjd == world().mjd) return line;
     char buf[64];
     std::snprintf(buf, sizeof buf, "Date MJD %.10f", world().mjd);
     return line.substr(0, line.find_first_not_of(" \t")) + buf;  // the indent it had

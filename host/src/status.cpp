@@ -8,6 +8,7 @@
 //   Z = [cos c sin c 0; -sin c cos c 0; 0 0 1]
 #include <cmath>
 
+#include "flight/flight.h"
 #include "handles.h"
 
 namespace hwhost {
@@ -41,7 +42,8 @@ VECTOR3 euler_from_rotation(const MATRIX3 &R) {
 }
 
 void fill_status(const Vessel *v, VESSELSTATUS2 *vs) {
-    vs->rbody = nullptr;
+    const Body *b = find_body(v->ref_body);
+    vs->rbody = b && !world().free_space ? body_handle(b) : nullptr;
     vs->base = nullptr;
     vs->port = 0;
     vs->status = v->status;
@@ -49,7 +51,9 @@ void fill_status(const Vessel *v, VESSELSTATUS2 *vs) {
     vs->rvel = v->vel;
     vs->vrot = v->vrot;
     vs->arot = euler_from_rotation(v->rot);
-    vs->surf_lng = vs->surf_lat = vs->surf_hdg = 0;
+    vs->surf_lng = v->status == 1 ? v->flight.land_lng : 0;
+    vs->surf_lat = v->status == 1 ? v->flight.land_lat : 0;
+    vs->surf_hdg = v->status == 1 ? v->flight.land_heading : 0;
     // Lists are filled only into buffers the caller provides.
     if ((vs->flag & VS_FUELLIST) && vs->fuel) {
         DWORD n = 0;
@@ -86,6 +90,12 @@ void apply_status(Vessel *v, const VESSELSTATUS2 *vs) {
                 Propellant &p = *v->propellants[vs->fuel[i].idx];
                 p.mass = p.maxmass * vs->fuel[i].level;
             }
+    // The reference body, and a landed vessel's place on it.
+    if (const Body *b = body_from(vs->rbody)) {
+        v->ref_body = b->name;
+        v->flight.body = nullptr;
+    }
+    if (v->status == 1) place_on_surface(*v, vs->surf_lng, vs->surf_lat, vs->surf_hdg);
 }
 
 }  // namespace hwhost

@@ -73,9 +73,10 @@ HW_FORCE_VECTOR(GetDragVector, drag)
 HW_FORCE_VECTOR(GetForceVector, force)
 HW_FORCE_VECTOR(GetTorqueVector, torque)
 
-// The simulator keeps no side force apart from lift and drag.
+// The host keeps the side force of horizontal airfoils within the lift.
 bool VESSEL::GetSideForceVector(VECTOR3 &SF) const {
     HW_NOTE(rec(hw_handle_), "GetSideForceVector");
+    say_unsupported("GetSideForceVector (the side force is part of the lift)");
     SF = VECTOR3{0, 0, 0};
     return false;
 }
@@ -89,6 +90,7 @@ double VESSEL::GetDrag() const {
 }
 double VESSEL::GetSideForce() const {
     HW_NOTE(rec(hw_handle_), "GetSideForce");
+    say_unsupported("GetSideForce (the side force is part of the lift)");
     return 0.0;
 }
 
@@ -144,7 +146,7 @@ void VESSEL::SetAngularVel(const VECTOR3 &avel) const {
 }
 bool VESSEL::OrbitStabilised() const {
     HW_NOTE(rec(hw_handle_), "OrbitStabilised");
-    return false;
+    return rec(hw_handle_)->flight.two_body;
 }
 bool VESSEL::NonsphericalGravityEnabled() const {
     HW_NOTE(rec(hw_handle_), "NonsphericalGravityEnabled");

@@ -3,6 +3,7 @@
 // into forces and burns the propellant (flight/thrust.cpp).
 #include <algorithm>
 
+#include "flight/flight.h"
 #include "flight/thrust.h"
 #include "handles.h"
 
@@ -513,10 +514,11 @@ double VESSEL::GetThrusterGroupLevel(THGROUP_TYPE thgt) const {
     HW_NOTE(rec(hw_handle_), "GetThrusterGroupLevel", "%d", static_cast<int>(thgt));
     return g ? group_level(*g) : 0.0;
 }
-// The host has no joystick; the keyboard's part is in the group levels already.
+// The host has no joystick, and the keyboard's part is in the group levels.
 double VESSEL::GetManualControlLevel(THGROUP_TYPE thgt, DWORD mode, DWORD device) const {
     HW_NOTE(rec(hw_handle_), "GetManualControlLevel", "%d, %u, %u", static_cast<int>(thgt),
             static_cast<unsigned>(mode), static_cast<unsigned>(device));
+    say_unsupported("GetManualControlLevel");
     return 0.0;
 }
 

@@ -43,6 +43,22 @@ TEST_F(FlightState, StateLinesComeBackFromASave) {
     EXPECT_EQ(block_of(scenario_text(), "A"), first);
 }
 
+// The older lines: FUEL fills every tank, ENGINE_MAIN and ENGINE_HOVR set the
+// engines (a negative main level is retro); a save writes the newer lines.
+TEST_F(FlightState, OlderFuelAndEngineLinesAreRead) {
+    load_text(
+        "BEGIN_SHIPS\nA:TestVessel\n  STATUS Orbiting Moon\n  RPOS 1838000 0 0\n"
+        "  FUEL 0.5\n  ENGINE_MAIN 0.25\nEND\nEND_SHIPS\n");
+    Vessel *a = find_vessel("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->propellants[0]->mass, 50);
+    EXPECT_DOUBLE_EQ(a->iface->GetEngineLevel(ENGINE_MAIN), 0.25);
+    const std::string text = block_of(scenario_text(), "A");
+    EXPECT_NE(text.find("  PRPLEVEL 0:0.500000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  THLEVEL 0:0.250000\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FUEL"), std::string::npos) << text;
+}
+
 // Tanks a scenario does not list start empty; thrusters it does not list at 0.
 TEST_F(FlightState, UnlistedTanksStartEmpty) {
     load_text(
@@ -75,6 +91,25 @@ TEST_F(FlightState, ElementsPlaceTheVesselOnItsOrbit) {
     EXPECT_NEAR(el.L, 60 * kPi / 180, 1e-9);
     // The saved state is RPOS and RVEL.
     EXPECT_NE(block_of(scenario_text(), "A").find("  RPOS "), std::string::npos);
+}
+
+// The Date line in its three forms gives the date the bodies turn to.
+TEST_F(FlightState, DateLineInEachForm) {
+    struct Row {
+        const char *line;
+        double mjd;
+    } rows[] = {{"Date MJD 51982.5", 51982.5},
+                {"Date JD 2451545.0", 51544.5},
+                {"date je 2001.0", 51544.5 + 365.25}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.line);
+        reset();
+        set_root(root_);
+        load_text(std::string("BEGIN_ENVIRONMENT\n  ") + r.line +
+                  "\nEND_ENVIRONMENT\nBEGIN_SHIPS\nEND_SHIPS\n");
+        EXPECT_DOUBLE_EQ(oapiGetSimMJD(), r.mjd);
+        EXPECT_NE(scenario_text().find(std::string("  ") + r.line + "\n"), std::string::npos);
+    }
 }
 
 // A landed vessel: at its POS on the turning Moon, level on its gear, at the
@@ -128,6 +163,31 @@ TEST_F(FlightState, LandedVesselRidesItsBodyAndSavesItsPlace) {
     EXPECT_NEAR(now[0], was[0], 1e-9);
     EXPECT_NEAR(now[1], was[1], 1e-9);
     EXPECT_NEAR(now[2], was[2], 1e-3);
+}
+
+// A status record names the reference body, and a landed one its place: a
+// vessel made from it stands there.
+TEST_F(FlightState, StatusRecordCarriesTheBodyAndTheLandedPlace) {
+    load_text(
+        "BEGIN_SHIPS\nA:TestVessel\n  STATUS Landed Moon\n  POS -20.0000000 10.0000000\n"
+        "  HEADING 90.00\nEND\nEND_SHIPS\n");
+    Vessel *a = find_vessel("A");
+    ASSERT_NE(a, nullptr);
+    VESSELSTATUS2 vs{};
+    vs.version = 2;
+    a->iface->GetStatusEx(&vs);
+    EXPECT_EQ(vs.rbody, oapiGetGbodyByName(const_cast<char *>("Moon")));
+    EXPECT_EQ(vs.status, 1);
+    EXPECT_NEAR(vs.surf_lng, -20 * kPi / 180, 1e-12);
+    EXPECT_NEAR(vs.surf_hdg, 90 * kPi / 180, 1e-12);
+    OBJHANDLE b = oapiCreateVesselEx("B", "TestVessel", &vs);
+    ASSERT_NE(b, nullptr);
+    double lng, lat, rad;
+    oapiGetEquPos(b, &lng, &lat, &rad);
+    EXPECT_NEAR(lng, -20 * kPi / 180, 1e-12);
+    EXPECT_NEAR(lat, 10 * kPi / 180, 1e-12);
+    // Its full tank (made, not loaded) sags its gear a little more.
+    EXPECT_NEAR(dist(find_vessel("B")->pos, a->pos), 0, 1e-3);
 }
 
 // The vertex form: per-point springs; points after the third are hull points

@@ -159,6 +159,7 @@ struct FlightState {
     double density = 0, pressure = 0, temperature = 0, sound_speed = 0;
     double mach = 0, dynamic_pressure = 0, aoa = 0, slip = 0;
     bool contact = false;
+    bool two_body = false;  // the last frame was a two-body step (the orbit stabilisation)
 
     // Landed: the vessel's place on the turning surface.
     double land_lng = 0, land_lat = 0, land_heading = 0, land_alt = 0;  // rad, rad, rad, m

@@ -2,6 +2,8 @@
 #ifndef HWHOST_FLIGHT_FLIGHT_H
 #define HWHOST_FLIGHT_FLIGHT_H
 
+#include <string>
+
 #include "flight/bodies.h"
 #include "hwhost/state.h"
 
@@ -12,6 +14,9 @@ void say_unsupported(const char *call);
 
 // A body's axes at the world's date, worked out once per date.
 const BodyAxes &axes_now(const Body &b);
+
+// The date (MJD) of a scenario's "Date MJD x", "Date JD x" or "Date JE x" line.
+bool date_line_mjd(const std::string &line, double &mjd);
 
 // The vessel's reference body (Earth when its STATUS line named none the host knows).
 const Body &reference_body(const Vessel &v);
@@ -42,6 +47,8 @@ double cog_elevation(const Vessel &v);
 // HEADING, ALT and AROT lines, or where RPOS put it), and the flight state is
 // worked out (landing.cpp).
 void apply_loaded_state(Vessel &v);
+// Puts a landed vessel level on its gear at (lng, lat) with the heading (rad).
+void place_on_surface(Vessel &v, double lng, double lat, double heading);
 // A landed vessel rides on its turning body at the world's date (landing.cpp).
 void ride(Vessel &v, const Body &b);
 // The vessel lands where it is now: its place is fixed to the ground.

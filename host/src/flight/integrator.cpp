@@ -226,6 +226,7 @@ void fly(Vessel &v, double dt) {
     const Motion start = m;
     const VECTOR3 w0 = v.vrot;
     bool two_body = !fr.ground && kepler_step(fr, m, dt);
+    f.two_body = two_body;
     if (!two_body) {
         int order, n;
         choose_method(dt, length(v.vrot), order, n);

@@ -86,12 +86,28 @@ void lift_off(Vessel &v) {
         }
 }
 
+void place_on_surface(Vessel &v, double lng, double lat, double heading) {
+    FlightState &f = v.flight;
+    const Body &b = reference_body(v);
+    f.body = &b;
+    if (!(b.radius > 0)) return;
+    f.land_lng = lng;
+    f.land_lat = lat;
+    f.land_heading = heading;
+    double weight = b.gm() * vessel_mass(v) / (b.radius * b.radius);
+    f.land_rot = level_on_gear(v, lng, lat, heading, weight, f.land_alt);
+    ride(v, b);
+    update_flight_state(v);
+}
+
 void apply_loaded_state(Vessel &v) {
     FlightState &f = v.flight;
     f.tanks_listed.resize(v.propellants.size(), false);
     for (size_t i = 0; i < v.propellants.size(); ++i)
         if (!f.tanks_listed[i]) v.propellants[i]->mass = 0;
     f.tanks_listed.clear();
+    if (!find_body(v.ref_body) && !world().free_space)
+        say_unsupported(("the body " + v.ref_body + " (its vessels fly about Earth)").c_str());
     const Body &b = reference_body(v);
     f.body = &b;
     double pos[2];
@@ -105,12 +121,10 @@ void apply_loaded_state(Vessel &v) {
             f.land_rot = v.rot;  // the AROT line holds the orientation to the ground
             f.land_alt =
                 surface_line(v, "ALT", 1, &alt) ? alt : 0.0;  // no ALT: 0, as the simulator
+            ride(v, b);
         } else {
-            double weight = b.gm() * vessel_mass(v) / (b.radius * b.radius);
-            f.land_rot =
-                level_on_gear(v, f.land_lng, f.land_lat, f.land_heading, weight, f.land_alt);
+            place_on_surface(v, f.land_lng, f.land_lat, f.land_heading);
         }
-        ride(v, b);
     } else if (v.status == 1) {
         touch_down(v, b);  // where its RPOS and AROT lines put it
     }
