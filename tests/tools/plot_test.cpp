@@ -129,6 +129,12 @@ TEST_F(RunCsv, ThePlotDrawsThePositionsAndMarksTheKeys) {
     series.clear();
     for (const Element *e : alone.OfClass("series")) series.push_back(e->title);
     EXPECT_EQ(series, (std::vector<std::string>{"Tug1.vz", "Tug1.vx"}));
+    Outcome nothing =
+        RunHwsim("plot '" + (s / "run.csv") + "' --svg '" + (s / "n.svg") + "' --only", Examples());
+    EXPECT_EQ(nothing.code, 2);
+    EXPECT_NE(nothing.err.find("--only draws the --col columns, and none is given"),
+              std::string::npos)
+        << nothing.err;
 
     Outcome bad =
         RunHwsim("plot '" + (s / "run.csv") + "' --svg '" + (s / "q.svg") + "' --col Tug1.nothing",

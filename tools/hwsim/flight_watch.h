@@ -22,7 +22,7 @@ struct FlightReading {
     double mach = 0, dynp = 0;              // -, Pa
     double aoa = 0;                         // deg
     double w[3] = {0, 0, 0};                // deg/s about the vessel's axes
-    double main = 0, retro = 0, hover = 0;  // group levels acting, 0..1
+    double main = 0, retro = 0, hover = 0;  // group levels now (acting in the next frame), 0..1
     bool landed = false, contact = false;
 };
 

@@ -185,6 +185,11 @@ int plot_main(int argc, char **argv) {
         plot_usage(stderr);
         return 2;
     }
+    if (o.only && o.wanted.empty()) {
+        report(kCommand, "--only draws the --col columns, and none is given");
+        plot_usage(stderr);
+        return 2;
+    }
     const std::string &csv = operands[0], &out = o.out;
     const std::vector<std::string> &wanted = o.wanted;
     Table t;

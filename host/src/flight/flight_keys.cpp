@@ -32,30 +32,6 @@ class QuietJournal {
     bool was_;
 };
 
-// The throttle keys' coupling of main and retro: a step toward more thrust
-// first takes the retro engines back to 0 and only then opens the main ones,
-// and the other way round. It starts from the levels that acted in the last
-// frame, so that a held full-thrust key and then Ctrl keeps full thrust.
-void inc_main_retro(const VESSEL &v, double d) {
-    const double main = v.GetThrusterGroupLevel(THGROUP_MAIN);
-    const double retro = v.GetThrusterGroupLevel(THGROUP_RETRO);
-    if (d > 0) {
-        if (retro > 0) {
-            v.SetThrusterGroupLevel(THGROUP_RETRO, std::max(retro - d, 0.0));
-            v.SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
-        } else {
-            v.SetThrusterGroupLevel(THGROUP_MAIN, std::min(main + d, 1.0));
-        }
-    } else if (d < 0) {
-        if (main > 0) {
-            v.SetThrusterGroupLevel(THGROUP_MAIN, std::max(main + d, 0.0));
-            v.SetThrusterGroupLevel(THGROUP_RETRO, 0.0);
-        } else {
-            v.SetThrusterGroupLevel(THGROUP_RETRO, std::min(retro - d, 1.0));
-        }
-    }
-}
-
 // The RCS commands of the held keys: the six rotations (pitch up, down, yaw
 // left, right, bank left, right) and the six translations (up, down, left,
 // right, forward, back), each the sum of its full and low-power keys.
@@ -69,6 +45,17 @@ const THGROUP_TYPE kRotGroups[6] = {THGROUP_ATT_PITCHUP,  THGROUP_ATT_PITCHDOWN,
                                     THGROUP_ATT_BANKLEFT, THGROUP_ATT_BANKRIGHT};
 const THGROUP_TYPE kLinGroups[6] = {THGROUP_ATT_UP,    THGROUP_ATT_DOWN,    THGROUP_ATT_LEFT,
                                     THGROUP_ATT_RIGHT, THGROUP_ATT_FORWARD, THGROUP_ATT_BACK};
+
+// The RCS functions run in the table's enumeration as six rotations, six
+// translations, then the same twelve at low power.
+static_assert(static_cast<int>(FlightFunction::RCSBack) -
+                      static_cast<int>(FlightFunction::RCSPitchUp) ==
+                  11,
+              "twelve RCS functions");
+static_assert(static_cast<int>(FlightFunction::LPRCSPitchUp) -
+                      static_cast<int>(FlightFunction::RCSPitchUp) ==
+                  12,
+              "the low-power ones follow in the same order");
 
 // Where an RCS function's command goes: rotation or translation, which of the
 // six, and at which level. False for the other functions.
@@ -88,11 +75,14 @@ bool rcs_slot(FlightFunction f, bool &rotation, int &index, double &level) {
 // functions that are not of this kind.
 bool apply_held(const VESSEL &v, Vessel &rec, FlightFunction f, double simdt) {
     switch (f) {
+        // The throttle keys are the simulator's main/retro routine: a step
+        // toward more thrust first takes retro back to 0, from the levels that
+        // acted (so a held full-thrust key and then Ctrl keeps full thrust).
         case FlightFunction::IncMainThrust:
-            inc_main_retro(v, kThrottleRate * simdt);
+            v.IncEngineLevel(ENGINE_MAIN, kThrottleRate * simdt);
             return true;
         case FlightFunction::DecMainThrust:
-            inc_main_retro(v, -kThrottleRate * simdt);
+            v.IncEngineLevel(ENGINE_MAIN, -kThrottleRate * simdt);
             return true;
         case FlightFunction::KillMainRetro:
             v.SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
