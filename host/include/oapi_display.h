@@ -188,6 +188,9 @@ OAPIFUNC int oapiMeshMaterial(DEVMESHHANDLE hMesh, DWORD idx, MATERIAL *mat);
 OAPIFUNC DWORD oapiAddMaterial(MESHHANDLE hMesh, MATERIAL *mat);
 OAPIFUNC bool oapiDeleteMaterial(MESHHANDLE hMesh, DWORD idx);
 OAPIFUNC int oapiSetMaterial(DEVMESHHANDLE hMesh, DWORD matidx, const MATERIAL *mat);
+OAPIFUNC int oapiMeshMaterialEx(DEVMESHHANDLE hMesh, DWORD idx, MatProp prp, oapi::FVECTOR4 *out);
+OAPIFUNC int oapiSetMaterialEx(DEVMESHHANDLE hMesh, DWORD matidx, MatProp prp,
+                               const oapi::FVECTOR4 *in);
 OAPIFUNC bool oapiSetMeshProperty(MESHHANDLE hMesh, DWORD property, DWORD value);
 OAPIFUNC bool oapiSetMeshProperty(DEVMESHHANDLE hMesh, DWORD property, DWORD value);
 

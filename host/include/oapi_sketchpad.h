@@ -20,6 +20,20 @@ union IVECTOR2 {
     };
 };
 
+// Four floats: a colour (r, g, b, a) or a point (x, y, z, w).
+union FVECTOR4 {
+    FVECTOR4() : x(0), y(0), z(0), w(0) {}
+    FVECTOR4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    explicit FVECTOR4(const COLOUR4 &c) : x(c.r), y(c.g), z(c.b), w(c.a) {}
+    float data[4];
+    struct {
+        float x, y, z, w;
+    };
+    struct {
+        float r, g, b, a;
+    };
+};
+
 class OAPIFUNC DrawingTool {
   public:
     DrawingTool() {}
