@@ -18,8 +18,11 @@ function(hw_strict target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
     # clang's -Wconversion also checks sign conversions, which GCC's does not
     # in C++: both compilers check the same conversions of our code.
+    # The simulator's vectors and matrices are unions whose elements modules
+    # set without inner braces ({1, 2, 3}); GCC takes that silently, and so
+    # does clang here.
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-      target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+      target_compile_options(${target} PRIVATE -Wno-sign-conversion -Wno-missing-braces)
     endif()
     if(HW_WERROR)
       target_compile_options(${target} PRIVATE -Werror)

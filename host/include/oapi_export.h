@@ -17,4 +17,13 @@
 #define DLLCLBK extern "C" __attribute__((visibility("default")))
 #endif
 
+// The simulator's names for the two directions, which modules use too.
+#if defined(_WIN32)
+#define DLLEXPORT __declspec(dllexport)
+#define DLLIMPORT __declspec(dllimport)
+#else
+#define DLLEXPORT __attribute__((visibility("default")))
+#define DLLIMPORT
+#endif
+
 #endif  // HW_OAPI_EXPORT_H

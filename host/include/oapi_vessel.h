@@ -6,6 +6,8 @@
 
 #include "oapi_export.h"
 #include "oapi_flight_types.h"
+#include "oapi_lights.h"
+#include "oapi_records.h"
 #include "oapi_sketchpad.h"
 #include "oapi_transform.h"
 #include "oapi_types.h"
@@ -43,31 +45,31 @@ class OAPIFUNC VESSEL {
     void GlobalRot(const VECTOR3 &rloc, VECTOR3 &rglob) const;
 
     // Physical set-up (values are taken over during the call)
-    void EnableTransponder(bool enable);
-    void InitNavRadios(DWORD nnav);
-    void SetCameraOffset(const VECTOR3 &co);
-    void SetCameraDefaultDirection(const VECTOR3 &cd);
+    void EnableTransponder(bool enable) const;
+    void InitNavRadios(DWORD nnav) const;
+    void SetCameraOffset(const VECTOR3 &co) const;
+    void SetCameraDefaultDirection(const VECTOR3 &cd) const;
     void SetCameraShiftRange(const VECTOR3 &fwd, const VECTOR3 &lean_left,
-                             const VECTOR3 &lean_right);
-    void SetVisibilityLimit(double vislimit, double spotlimit = -1.0);
-    void SetAlbedoRGB(const VECTOR3 &albedo);
+                             const VECTOR3 &lean_right) const;
+    void SetVisibilityLimit(double vislimit, double spotlimit = -1.0) const;
+    void SetAlbedoRGB(const VECTOR3 &albedo) const;
 
     // Exhaust flames; the result is the exhaust's id.
     unsigned int AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale,
-                            SURFHANDLE tex = nullptr);
+                            SURFHANDLE tex = nullptr) const;
     unsigned int AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const VECTOR3 &pos,
-                            const VECTOR3 &dir, SURFHANDLE tex = nullptr);
-    bool DelExhaust(unsigned int idx);
+                            const VECTOR3 &dir, SURFHANDLE tex = nullptr) const;
+    bool DelExhaust(unsigned int idx) const;
 
     // Meshes; AddMesh returns the vessel's mesh index.
-    unsigned int AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs = nullptr);
-    bool DelMesh(unsigned int idx, bool retain_anim = false);
-    void SetMeshVisibilityMode(unsigned int idx, WORD mode);
+    unsigned int AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs = nullptr) const;
+    bool DelMesh(unsigned int idx, bool retain_anim = false) const;
+    void SetMeshVisibilityMode(unsigned int idx, WORD mode) const;
 
     // Attachment points
     ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3 &pos, const VECTOR3 &dir,
-                                      const VECTOR3 &rot, const char *id, bool loose = false);
-    bool DelAttachment(ATTACHMENTHANDLE attachment);
+                                      const VECTOR3 &rot, const char *id, bool loose = false) const;
+    bool DelAttachment(ATTACHMENTHANDLE attachment) const;
     // Moves the point; a child attached there follows.
     void SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3 &pos, const VECTOR3 &dir,
                              const VECTOR3 &rot) const;
@@ -88,19 +90,19 @@ class OAPIFUNC VESSEL {
     // Beacons and docks
     void AddBeacon(BEACONLIGHTSPEC *bs);
     bool DelBeacon(BEACONLIGHTSPEC *bs);
-    DOCKHANDLE CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot);
+    DOCKHANDLE CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) const;
     UINT DockCount() const;
     void ClearDockDefinitions() const;
 
     // Animations; CreateAnimation returns the animation's id.
-    unsigned int CreateAnimation(double initial_state);
+    unsigned int CreateAnimation(double initial_state) const;
     // state0..state1: the part of the animation's range over which trans acts.
-    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(unsigned int anim, double state0, double state1,
-                                                    MGROUP_TRANSFORM *trans,
-                                                    ANIMATIONCOMPONENT_HANDLE parent = nullptr);
-    bool SetAnimation(unsigned int anim, double state);
+    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(
+        unsigned int anim, double state0, double state1, MGROUP_TRANSFORM *trans,
+        ANIMATIONCOMPONENT_HANDLE parent = nullptr) const;
+    bool SetAnimation(unsigned int anim, double state) const;
     double GetAnimation(unsigned int anim) const;
-    bool DelAnimation(unsigned int anim);
+    bool DelAnimation(unsigned int anim) const;
 
     // ---- Flight: the host's flight model answers these from the vessel's state.
     // Size, mass and inertia
@@ -367,7 +369,169 @@ class OAPIFUNC VESSEL {
     // written back by SaveDefaultState.
     void ParseScenarioLineEx(char *line, void *status) const;
 
-    // Callback table version: 0 VESSEL, 1 VESSEL2, 2 VESSEL3.
+    // ---- The rest of the simulator's vessel interface: identity, status,
+    // meshes, docks, exhausts and streams, lights, radios, camera and panels.
+    // A headless host keeps what a tool can use (meshes, docks, exhaust
+    // streams, beacons, lights) and shows nothing; what it does not support
+    // yet logs its name once and answers the simulator's "nothing" value.
+    bool GetEditorModule(char *fname) const;
+    int GetDamageModel() const;
+    bool GetEnableFocus() const;
+    void SetEnableFocus(bool enable) const;
+    double GetClipRadius() const;
+    void SetClipRadius(double rad) const;
+    void GetStatus(VESSELSTATUS &status) const;
+    void DefSetState(const VESSELSTATUS *status) const;
+    void GetGlobalOrientation(VECTOR3 &arot) const;
+    void SetGlobalOrientation(const VECTOR3 &arot) const;
+    void SetRotationMatrix(const MATRIX3 &R) const;
+    void Local2Rel(const VECTOR3 &local, VECTOR3 &rel) const;
+    static OBJHANDLE Create(const char *name, const char *classname, const VESSELSTATUS &status);
+    // Hands a key to the vessel's own clbkConsumeBufferedKey; its result.
+    int SendBufferedKey(DWORD key, bool down = true, char *kstate = 0);
+
+    // Meshes beyond AddMesh by handle
+    UINT AddMesh(const char *meshname, const VECTOR3 *ofs = 0) const;
+    UINT InsertMesh(const char *meshname, UINT idx, const VECTOR3 *ofs = 0) const;
+    UINT InsertMesh(MESHHANDLE hMesh, UINT idx, const VECTOR3 *ofs = 0) const;
+    void ClearMeshes() const;
+    void ClearMeshes(bool retain_anim) const;
+    bool ShiftMesh(UINT idx, const VECTOR3 &ofs) const;
+    void ShiftMeshes(const VECTOR3 &ofs) const;
+    bool GetMeshOffset(UINT idx, VECTOR3 &ofs) const;
+    UINT GetMeshCount() const;
+    MESHHANDLE GetMesh(VISHANDLE vis, UINT idx) const;
+    DEVMESHHANDLE GetDevMesh(VISHANDLE vis, UINT idx) const;
+    MESHHANDLE GetMeshTemplate(UINT idx) const;
+    const char *GetMeshName(UINT idx) const;
+    MESHHANDLE CopyMeshFromTemplate(UINT idx) const;
+    WORD GetMeshVisibilityMode(UINT idx) const;
+    void SetMeshVisibleInternal(UINT idx, bool visible) const;
+    bool MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM &mt) const;
+    int MeshModified(MESHHANDLE hMesh, UINT grp, DWORD modflag);
+
+    // Animations beyond the basic ones, and the obsolete sequence interface
+    void RegisterAnimation() const;
+    void UnregisterAnimation() const;
+    bool DelAnimationComponent(UINT anim, ANIMATIONCOMPONENT_HANDLE hAC);
+    UINT GetAnimPtr(ANIMATION **anim) const;
+    UINT RegisterAnimSequence(double defmeshstate) const;
+    bool AddAnimComp(UINT seq, ANIMCOMP *comp);
+    bool SetAnimState(UINT seq, double state);
+
+    // Composite vessels and the centre of mass
+    SUPERVESSELHANDLE GetSupervessel() const;
+    VECTOR3 GetSupervesselCG() const;
+    bool GetSuperstructureCG(VECTOR3 &cg) const;
+    void ShiftCentreOfMass(const VECTOR3 &shift);
+    void ShiftCG(const VECTOR3 &shift);
+
+    // Flight recorder
+    bool Recording() const;
+    bool Playback() const;
+    void RecordEvent(const char *event_type, const char *event) const;
+
+    // Docks: SetDockParams without a handle sets the first port, made when there is none.
+    bool DelDock(DOCKHANDLE hDock) const;
+    void SetDockParams(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) const;
+    void SetDockParams(DOCKHANDLE hDock, const VECTOR3 &pos, const VECTOR3 &dir,
+                       const VECTOR3 &rot) const;
+    void GetDockParams(DOCKHANDLE hDock, VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &rot) const;
+    DOCKHANDLE GetDockHandle(UINT n) const;
+    OBJHANDLE GetDockStatus(DOCKHANDLE hDock) const;
+    UINT DockingStatus(UINT port) const;
+    void MoveDock(DOCKHANDLE hDock, const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot);
+    DOCKHANDLE GetProxyDock(DOCKHANDLE hDock) const;
+    int GetDockIndex(DOCKHANDLE hDock) const;
+    bool GetTargetDockAlignment(DOCKHANDLE hDock, DOCKHANDLE hTgt, VECTOR3 *ref, VECTOR3 *dir,
+                                VECTOR3 *rot, VECTOR3 *vel = nullptr) const;
+    int Dock(OBJHANDLE target, UINT n, UINT tgtn, UINT mode) const;
+    int Dock(DOCKHANDLE hSrc, DOCKHANDLE hTgt, DWORD mode) const;
+    bool Undock(UINT n, const OBJHANDLE exclude = 0) const;
+    void SetDockMode(int mode) const;
+
+    // Attachments beyond the basic ones
+    void ClearAttachments() const;
+    DWORD GetAttachmentIndex(ATTACHMENTHANDLE attachment) const;
+
+    // Exhausts beyond the basic ones, and particle streams (kept, not drawn)
+    UINT AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, double lofs,
+                    SURFHANDLE tex = 0) const;
+    UINT AddExhaust(EXHAUSTSPEC *spec);
+    DWORD GetExhaustCount() const;
+    bool GetExhaustSpec(UINT idx, double *lscale, double *wscale, VECTOR3 *pos, VECTOR3 *dir,
+                        SURFHANDLE *tex) const;
+    bool GetExhaustSpec(UINT idx, EXHAUSTSPEC *spec);
+    double GetExhaustLevel(UINT idx) const;
+    void SetExhaustScales(EXHAUSTTYPE exh, WORD id, double lscale, double wscale) const;
+    UINT AddExhaustRef(EXHAUSTTYPE exh, VECTOR3 &pos, double lscale = -1.0, double wscale = -1.0,
+                       VECTOR3 *dir = 0) const;
+    void DelExhaustRef(EXHAUSTTYPE exh, WORD id) const;
+    void ClearExhaustRefs(void) const;
+    UINT AddAttExhaustRef(const VECTOR3 &pos, const VECTOR3 &dir, double wscale = 1.0,
+                          double lscale = 1.0) const;
+    void AddAttExhaustMode(UINT idx, ATTITUDEMODE mode, int axis, int dir) const;
+    void ClearAttExhaustRefs(void) const;
+    void SetReentryTexture(SURFHANDLE tex, double plimit = 6e7, double lscale = 1.0,
+                           double wscale = 1.0) const;
+    // lvl: the module's level (0..1) the stream follows.
+    PSTREAM_HANDLE AddParticleStream(PARTICLESTREAMSPEC *pss, const VECTOR3 &pos,
+                                     const VECTOR3 &dir, double *lvl) const;
+    // The stream follows the thruster's level, from its position or from pos.
+    PSTREAM_HANDLE AddExhaustStream(THRUSTER_HANDLE th, PARTICLESTREAMSPEC *pss = 0) const;
+    PSTREAM_HANDLE AddExhaustStream(THRUSTER_HANDLE th, const VECTOR3 &pos,
+                                    PARTICLESTREAMSPEC *pss = 0) const;
+    PSTREAM_HANDLE AddReentryStream(PARTICLESTREAMSPEC *pss) const;
+    bool DelExhaustStream(PSTREAM_HANDLE ch) const;
+
+    // Nose wheel, beacons and lights
+    void SetNosewheelSteering(bool activate) const;
+    bool GetNosewheelSteering() const;
+    void ClearBeacons();
+    const BEACONLIGHTSPEC *GetBeacon(DWORD idx) const;
+    LightEmitter *AddPointLight(const VECTOR3 &pos, double range, double att0, double att1,
+                                double att2, COLOUR4 diffuse, COLOUR4 specular,
+                                COLOUR4 ambient) const;
+    LightEmitter *AddSpotLight(const VECTOR3 &pos, const VECTOR3 &dir, double range, double att0,
+                               double att1, double att2, double umbra, double penumbra,
+                               COLOUR4 diffuse, COLOUR4 specular, COLOUR4 ambient) const;
+    DWORD LightEmitterCount() const;
+    const LightEmitter *GetLightEmitter(DWORD i) const;
+    bool DelLightEmitter(LightEmitter *le) const;
+    void ClearLightEmitters() const;
+
+    // Navigation radios, transponder, docking approach transmitters
+    DWORD GetNavCount() const;
+    bool SetNavChannel(DWORD n, DWORD ch) const;
+    DWORD GetNavChannel(DWORD n) const;
+    bool SetNavRecv(DWORD n, DWORD ch) const;
+    DWORD GetNavRecv(DWORD n) const;
+    float GetNavRecvFreq(DWORD n) const;
+    bool SetTransponderChannel(DWORD ch) const;
+    void EnableIDS(DOCKHANDLE hDock, bool bEnable) const;
+    bool SetIDSChannel(DOCKHANDLE hDock, DWORD ch) const;
+    NAVHANDLE GetTransponder() const;
+    NAVHANDLE GetIDS(DOCKHANDLE hDock) const;
+    NAVHANDLE GetNavSource(DWORD n) const;
+
+    // Cockpit camera beyond the basic set-up
+    void GetCameraOffset(VECTOR3 &co) const;
+    void SetCameraDefaultDirection(const VECTOR3 &cd, double tilt) const;
+    void GetCameraDefaultDirection(VECTOR3 &cd) const;
+    void SetCameraCatchAngle(double cangle) const;
+    void SetCameraRotationRange(double left, double right, double up, double down) const;
+    void SetCameraMovement(const VECTOR3 &fpos, double fphi, double ftht, const VECTOR3 &lpos,
+                           double lphi, double ltht, const VECTOR3 &rpos, double rphi,
+                           double rtht) const;
+
+    // Panels
+    void TriggerPanelRedrawArea(int panel_id, int area_id);
+    void TriggerRedrawArea(int panel_id, int vc_id, int area_id);
+
+    // The first form of the scenario line parser.
+    void ParseScenarioLine(char *line, VESSELSTATUS *status) const;
+
+    // Callback table version: 0 VESSEL, 1 VESSEL2, 2 VESSEL3, 3 VESSEL4.
     int Version() const {
         return hw_version_;
     }
@@ -396,6 +560,29 @@ class OAPIFUNC VESSEL2 : public VESSEL {
     virtual int clbkConsumeDirectKey(char *kstate);
     virtual int clbkConsumeBufferedKey(DWORD key, bool down, char *kstate);
     virtual bool clbkLoadVC(int id);
+
+    // What a headless host has no occasion for (visuals, panels, the virtual
+    // cockpit's mouse) it never calls; the defaults do nothing and answer false.
+    virtual void clbkSetStateEx(const void *status);
+    virtual void clbkFocusChanged(bool getfocus, OBJHANDLE hNewVessel, OBJHANDLE hOldVessel);
+    virtual bool clbkPlaybackEvent(double simt, double event_t, const char *event_type,
+                                   const char *event);
+    virtual void clbkVisualCreated(VISHANDLE vis, int refcount);
+    virtual void clbkVisualDestroyed(VISHANDLE vis, int refcount);
+    virtual void clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, HDC hDC);
+    virtual void clbkRCSMode(int mode);
+    virtual void clbkADCtrlMode(DWORD mode);
+    virtual void clbkHUDMode(int mode);
+    virtual void clbkMFDMode(int mfd, int mode);
+    virtual void clbkNavMode(int mode, bool active);
+    virtual void clbkDockEvent(int dock, OBJHANDLE mate);
+    virtual void clbkAnimate(double simt);
+    virtual bool clbkLoadGenericCockpit();
+    virtual bool clbkLoadPanel(int id);
+    virtual bool clbkPanelMouseEvent(int id, int event, int mx, int my);
+    virtual bool clbkPanelRedrawEvent(int id, int event, SURFHANDLE surf);
+    virtual bool clbkVCMouseEvent(int id, int event, VECTOR3 &p);
+    virtual bool clbkVCRedrawEvent(int id, int event, SURFHANDLE surf);
 };
 
 class OAPIFUNC VESSEL3 : public VESSEL2 {
@@ -403,6 +590,70 @@ class OAPIFUNC VESSEL3 : public VESSEL2 {
     VESSEL3(OBJHANDLE hVessel, int fmodel = 1);
     // The default draws the host's standard HUD text; returns true.
     virtual bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp);
+    // The older form stays visible beside the one above.
+    using VESSEL2::clbkDrawHUD;
+    using VESSEL2::clbkPanelMouseEvent;
+    using VESSEL2::clbkPanelRedrawEvent;
+
+    // Two-dimensional panels: accepted, shown nowhere; each answers 0 (done).
+    int SetPanelBackground(PANELHANDLE hPanel, SURFHANDLE *hSurf, DWORD nsurf, MESHHANDLE hMesh,
+                           DWORD width, DWORD height, DWORD baseline = 0, DWORD scrollflag = 0);
+    int SetPanelScaling(PANELHANDLE hPanel, double defscale, double extscale);
+    int RegisterPanelMFDGeometry(PANELHANDLE hPanel, int MFD_id, int nmesh, int ngroup);
+    int RegisterPanelArea(PANELHANDLE hPanel, int id, const RECT &pos, const RECT &texpos,
+                          int draw_event, int mouse_event, int bkmode);
+    int RegisterPanelArea(PANELHANDLE hPanel, int id, const RECT &pos, int draw_event,
+                          int mouse_event, SURFHANDLE surf = NULL, void *context = NULL);
+
+    virtual bool clbkPanelMouseEvent(int id, int event, int mx, int my, void *context);
+    virtual bool clbkPanelRedrawEvent(int id, int event, SURFHANDLE surf, void *context);
+    virtual int clbkGeneric(int msgid = 0, int prm = 0, void *context = NULL);
+    virtual bool clbkLoadPanel2D(int id, PANELHANDLE hPanel, DWORD viewW, DWORD viewH);
+    virtual void clbkRenderHUD(int mode, const HUDPAINTSPEC *hps, SURFHANDLE hDefaultTex);
+    virtual void clbkGetRadiationForce(const VECTOR3 &mflux, VECTOR3 &F, VECTOR3 &pos);
 };
+
+class OAPIFUNC VESSEL4 : public VESSEL3 {
+  public:
+    VESSEL4(OBJHANDLE hVessel, int fmodel = 1);
+    using VESSEL3::RegisterPanelArea;
+    int RegisterPanelArea(PANELHANDLE hPanel, int id, const RECT &pos, int texidx,
+                          const RECT &texpos, int draw_event, int mouse_event, int bkmode);
+    int RegisterMFDMode(const MFDMODESPECEX &spec);
+    bool UnregisterMFDMode(int mode);
+    virtual int clbkNavProcess(int mode);
+};
+
+// The state of a simple two-way animation (a door, a gear) as modules keep it.
+class AnimState {
+  public:
+    enum Action { STOPPED, CLOSED, OPEN, CLOSING, OPENING } action;
+    double pos;
+    void Set(Action a, double p) { action = a, pos = p; }
+    // Moves by dp towards the end it is moving to; false when it is not moving.
+    bool Move(double dp) {
+        if (!Moving()) return false;
+        if (Closing()) {
+            pos -= dp;
+            if (pos <= 0.0) pos = 0.0, action = CLOSED;
+        } else {
+            pos += dp;
+            if (pos >= 1.0) pos = 1.0, action = OPEN;
+        }
+        return true;
+    }
+    bool Moving() const { return action >= CLOSING; }
+    bool Static() const { return action < CLOSING; }
+    bool Stopped() const { return action == STOPPED; }
+    bool Closed() const { return action == CLOSED; }
+    bool Open() const { return action == OPEN; }
+    bool Closing() const { return action == CLOSING; }
+    bool Opening() const { return action == OPENING; }
+    // Scenario line "TAG ACTION POS" and its reading.
+    friend OAPIFUNC void WriteScenario_state(FILEHANDLE f, char *tag, const AnimState &s);
+    friend OAPIFUNC void sscan_state(char *str, AnimState &s);
+};
+OAPIFUNC void WriteScenario_state(FILEHANDLE f, char *tag, const AnimState &s);
+OAPIFUNC void sscan_state(char *str, AnimState &s);
 
 #endif  // HW_OAPI_VESSEL_H

@@ -274,7 +274,8 @@ OAPIFUNC void InitLib(HINSTANCE hModule) {
 }
 
 OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
-                                      const VESSELSTATUS2 *status) {
+                                      const void *status_record) {
+    const auto *status = static_cast<const VESSELSTATUS2 *>(status_record);
     HW_NOTE(nullptr, "oapiCreateVesselEx", "\"%s\", \"%s\", %s", name ? name : "",
             classname ? classname : "", status ? "status" : "null");
     if (!name || !classname) return nullptr;
@@ -286,7 +287,7 @@ OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char *name, const char *classname,
     return handle_of(v);
 }
 
-OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel) {
+OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE) {
     Vessel *v = vessel_from(hVessel);
     HW_NOTE(nullptr, "oapiDeleteVessel", "%s", v ? v->name.c_str() : "unknown");
     if (!v) return false;

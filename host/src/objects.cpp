@@ -17,10 +17,23 @@ OAPIFUNC OBJHANDLE oapiGetFocusObject() {
     return handle_of(world().focus);
 }
 
+namespace hwhost {
+void switch_focus(Vessel *to) {
+    World &w = world();
+    Vessel *from = w.focus;
+    if (!to || to == from) return;
+    w.focus = to;
+    OBJHANDLE now = handle_of(to), before = handle_of(from);
+    During d("clbkFocusChanged");
+    if (VESSEL2 *f = from ? callbacks(from) : nullptr) f->clbkFocusChanged(false, now, before);
+    if (VESSEL2 *f = callbacks(to)) f->clbkFocusChanged(true, now, before);
+}
+}  // namespace hwhost
+
 OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
     HW_NOTE(nullptr, "oapiSetFocusObject", "%s", name_of(hVessel));
     OBJHANDLE old = handle_of(world().focus);
-    if (Vessel *v = vessel_from(hVessel)) world().focus = v;
+    switch_focus(vessel_from(hVessel));
     return old;
 }
 

@@ -42,7 +42,7 @@ const char *type_name(MGROUP_TRANSFORM::TYPE t) {
 
 }  // namespace
 
-unsigned int VESSEL::CreateAnimation(double initial_state) {
+unsigned int VESSEL::CreateAnimation(double initial_state) const {
     Vessel *v = rec(hw_handle_);
     unsigned id = static_cast<unsigned>(v->animations.size());
     v->animations.push_back(std::make_unique<Animation>(
@@ -96,7 +96,7 @@ std::string component_detail(const AnimComponent &c) {
 
 ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, double state0,
                                                         double state1, MGROUP_TRANSFORM *trans,
-                                                        ANIMATIONCOMPONENT_HANDLE parent) {
+                                                        ANIMATIONCOMPONENT_HANDLE parent) const {
     Vessel *v = rec(hw_handle_);
     Animation *a = find_anim(v, anim);
     AnimComponent *p = find_component(v, parent);
@@ -116,7 +116,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(unsigned int anim, doubl
     return to_handle<ANIMATIONCOMPONENT_HANDLE>(a->components.back().get());
 }
 
-bool VESSEL::SetAnimation(unsigned int anim, double state) {
+bool VESSEL::SetAnimation(unsigned int anim, double state) const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "SetAnimation", "%u, %g", anim, state);
     Animation *a = find_anim(v, anim);
@@ -136,7 +136,7 @@ double VESSEL::GetAnimation(unsigned int anim) const {
     return a ? a->state : 0.0;
 }
 
-bool VESSEL::DelAnimation(unsigned int anim) {
+bool VESSEL::DelAnimation(unsigned int anim) const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "DelAnimation", "%u", anim);
     Animation *a = find_anim(v, anim);

@@ -154,7 +154,7 @@ void place_children() {
 }  // namespace hwhost
 
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3 &pos, const VECTOR3 &dir,
-                                          const VECTOR3 &rot, const char *id, bool loose) {
+                                          const VECTOR3 &rot, const char *id, bool loose) const {
     Vessel *v = rec(hw_handle_);
     v->attachments.push_back(std::make_unique<Attachment>(
         Attachment{v->next_part_id++, v, toparent, pos, dir, rot, id ? id : "", loose, nullptr}));
@@ -165,7 +165,7 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3 &pos, con
     return to_handle<ATTACHMENTHANDLE>(a);
 }
 
-bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) {
+bool VESSEL::DelAttachment(ATTACHMENTHANDLE attachment) const {
     Vessel *v = rec(hw_handle_);
     Attachment *a = find_part(v->attachments, attachment);
     HW_NOTE(v, "DelAttachment", "%s", a ? att_name(a).c_str() : "unknown");

@@ -178,7 +178,7 @@ bool VESSEL::GetElements(OBJHANDLE hRef, ELEMENTS &el, ORBITPARAM *prm, double m
     }
     if (frame != FRAME_ECL) say_unsupported("GetElements in the equatorial frame");
     double now = world().mjd;
-    return elements_from_state(v->pos, v->vel, b.gm(), now, mjd_ref ? mjd_ref : now, el, prm);
+    return elements_from_state(v->pos, v->vel, b.gm(), now, mjd_ref != 0.0 ? mjd_ref : now, el, prm);
 }
 bool VESSEL::SetElements(OBJHANDLE hRef, const ELEMENTS &el, ORBITPARAM *prm, double mjd_ref,
                          int frame) const {
@@ -191,7 +191,7 @@ bool VESSEL::SetElements(OBJHANDLE hRef, const ELEMENTS &el, ORBITPARAM *prm, do
     }
     double now = world().mjd;
     VECTOR3 pos, vel;
-    if (!state_from_elements(el, b->gm(), mjd_ref ? mjd_ref : now, now, pos, vel)) return false;
+    if (!state_from_elements(el, b->gm(), mjd_ref != 0.0 ? mjd_ref : now, now, pos, vel)) return false;
     v->pos = pos;
     v->vel = vel;
     v->ref_body = b->name;
@@ -199,7 +199,7 @@ bool VESSEL::SetElements(OBJHANDLE hRef, const ELEMENTS &el, ORBITPARAM *prm, do
     v->status = 0;
     if (prm) {
         ELEMENTS again;
-        elements_from_state(pos, vel, b->gm(), now, mjd_ref ? mjd_ref : now, again, prm);
+        elements_from_state(pos, vel, b->gm(), now, mjd_ref != 0.0 ? mjd_ref : now, again, prm);
     }
     update_flight_state(*v);
     return true;

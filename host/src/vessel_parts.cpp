@@ -23,16 +23,17 @@ unsigned add_exhaust(Vessel *v, THRUSTER_HANDLE th, double l, double w, bool has
 }
 }  // namespace
 
-unsigned int VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, SURFHANDLE tex) {
+unsigned int VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale,
+                                SURFHANDLE tex) const {
     return add_exhaust(rec(hw_handle_), th, lscale, wscale, false, _V(0, 0, 0), _V(0, 0, 0), tex);
 }
 
 unsigned int VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale,
-                                const VECTOR3 &pos, const VECTOR3 &dir, SURFHANDLE tex) {
+                                const VECTOR3 &pos, const VECTOR3 &dir, SURFHANDLE tex) const {
     return add_exhaust(rec(hw_handle_), th, lscale, wscale, true, pos, dir, tex);
 }
 
-bool VESSEL::DelExhaust(unsigned int idx) {
+bool VESSEL::DelExhaust(unsigned int idx) const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "DelExhaust", "%u", idx);
     for (auto it = v->exhausts.begin(); it != v->exhausts.end(); ++it)
@@ -45,7 +46,7 @@ bool VESSEL::DelExhaust(unsigned int idx) {
 
 // ---- meshes
 
-unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) {
+unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) const {
     Vessel *v = rec(hw_handle_);
     unsigned index = v->next_mesh_index++;  // indexes are never reused
     // A mesh handle is honoured only when it names a mesh of the registry;
@@ -59,7 +60,7 @@ unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) {
     return index;
 }
 
-bool VESSEL::DelMesh(unsigned int idx, bool retain_anim) {
+bool VESSEL::DelMesh(unsigned int idx, bool retain_anim) const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "DelMesh", "%u, %s", idx, retain_anim ? "true" : "false");
     for (auto it = v->meshes.begin(); it != v->meshes.end(); ++it)
@@ -70,7 +71,7 @@ bool VESSEL::DelMesh(unsigned int idx, bool retain_anim) {
     return false;
 }
 
-void VESSEL::SetMeshVisibilityMode(unsigned int idx, WORD mode) {
+void VESSEL::SetMeshVisibilityMode(unsigned int idx, WORD mode) const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "SetMeshVisibilityMode", "%u, %u", idx, static_cast<unsigned>(mode));
     for (MeshSlot &s : v->meshes)
@@ -94,9 +95,10 @@ bool VESSEL::DelBeacon(BEACONLIGHTSPEC *bs) {
     return true;
 }
 
-DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) {
+DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) const {
     Vessel *v = rec(hw_handle_);
-    v->docks.push_back(std::make_unique<Dock>(Dock{v->next_part_id++, pos, dir, rot}));
+    v->docks.push_back(
+        std::make_unique<hwhost::Dock>(hwhost::Dock{v->next_part_id++, pos, dir, rot}));
     HW_NOTE(v, "CreateDock", "%s, %s, %s -> dock%d", vec_text(pos).c_str(), vec_text(dir).c_str(),
             vec_text(rot).c_str(), v->docks.back()->id);
     return to_handle<DOCKHANDLE>(v->docks.back().get());
@@ -106,7 +108,7 @@ DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECT
 void VESSEL::ClearDockDefinitions() const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "ClearDockDefinitions");
-    for (auto &d : v->docks) v->retired.push_back(std::shared_ptr<Dock>(std::move(d)));
+    for (auto &d : v->docks) v->retired.push_back(std::shared_ptr<hwhost::Dock>(std::move(d)));
     v->docks.clear();
 }
 

@@ -98,9 +98,9 @@ HW_SET_DOUBLE(SetPitchMomentScale, pitch_moment_scale)
 HW_SET_VECTOR(SetPMI, pmi, const)
 HW_SET_VECTOR(SetCrossSections, cross_sections, const)
 HW_SET_VECTOR(SetRotDrag, rot_drag, const)
-HW_SET_VECTOR(SetAlbedoRGB, albedo)
-HW_SET_VECTOR(SetCameraOffset, camera.offset)
-HW_SET_VECTOR(SetCameraDefaultDirection, camera.direction)
+HW_SET_VECTOR(SetAlbedoRGB, albedo, const)
+HW_SET_VECTOR(SetCameraOffset, camera.offset, const)
+HW_SET_VECTOR(SetCameraDefaultDirection, camera.direction, const)
 
 bool VESSEL::SetGravityGradientDamping(double damp) const {
     HW_NOTE(rec(hw_handle_), "SetGravityGradientDamping", "%g", damp);
@@ -117,18 +117,18 @@ void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) c
     cw[3] = cw_y;
 }
 
-void VESSEL::EnableTransponder(bool enable) {
+void VESSEL::EnableTransponder(bool enable) const {
     HW_NOTE(rec(hw_handle_), "EnableTransponder", "%s", enable ? "true" : "false");
     rec(hw_handle_)->transponder = enable;
 }
 
-void VESSEL::InitNavRadios(DWORD nnav) {
+void VESSEL::InitNavRadios(DWORD nnav) const {
     HW_NOTE(rec(hw_handle_), "InitNavRadios", "%u", static_cast<unsigned>(nnav));
     rec(hw_handle_)->nav_radios = nnav;
 }
 
 void VESSEL::SetCameraShiftRange(const VECTOR3 &fwd, const VECTOR3 &lean_left,
-                                 const VECTOR3 &lean_right) {
+                                 const VECTOR3 &lean_right) const {
     HW_NOTE(rec(hw_handle_), "SetCameraShiftRange", "%s, %s, %s", vec_text(fwd).c_str(),
             vec_text(lean_left).c_str(), vec_text(lean_right).c_str());
     hwhost::Camera &c = rec(hw_handle_)->camera;
@@ -137,7 +137,7 @@ void VESSEL::SetCameraShiftRange(const VECTOR3 &fwd, const VECTOR3 &lean_left,
     c.shift_right = lean_right;
 }
 
-void VESSEL::SetVisibilityLimit(double vislimit, double spotlimit) {
+void VESSEL::SetVisibilityLimit(double vislimit, double spotlimit) const {
     HW_NOTE(rec(hw_handle_), "SetVisibilityLimit", "%g, %g", vislimit, spotlimit);
     rec(hw_handle_)->vis_limit = vislimit;
     rec(hw_handle_)->spot_limit = spotlimit;

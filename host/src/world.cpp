@@ -205,7 +205,10 @@ Vessel *focus() {
     return world().focus;
 }
 void set_focus(Vessel *v) {
-    world().focus = v;
+    if (v)
+        switch_focus(v);
+    else
+        world().focus = nullptr;
 }
 const Cockpit &cockpit() {
     return world().cockpit;
@@ -239,6 +242,9 @@ void clear_journal() {
 }
 void set_journal_enabled(bool on) {
     world().journal_on = on;
+}
+bool journal_enabled() {
+    return world().journal_on;
 }
 const std::vector<Command> &commands() {
     return world().commands;

@@ -96,6 +96,7 @@ struct World {
     char debug[256] = {};
     std::vector<std::string> log;
     std::vector<std::string> refused_vessels;  // see refused_vessels() in control.h
+    uint32_t rand_state = 1;  // of oapiRand
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
     bool journal_on = true;
@@ -162,6 +163,10 @@ struct During {
     explicit During(const char *name) : saved(world().during) { world().during = name; }
     ~During() { world().during = saved; }
 };
+
+// Gives the focus to another vessel; both hear of it through clbkFocusChanged,
+// the one that loses it first (objects.cpp).
+void switch_focus(Vessel *to);
 
 // Vessel creation through the class configuration and module (modules.cpp).
 // A class without configuration file is fatal unless report is given, which

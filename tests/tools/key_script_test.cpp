@@ -40,10 +40,59 @@ TEST(KeyScript, NamesMapToScanCodes) {
                 {"M", OAPI_KEY_M},
                 {"Q", OAPI_KEY_Q},
                 {"F12", OAPI_KEY_F12},
+                {"Enter", OAPI_KEY_RETURN},
+                {"esc", OAPI_KEY_ESCAPE},
+                {"Backspace", OAPI_KEY_BACK},
+                {"PageDown", OAPI_KEY_NEXT},
+                {"RCtrl", OAPI_KEY_RCONTROL},
+                // the simulator's names, without OAPI_KEY_, in any case
+                {"ADD", OAPI_KEY_ADD},
+                {"add", OAPI_KEY_ADD},
+                {"Subtract", OAPI_KEY_SUBTRACT},
+                {"MULTIPLY", OAPI_KEY_MULTIPLY},
+                {"divide", OAPI_KEY_DIVIDE},
+                {"DECIMAL", OAPI_KEY_DECIMAL},
+                {"numpad0", OAPI_KEY_NUMPAD0},
+                {"NUMPAD9", OAPI_KEY_NUMPAD9},
+                {"DELETE", OAPI_KEY_DELETE},
+                {"INSERT", OAPI_KEY_INSERT},
+                {"COMMA", OAPI_KEY_COMMA},
+                {"PERIOD", OAPI_KEY_PERIOD},
+                {"LCONTROL", OAPI_KEY_LCONTROL},
+                {"RCONTROL", OAPI_KEY_RCONTROL},
+                {"LALT", OAPI_KEY_LALT},
+                {"APOSTROPHE", OAPI_KEY_APOSTROPHE},
+                {"Back", OAPI_KEY_BACK},
+                {"PRIOR", OAPI_KEY_PRIOR},
+                {"Next", OAPI_KEY_NEXT},
+                {"CAPITAL", OAPI_KEY_CAPITAL},
+                {"OEM_102", 0x56},
+                {"SYSRQ", 0xB7},
+                {"PAUSE", 0xC5},
+                {"NUMPADENTER", OAPI_KEY_NUMPADENTER},
+                {"OAPI_KEY_ADD", 0},
+                {"NumpadPlus", 0},
                 {"Hyper", 0},
                 {"", 0},
                 {"JJ", 0}};
     for (const auto &r : rows) EXPECT_EQ(hwsim::key_code(r.name), r.code) << r.name;
+}
+
+// Every name key_name prints reads back as its code, so a line that hwsim
+// prints can be pasted into a script.
+TEST(KeyScript, PrintedNamesReadBack) {
+    for (unsigned code = 1; code < 256; ++code) {
+        std::string name = hwsim::key_name(code);
+        if (name.rfind("0x", 0) == 0) continue;
+        EXPECT_EQ(hwsim::key_code(name), code) << name;
+    }
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_NUMPAD4), "Numpad4");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_ADD), "Add");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_RETURN), "Enter");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_ESCAPE), "Escape");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_LSHIFT), "Shift");
+    EXPECT_EQ(hwsim::key_name(OAPI_KEY_PRIOR), "Pageup");
+    EXPECT_EQ(hwsim::key_name(0x54), "0x54");
 }
 
 TEST(KeyScript, ReadsActionsWithModifiersAndFreeText) {
@@ -51,10 +100,11 @@ TEST(KeyScript, ReadsActionsWithModifiersAndFreeText) {
     std::string error;
     ASSERT_TRUE(
         read_script("# a comment\n\n2 press Shift+Numpad4\n3 hold Alt+1 ; held\n"
-                    "4 release Alt+1\n5 command Hullwright editor\n6 click 1003\n7 vc 0\n",
+                    "4 release Alt+1\n5 command Hullwright editor\n6 click 1003\n7 vc 0\n"
+                    "8 hold rctrl+NUMPAD0\n",
                     a, error))
         << error;
-    ASSERT_EQ(a.size(), 6u);
+    ASSERT_EQ(a.size(), 7u);
     EXPECT_EQ(a[0].frame, 2);
     EXPECT_EQ(a[0].kind, KeyAction::PRESS);
     EXPECT_EQ(a[0].key, unsigned(OAPI_KEY_NUMPAD4));
@@ -66,6 +116,8 @@ TEST(KeyScript, ReadsActionsWithModifiersAndFreeText) {
     EXPECT_EQ(a[3].text, "Hullwright editor");
     EXPECT_EQ(a[4].id, 1003);
     EXPECT_EQ(a[5].kind, KeyAction::VC);
+    EXPECT_EQ(a[6].key, unsigned(OAPI_KEY_NUMPAD0));
+    EXPECT_EQ(a[6].modifiers, std::vector<unsigned>{OAPI_KEY_RCONTROL});
 }
 
 TEST(KeyScript, FaultsNameTheirLine) {

@@ -54,6 +54,19 @@ TEST_F(RunCsv, OneRowAtLoadingAndOnePerFrame) {
                                                "Tug1.vz",
                                                "Tug1.empty_mass",
                                                "Tug1.propellant",
+                                               "Tug1.mass",
+                                               "Tug1.alt",
+                                               "Tug1.airspeed",
+                                               "Tug1.mach",
+                                               "Tug1.dynp",
+                                               "Tug1.aoa",
+                                               "Tug1.wx",
+                                               "Tug1.wy",
+                                               "Tug1.wz",
+                                               "Tug1.main",
+                                               "Tug1.retro",
+                                               "Tug1.hover",
+                                               "Tug1.landed",
                                                "Tug1.seq0.state",
                                                "Tug1.seq0.pos",
                                                "Tug1.seq1.state",
@@ -75,6 +88,9 @@ TEST_F(RunCsv, OneRowAtLoadingAndOnePerFrame) {
     EXPECT_EQ(first[size_t(state)], "-2");                     // at rest at 0
     EXPECT_EQ(first[size_t(Col("Tug1.empty_mass"))], "4990");  // hull, two pods, two crew
     EXPECT_EQ(first[size_t(Col("Tug1.propellant"))], "1800");
+    EXPECT_EQ(first[size_t(Col("Tug1.mass"))], "6790");
+    EXPECT_EQ(first[size_t(Col("Tug1.main"))], "0");
+    EXPECT_EQ(first[size_t(Col("Tug1.landed"))], "0");
     EXPECT_EQ(key[0], "0.05");
     EXPECT_EQ(key[1], "K");
     EXPECT_EQ(key[size_t(state)], "1");  // K, taken at the end of frame 1: opening
@@ -103,6 +119,23 @@ TEST_F(RunCsv, ThePlotDrawsThePositionsAndMarksTheKeys) {
                          "K pressed at 0.05 s", "Space pressed at 0.25 s",
                          "Shift Numpad2 pressed at 0.5 s", "Numpad6 pressed at 2.75 s",
                          "Numpad2 pressed at 3 s", "Space pressed at 6.25 s"}));
+
+    // --only: the named columns without the positions.
+    Outcome only = RunHwsim("plot '" + (s / "run.csv") + "' --svg '" + (s / "o.svg") +
+                                "' --only --col Tug1.vz --col Tug1.vx",
+                            Examples());
+    ASSERT_EQ(only.code, 0) << only.err;
+    Sheet alone = ParseSheet(s / "o.svg");
+    ASSERT_TRUE(alone.well_formed) << alone.error;
+    series.clear();
+    for (const Element *e : alone.OfClass("series")) series.push_back(e->title);
+    EXPECT_EQ(series, (std::vector<std::string>{"Tug1.vz", "Tug1.vx"}));
+    Outcome nothing =
+        RunHwsim("plot '" + (s / "run.csv") + "' --svg '" + (s / "n.svg") + "' --only", Examples());
+    EXPECT_EQ(nothing.code, 2);
+    EXPECT_NE(nothing.err.find("--only draws the --col columns, and none is given"),
+              std::string::npos)
+        << nothing.err;
 
     Outcome bad =
         RunHwsim("plot '" + (s / "run.csv") + "' --svg '" + (s / "q.svg") + "' --col Tug1.nothing",

@@ -161,6 +161,7 @@ namespace {
 struct PlotOptions {
     std::string out;
     std::vector<std::string> wanted;  // --col, in order
+    bool only = false;                // --only: the --col columns without the positions
 };
 
 const Option<PlotOptions> kPlotOptions[] = {
@@ -174,6 +175,8 @@ const Option<PlotOptions> kPlotOptions[] = {
          o.wanted.push_back(v);
          return true;
      }},
+    {"--only", nullptr, "draws the --col columns alone, without the sequence positions",
+     [](PlotOptions &o, const char *, std::string &) { return o.only = true; }},
 };
 
 }  // namespace
@@ -200,6 +203,11 @@ int plot_main(int argc, char **argv) {
         plot_usage(stderr);
         return 2;
     }
+    if (o.only && o.wanted.empty()) {
+        report(kCommand, "--only draws the --col columns, and none is given");
+        plot_usage(stderr);
+        return 2;
+    }
     const std::string &csv = operands[0], &out = o.out;
     const std::vector<std::string> &wanted = o.wanted;
     Table t;
@@ -215,7 +223,8 @@ int plot_main(int argc, char **argv) {
     std::vector<int> cols;
     for (size_t i = 0; i < t.head.size(); ++i) {
         const std::string &h = t.head[i];
-        if (h.size() > 4 && h.compare(h.size() - 4, 4, ".pos") == 0) cols.push_back(int(i));
+        if (!o.only && h.size() > 4 && h.compare(h.size() - 4, 4, ".pos") == 0)
+            cols.push_back(int(i));
     }
     for (const std::string &name : wanted) {
         int c = column(t, name);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "flight_watch.h"
 #include "hwhost/control.h"
 #include "key_apply.h"
 #include "options.h"
@@ -69,10 +70,12 @@ const Option<Options> kRunOptions[] = {
     {"--keys", "FILE",
      "applies a key script: lines \"FRAME ACTION ARGUMENT\",\n"
      "e.g. \"12 press Shift+Numpad4\", with the actions press, hold and\n"
-     "release (keys), command LABEL, click ID (a control of the dialog\n"
-     "opened last), vc ID (cockpit position) and focus NAME; an action\n"
-     "that cannot be done ends the run with exit code 1; actions after\n"
-     "the last frame are said and not done",
+     "release (keys: J, Space, Numpad4... or the simulator's OAPI_KEY_\n"
+     "names without the prefix, ADD, DECIMAL...), command LABEL, click\n"
+     "ID (a control of the dialog opened last), vc ID (cockpit\n"
+     "position) and focus NAME; an action that cannot be done ends\n"
+     "the run with exit code 1; actions after the last frame are said\n"
+     "and not done",
      [](Options &o, const char *v, std::string &) {
          o.keys = v;
          return true;
@@ -92,14 +95,18 @@ const Option<Options> kRunOptions[] = {
     {"--show", nullptr,
      "prints, after loading, what the host holds for each vessel\n"
      "(mass, size, thrusters by group, meshes, docks, attachments,\n"
-     "aerodynamic elements, and the sequences with their keys, run\n"
-     "states and positions)",
+     "aerodynamic elements, its flight state, and the sequences\n"
+     "with their keys, run states and positions)",
      [](Options &o, const char *, std::string &) { return o.show = true; }},
     {"--csv", "OUT",
      "writes one row per frame: the time, the keys pressed, and for\n"
-     "every vessel its position, velocity, empty mass, propellant,\n"
-     "sequence states and positions and attachment states (1 joined,\n"
-     "0 free); hwsim plot draws it",
+     "every vessel its position and velocity (relative to its\n"
+     "reference body), empty mass, propellant, its flight (NAME.mass,\n"
+     ".alt, .airspeed, .mach, .dynp, .aoa, .wx .wy .wz in deg/s,\n"
+     ".main, .retro, .hover levels, .landed 0 or 1), sequence states\n"
+     "and positions and attachment states (1 joined, 0 free), and for a\n"
+     "vessel of a module without sequences its animation states\n"
+     "(NAME.anim0 ...); hwsim plot draws it",
      [](Options &o, const char *v, std::string &) {
          o.csv = v;
          return true;
@@ -136,7 +143,9 @@ void run_usage(std::FILE *out) {
         "simulator root for N frames of S seconds. Prints the debug line, log lines,\n"
         "message boxes and HUD text when they change, and a line when a sequence\n"
         "starts, stops or turns (from the vessel's saved SEQ lines:\n"
-        "\"[frame 12] Tug1 seq 0: state 1 -> 2 at 1.0000\").\n",
+        "\"[frame 12] Tug1 seq 0: state 1 -> 2 at 1.0000\") and when a vessel touches\n"
+        "down, comes to rest, lifts off or empties a tank (\"[frame 80] Tug1 touchdown at\n"
+        "2.1 m/s\", \"... landed\", \"... lifted off\", \"... tank 0 empty\").\n",
         "Nothing is written but Orbiter.log and the OUT files. FILE, OUT and a SCENARIO path are\n"
         "taken from the current folder, also with --root.\n");
 }
@@ -317,7 +326,8 @@ int write_replay(const Options &o, const ReplayRecord &replay, const std::string
 
 // The frames with the script's actions; false when an action cannot be done.
 bool run_frames(const Options &o, const std::vector<KeyAction> &keys, Watcher &watch,
-                SequenceWatch &sequences, RunCsv &csv, ReplayRecord *replay) {
+                SequenceWatch &sequences, FlightWatch &flights, RunCsv &csv,
+                ReplayRecord *replay) {
     std::string error;
     if (!meshes_at(o, 0)) return false;
     for (long f = 1; f <= o.frames; ++f) {
@@ -337,6 +347,7 @@ bool run_frames(const Options &o, const std::vector<KeyAction> &keys, Watcher &w
         if (replay) replay->look(f, hwhost::sim_time(), keys_pressed(keys, f));
         if (!meshes_at(o, f)) return false;
         sequences.look(when, stdout);
+        flights.look(when, stdout);
         if (o.frames >= 1000 && f % (o.frames / 10) == 0)  // long runs: every tenth
             std::fprintf(stderr, "hwsim run: frame %ld of %ld\n", f, o.frames);
     }
@@ -377,6 +388,8 @@ int run_main(int argc, char **argv) {
     watch.show("[load]");
     SequenceWatch sequences;
     sequences.look("[load]", stdout);
+    FlightWatch flights;
+    flights.look("[load]", stdout);
     RunCsv csv;
     std::string error, csv_text;
     std::unique_ptr<ReplayRecord> replay;
@@ -390,13 +403,14 @@ int run_main(int argc, char **argv) {
     if (o.show) {
         for (hwhost::Vessel *v : hwhost::vessels()) {
             print_vessel_summary(*v, stdout);
+            print_flight_state(*v, stdout);
             print_vessel_extras(*v, stdout);
             print_sequences(*v, stdout);
         }
         print_cockpit(hwhost::cockpit(), stdout);
     }
     // A run cut short by its script saves nothing: OUT and CSV keep what they held.
-    const bool ran = run_frames(o, keys, watch, sequences, csv, replay.get());
+    const bool ran = run_frames(o, keys, watch, sequences, flights, csv, replay.get());
     int status = ran ? save(o) : 1;
     if (!ran) {
         csv.abandon();  // a failed run's rows do not replace an earlier table

@@ -1,5 +1,6 @@
 #include "run_csv.h"
 
+#include "flight_watch.h"
 #include "hwhost/control.h"
 #include "sequence_watch.h"
 
@@ -60,6 +61,8 @@ bool RunCsv::open(const std::string &path, std::string &error, std::string *copy
         const std::string n = v->name;
         for (const char *c : {"x", "y", "z", "vx", "vy", "vz", "empty_mass", "propellant"})
             head += "," + csv_field(n + "." + c);
+        for (size_t i = 0; i < kFlightColumnCount; ++i)
+            head += "," + csv_field(n + "." + kFlightColumns[i]);
         std::vector<SequenceState> seqs = sequence_states(hwhost::saved_state_lines(v));
         for (const SequenceState &s : seqs) {
             const std::string p = n + ".seq" + std::to_string(s.number);
@@ -68,9 +71,14 @@ bool RunCsv::open(const std::string &path, std::string &error, std::string *copy
         for (size_t i = 0; i < v->attachments.size(); ++i)
             head +=
                 "," + csv_field(n + ".attach" + std::to_string(i) + "." + v->attachments[i]->name);
+        // A module that keeps no sequences (one written for the simulator)
+        // shows its animations' states instead.
+        size_t anims = seqs.empty() ? v->animations.size() : 0;
+        for (size_t i = 0; i < anims; ++i) head += "," + csv_field(n + ".anim" + std::to_string(i));
         vessels_.push_back(n);
         sequences_.push_back(seqs.size());
         attachments_.push_back(v->attachments.size());
+        animations_.push_back(anims);
     }
     put(head);
     return true;
@@ -81,7 +89,8 @@ void RunCsv::row(double time, const std::string &keys) {
     std::string line = number(time) + "," + csv_field(keys);
     for (size_t k = 0; k < vessels_.size(); ++k) {
         hwhost::Vessel *v = hwhost::find_vessel(vessels_[k]);
-        size_t cells = 8 + 2 * sequences_[k] + attachments_[k];
+        size_t cells =
+            8 + kFlightColumnCount + 2 * sequences_[k] + attachments_[k] + animations_[k];
         if (!v) {  // gone since the header: empty cells
             line += std::string(cells, ',');
             continue;
@@ -91,6 +100,7 @@ void RunCsv::row(double time, const std::string &keys) {
         for (double d :
              {v->pos.x, v->pos.y, v->pos.z, v->vel.x, v->vel.y, v->vel.z, v->empty_mass, fuel})
             line += "," + number(d);
+        line += flight_cells(read_flight(*v));
         std::vector<SequenceState> seqs = sequence_states(hwhost::saved_state_lines(v));
         for (size_t i = 0; i < sequences_[k]; ++i) {
             if (i < seqs.size())
@@ -101,6 +111,10 @@ void RunCsv::row(double time, const std::string &keys) {
         // 1: joined to another vessel's point, 0: free.
         for (size_t i = 0; i < attachments_[k]; ++i)
             line += i < v->attachments.size() && v->attachments[i]->peer ? ",1" : ",0";
+        for (size_t i = 0; i < animations_[k]; ++i)
+            line += i < v->animations.size() && !v->animations[i]->deleted
+                        ? "," + number(v->animations[i]->state)
+                        : std::string(",");
     }
     put(line);
 }

@@ -1,6 +1,8 @@
 // hwsim run --csv: one row per frame (and one at loading): the time, the key
 // presses of the frame, then for every vessel of the loaded scenario its
-// position, velocity, empty mass and propellant, for every sequence its run
+// position, velocity, empty mass and propellant, its flight state (mass,
+// altitude, airspeed, Mach, dynamic pressure, angle of attack, angular
+// velocity, main, retro and hover levels, landed), for every sequence its run
 // state and position (from the vessel's saved SEQ lines), and for every
 // attachment point whether it holds or hangs on another vessel.
 #ifndef HWSIM_RUN_CSV_H
@@ -33,8 +35,8 @@ class RunCsv {
     hw::SafeWrite file_;
     std::FILE *out_ = nullptr;
     std::string *copy_ = nullptr;
-    std::vector<std::string> vessels_;             // by name: a vessel may go
-    std::vector<size_t> sequences_, attachments_;  // counts at the header
+    std::vector<std::string> vessels_;                          // by name: a vessel may go
+    std::vector<size_t> sequences_, attachments_, animations_;  // counts at the header
 };
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.

@@ -19,44 +19,42 @@ struct KeyName {
     unsigned code;
 };
 
-// Names beside the single letters and digits, which map by themselves.
+// The names key scripts have had beside the simulator's (and beside the
+// letters and digits, which map by themselves). key_name prints these where
+// a key has one, so Escape stays "Escape", not "Esc".
 const KeyName kKeyNames[] = {
-    {"space", OAPI_KEY_SPACE},
-    {"enter", OAPI_KEY_RETURN},
-    {"return", OAPI_KEY_RETURN},
+    {"enter", OAPI_KEY_RETURN},   {"escape", OAPI_KEY_ESCAPE}, {"esc", OAPI_KEY_ESCAPE},
+    {"backspace", OAPI_KEY_BACK}, {"pageup", OAPI_KEY_PRIOR},  {"pagedown", OAPI_KEY_NEXT},
+    {"shift", OAPI_KEY_LSHIFT},   {"ctrl", OAPI_KEY_LCONTROL}, {"lctrl", OAPI_KEY_LCONTROL},
+    {"rctrl", OAPI_KEY_RCONTROL}, {"alt", OAPI_KEY_LALT},
+};
+
+// The simulator's own key names: every OAPI_KEY_ name but the letters and
+// digits, without the prefix. Three codes the host headers do not name are
+// given as numbers.
+const KeyName kSdkKeyNames[] = {
     {"escape", OAPI_KEY_ESCAPE},
-    {"esc", OAPI_KEY_ESCAPE},
-    {"tab", OAPI_KEY_TAB},
-    {"backspace", OAPI_KEY_BACK},
     {"minus", OAPI_KEY_MINUS},
     {"equals", OAPI_KEY_EQUALS},
+    {"back", OAPI_KEY_BACK},
+    {"tab", OAPI_KEY_TAB},
+    {"lbracket", OAPI_KEY_LBRACKET},
+    {"rbracket", OAPI_KEY_RBRACKET},
+    {"return", OAPI_KEY_RETURN},
+    {"lcontrol", OAPI_KEY_LCONTROL},
+    {"semicolon", OAPI_KEY_SEMICOLON},
+    {"apostrophe", OAPI_KEY_APOSTROPHE},
+    {"grave", OAPI_KEY_GRAVE},
+    {"lshift", OAPI_KEY_LSHIFT},
+    {"backslash", OAPI_KEY_BACKSLASH},
     {"comma", OAPI_KEY_COMMA},
     {"period", OAPI_KEY_PERIOD},
     {"slash", OAPI_KEY_SLASH},
-    {"semicolon", OAPI_KEY_SEMICOLON},
-    {"lbracket", OAPI_KEY_LBRACKET},
-    {"rbracket", OAPI_KEY_RBRACKET},
-    {"up", OAPI_KEY_UP},
-    {"down", OAPI_KEY_DOWN},
-    {"left", OAPI_KEY_LEFT},
-    {"right", OAPI_KEY_RIGHT},
-    {"home", OAPI_KEY_HOME},
-    {"end", OAPI_KEY_END},
-    {"pageup", OAPI_KEY_PRIOR},
-    {"pagedown", OAPI_KEY_NEXT},
-    {"insert", OAPI_KEY_INSERT},
-    {"delete", OAPI_KEY_DELETE},
-    {"numpad0", OAPI_KEY_NUMPAD0},
-    {"numpad1", OAPI_KEY_NUMPAD1},
-    {"numpad2", OAPI_KEY_NUMPAD2},
-    {"numpad3", OAPI_KEY_NUMPAD3},
-    {"numpad4", OAPI_KEY_NUMPAD4},
-    {"numpad5", OAPI_KEY_NUMPAD5},
-    {"numpad6", OAPI_KEY_NUMPAD6},
-    {"numpad7", OAPI_KEY_NUMPAD7},
-    {"numpad8", OAPI_KEY_NUMPAD8},
-    {"numpad9", OAPI_KEY_NUMPAD9},
-    {"numpadenter", OAPI_KEY_NUMPADENTER},
+    {"rshift", OAPI_KEY_RSHIFT},
+    {"multiply", OAPI_KEY_MULTIPLY},
+    {"lalt", OAPI_KEY_LALT},
+    {"space", OAPI_KEY_SPACE},
+    {"capital", OAPI_KEY_CAPITAL},
     {"f1", OAPI_KEY_F1},
     {"f2", OAPI_KEY_F2},
     {"f3", OAPI_KEY_F3},
@@ -67,18 +65,55 @@ const KeyName kKeyNames[] = {
     {"f8", OAPI_KEY_F8},
     {"f9", OAPI_KEY_F9},
     {"f10", OAPI_KEY_F10},
+    {"numlock", OAPI_KEY_NUMLOCK},
+    {"scroll", OAPI_KEY_SCROLL},
+    {"numpad7", OAPI_KEY_NUMPAD7},
+    {"numpad8", OAPI_KEY_NUMPAD8},
+    {"numpad9", OAPI_KEY_NUMPAD9},
+    {"subtract", OAPI_KEY_SUBTRACT},
+    {"numpad4", OAPI_KEY_NUMPAD4},
+    {"numpad5", OAPI_KEY_NUMPAD5},
+    {"numpad6", OAPI_KEY_NUMPAD6},
+    {"add", OAPI_KEY_ADD},
+    {"numpad1", OAPI_KEY_NUMPAD1},
+    {"numpad2", OAPI_KEY_NUMPAD2},
+    {"numpad3", OAPI_KEY_NUMPAD3},
+    {"numpad0", OAPI_KEY_NUMPAD0},
+    {"decimal", OAPI_KEY_DECIMAL},
+    {"oem_102", 0x56},
     {"f11", OAPI_KEY_F11},
     {"f12", OAPI_KEY_F12},
-    {"shift", OAPI_KEY_LSHIFT},
-    {"lshift", OAPI_KEY_LSHIFT},
-    {"rshift", OAPI_KEY_RSHIFT},
-    {"ctrl", OAPI_KEY_LCONTROL},
-    {"lctrl", OAPI_KEY_LCONTROL},
-    {"rctrl", OAPI_KEY_RCONTROL},
-    {"alt", OAPI_KEY_LALT},
-    {"lalt", OAPI_KEY_LALT},
+    {"numpadenter", OAPI_KEY_NUMPADENTER},
+    {"rcontrol", OAPI_KEY_RCONTROL},
+    {"divide", OAPI_KEY_DIVIDE},
+    {"sysrq", 0xB7},
     {"ralt", OAPI_KEY_RALT},
+    {"pause", 0xC5},
+    {"home", OAPI_KEY_HOME},
+    {"up", OAPI_KEY_UP},
+    {"prior", OAPI_KEY_PRIOR},
+    {"left", OAPI_KEY_LEFT},
+    {"right", OAPI_KEY_RIGHT},
+    {"end", OAPI_KEY_END},
+    {"down", OAPI_KEY_DOWN},
+    {"next", OAPI_KEY_NEXT},
+    {"insert", OAPI_KEY_INSERT},
+    {"delete", OAPI_KEY_DELETE},
 };
+
+template <size_t N>
+const KeyName *by_name(const KeyName (&table)[N], const std::string &lowered) {
+    for (const KeyName &k : table)
+        if (lowered == k.name) return &k;
+    return nullptr;
+}
+
+template <size_t N>
+const KeyName *by_code(const KeyName (&table)[N], unsigned code) {
+    for (const KeyName &k : table)
+        if (k.code == code) return &k;
+    return nullptr;
+}
 
 // Letters and top-row digits in scan-code order.
 const char kLetters[] = "qwertyuiopasdfghjklzxcvbnm";
@@ -154,7 +189,9 @@ bool read_chord(const std::string &text, KeyAction &a, std::string &error) {
     }
     a.key = key_code(rest);
     if (!a.key) {
-        error = "unknown key \"" + rest + "\"";
+        error = "unknown key \"" + rest +
+                "\" (names are J, 1, Space, Numpad4... or the simulator's OAPI_KEY_ names without "
+                "the prefix: ADD, SUBTRACT, NUMPAD0...)";
         return false;
     }
     return true;
@@ -201,9 +238,9 @@ unsigned key_code(const std::string &name) {
         for (size_t i = 0; kLetters[i]; ++i)
             if (kLetters[i] == n[0]) return kLetterCodes[i];
     }
-    for (const KeyName &k : kKeyNames)
-        if (n == k.name) return k.code;
-    return 0;
+    const KeyName *k = by_name(kKeyNames, n);
+    if (!k) k = by_name(kSdkKeyNames, n);
+    return k ? k->code : 0;
 }
 
 std::string key_name(unsigned code) {
@@ -212,12 +249,13 @@ std::string key_name(unsigned code) {
     if (code == OAPI_KEY_0) return "0";
     for (size_t i = 0; kLetters[i]; ++i)
         if (kLetterCodes[i] == code) return std::string(1, hw::ascii_upper(kLetters[i]));
-    for (const KeyName &k : kKeyNames)
-        if (k.code == code) {
-            std::string n = k.name;
-            n[0] = hw::ascii_upper(n[0]);
-            return n;
-        }
+    const KeyName *k = by_code(kKeyNames, code);
+    if (!k) k = by_code(kSdkKeyNames, code);
+    if (k) {
+        std::string n = k->name;
+        n[0] = hw::ascii_upper(n[0]);
+        return n;
+    }
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%02X", code);
     return buf;

@@ -8,8 +8,10 @@
 //   FRAME click ID       presses control ID of the dialog opened last
 //   FRAME vc ID          the focus vessel loads cockpit position ID (clbkLoadVC)
 //   FRAME focus NAME     gives the focus to vessel NAME
-// KEY is a name such as J, Space, Numpad4, with optional modifiers: Shift+Numpad4,
-// Alt+1, Ctrl+K (Shift, Ctrl and Alt are the left keys; RShift, RCtrl, RAlt the right).
+// KEY is a name such as J, Space, Numpad4, or the simulator's OAPI_KEY_ name
+// without the prefix (ADD, DECIMAL, NUMPAD0), in any letter case, with optional
+// modifiers: Shift+Numpad4, Alt+1, Ctrl+ADD (Shift, Ctrl and Alt are the left
+// keys; RShift, RCtrl, RAlt the right).
 #ifndef HWSIM_RUN_KEYS_H
 #define HWSIM_RUN_KEYS_H
 

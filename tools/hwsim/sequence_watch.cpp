@@ -6,6 +6,8 @@
 
 #include "hwhost/control.h"
 #include "kx_var.h"
+#include "platform/ascii.h"
+#include "platform/read_file.h"
 #include "platform/win.h"
 #include "run_keys.h"
 #include "run_state.h"
@@ -34,6 +36,28 @@ std::string binding_name(const kxhdll_animinfo &a) {
     const unsigned key = unsigned(a.key) & 0xFF, modifier = (unsigned(a.key) >> 8) & 0xFF;
     if (a.no_key || key == 0) return "no key";
     return "key " + (modifier ? key_name(modifier) + "+" + key_name(key) : key_name(key));
+}
+
+// Whether the vessel's class configuration names hullwright as its module
+// ("Module = hullwright" in any letter case): only then has it a definition
+// with sequences and touchdown sets to show.
+bool built_by_hullwright(const hwhost::Vessel &v) {
+    std::string text;
+    if (hw::read_bounded(hwhost::class_config_file(v.class_name).c_str(), text) !=
+        hw::ReadResult::ok)
+        return false;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        size_t eq = line.find('=');
+        if (eq == std::string::npos || line.find(';') < eq) continue;
+        if (hw::ascii_same(hw::ascii_trim(line.substr(0, eq)), "module"))
+            return hw::ascii_same(hw::ascii_trim(line.substr(eq + 1)), "hullwright");
+    }
+    return false;
 }
 
 }  // namespace
@@ -174,6 +198,14 @@ void SequenceWatch::look(const char *when, std::FILE *out) {
 }
 
 void print_sequences(hwhost::Vessel &v, std::FILE *out) {
+    if (!built_by_hullwright(v)) {  // another module: its animations as the host holds them
+        std::fprintf(out, "  animations: %zu\n", v.animations.size());
+        for (size_t i = 0; i < v.animations.size(); ++i)
+            if (!v.animations[i]->deleted)
+                std::fprintf(out, "    %zu state %.4f, components %zu\n", i, v.animations[i]->state,
+                             v.animations[i]->components.size());
+        return;
+    }
     std::vector<SequenceState> states = sequence_states(hwhost::saved_state_lines(&v));
     std::fprintf(out, "  sequences: %zu\n", states.size());
     kxhdll_general general;

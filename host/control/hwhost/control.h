@@ -113,6 +113,7 @@ OAPIFUNC const std::vector<JournalEntry> &journal();
 OAPIFUNC void clear_journal();
 // Off: nothing is recorded (the per-frame benchmark measures the loop alone).
 OAPIFUNC void set_journal_enabled(bool on);
+OAPIFUNC bool journal_enabled();
 
 // ---- The flight model
 // On: no body pulls, no air and no ground; vessels move under their own

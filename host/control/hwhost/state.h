@@ -55,6 +55,11 @@ struct Mesh {
     bool found;         // false: the file was missing (recorded, not fatal)
     std::string error;  // "file:line: why" when the file is no readable mesh, else ""
     MeshData data;      // no groups when missing or unreadable
+    bool made = false;  // made by a module (oapiCreateMesh), not read from a file
+    // The groups as the simulator's MESHGROUP records give them to modules
+    // (oapiMeshGroup): views of data's vertices and indices, made on asking.
+    // Each stays at its address while the mesh lives.
+    std::vector<std::unique_ptr<MESHGROUP>> views;
 };
 
 struct MeshSlot {
@@ -78,6 +83,20 @@ struct Attachment {
 struct Dock {
     int id;
     VECTOR3 pos, dir, rot;
+};
+
+// A particle stream (exhaust contrail, vapour, re-entry plasma): nothing
+// draws it here, but the vessel keeps it for tools (the 3D replay). Its
+// level is its thruster's, or the module's double it points to.
+struct ParticleStream {
+    enum Kind { EXHAUST, PARTICLE, REENTRY } kind;
+    int id;
+    Thruster *thruster;   // EXHAUST: the thruster it follows
+    bool has_pos;         // EXHAUST: its own position rather than the thruster's
+    VECTOR3 pos, dir;     // vessel frame (PARTICLE: its direction)
+    const double *level;  // PARTICLE: the module's level; null: the thruster's (or none)
+    bool has_spec;        // false: the host's default stream
+    PARTICLESTREAMSPEC spec;
 };
 
 struct AnimComponent {
@@ -228,7 +247,7 @@ struct Vessel {
     std::string ref_body = "Earth";
 
     // Physical properties
-    double friction_lng = 0, friction_lat = 0;
+    double friction_lng = 0.1, friction_lat = 0.5;  // the simulator's defaults
     double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
     bool transponder = false;
     DWORD nav_radios = 0;
@@ -247,6 +266,8 @@ struct Vessel {
     std::deque<std::unique_ptr<Attachment>> attachments;
     std::vector<std::unique_ptr<Dock>> docks;
     std::vector<BEACONLIGHTSPEC *> beacons;
+    std::vector<std::unique_ptr<ParticleStream>> streams;
+    std::vector<std::unique_ptr<LightEmitter>> lights;
     std::vector<std::unique_ptr<Animation>> animations;  // index = animation id
     std::vector<ControlSurface> control_surfaces;
 

@@ -6,7 +6,9 @@
 // Keys (focus vessel): K starts/stops the arm animation, Space grapples the
 // nearest free GRAB point of another vessel within 50 m or releases the child,
 // J releases a pod (a new vessel), M shows a message box, Numpad 8 held writes
-// the debug line.
+// the debug line. While Z is held it takes every key itself (its handlers
+// return 1); while X is held it clears Numpad 0 from the key state, so that
+// the host's own binding of that key does not act.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -95,6 +97,7 @@ class TestVessel final : public VESSEL3 {
                           KEYMOD_SHIFT(kstate) ? " shift" : "");
             oapiWriteLog(line);
         }
+        if (KEYDOWN(kstate, OAPI_KEY_Z)) return 1;
         if (!down) return 0;
         switch (key) {
             case OAPI_KEY_K:
@@ -118,7 +121,8 @@ class TestVessel final : public VESSEL3 {
     int clbkConsumeDirectKey(char *kstate) override {
         if (KEYDOWN(kstate, OAPI_KEY_NUMPAD8))
             std::snprintf(oapiDebugString(), 256, "%s", "numpad 8 held");
-        return 0;
+        if (KEYDOWN(kstate, OAPI_KEY_X)) RESETKEY(kstate, OAPI_KEY_NUMPAD0);
+        return KEYDOWN(kstate, OAPI_KEY_Z) ? 1 : 0;
     }
 
     bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp) override {

@@ -1,0 +1,3 @@
+// The simulator's header name VesselAPI.h: a module that includes it gets the
+// host's whole interface.
+#include "orbiter_api.h"
