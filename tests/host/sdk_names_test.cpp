@@ -162,6 +162,7 @@ TEST_F(SdkNamesTest, BodyQueriesAndModeCallbacksAnswerAsTheSimulator) {
         "probe: clbkNavMode 4 on",
         "probe: clbkHUDMode 2",
         "probe: HUD 2 module version 1",
+        "probe: camera none 3 0 1",
         "probe: clbkNavMode 1 off",
     };
     std::vector<std::string> probe_lines;

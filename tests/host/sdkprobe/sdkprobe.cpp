@@ -178,6 +178,21 @@ class Probe final : public VESSEL4 {
         CreateVariableDragElement(&drag, 1.0, _V(0, 0, -1));
         SetCOG_elev(1.0);
         if (GetMainThrustModPtr()) drag = 0;
+        // A camera mode set up as a module hands it over; nothing takes it.
+        CameraMode_Track track;
+        track.SetTarget(GetHandle());
+        track.SetTrackMode(CameraMode_Track::TM_TARGETTOREF, earth);
+        track.SetPosition(3.0, 0.1, 0.2);
+        double rd = 0;
+        track.GetPosition(&rd, nullptr, nullptr);
+        CameraMode_Ground ground_view;
+        ground_view.SetPosition(lng, lat, 10.0, earth);
+        CameraMode_Cockpit cockpit;
+        oapiWriteLogV("probe: camera %s %.0f %d %d", oapiSetCameraMode(track) ? "set" : "none", rd,
+                      oapiSetCameraMode(ground_view) ? 1 : 0,
+                      cockpit.GetMode() == CameraMode::CM_COCKPIT ? 1 : 0);
+        if (oapiGetObjectParam(earth, OBJPRM_PLANET_HASCLOUDS) && OPTCAT_VESSEL == 0)
+            oapiWriteLogV("probe: option ids out of order");
         if (LKEY_COUNT <= OAPI_LKEY_DlgOptions || OAPISURFACE_SHARED == OAPISURFACE_SYSMEM ||
             OAPI_KEY_PAUSE == OAPI_KEY_SYSRQ || OAPI_KEY_OEM_102 == 0)
             oapiWriteLogV("probe: key ids out of order");
