@@ -163,6 +163,7 @@ TEST_F(SdkNamesTest, BodyQueriesAndModeCallbacksAnswerAsTheSimulator) {
         "probe: clbkHUDMode 2",
         "probe: HUD 2 module version 1",
         "probe: camera none 3 0 1",
+        "probe: graph -2 .. 9",
         "probe: clbkNavMode 1 off",
     };
     std::vector<std::string> probe_lines;

@@ -32,6 +32,21 @@ class ProbeMfd : public MFD2 {
     char *ButtonLabel(int bt) override { return bt == 0 ? (char *)"RST" : nullptr; }
 };
 
+// A graph MFD mode: the range of its plot as the host works it out.
+class ProbeGraphs : public GraphMFD {
+  public:
+    ProbeGraphs(VESSEL *v) : GraphMFD(256, 256, v) {
+        int g = AddGraph();
+        AddPlot(g, absc, data, 3, 0);
+        SetAxisTitle(g, 1, (char *)"alt");
+        SetAutoRange(g, 1);
+    }
+    void Update(HDC hDC) override { Plot(hDC, 0, 0, 128, "probe"); }
+    float low() const { return graph[0].data_min; }
+    float high() const { return graph[0].data_max; }
+    float absc[3] = {0, 1, 2}, data[3] = {5, -2, 9};
+};
+
 class Probe final : public VESSEL4 {
   public:
     Probe(OBJHANDLE hVessel, int flightmodel) : VESSEL4(hVessel, flightmodel) {
@@ -191,6 +206,9 @@ class Probe final : public VESSEL4 {
         oapiWriteLogV("probe: camera %s %.0f %d %d", oapiSetCameraMode(track) ? "set" : "none", rd,
                       oapiSetCameraMode(ground_view) ? 1 : 0,
                       cockpit.GetMode() == CameraMode::CM_COCKPIT ? 1 : 0);
+        ProbeGraphs graphs(this);
+        graphs.Update(nullptr);
+        oapiWriteLogV("probe: graph %.0f .. %.0f", graphs.low(), graphs.high());
         if (oapiGetObjectParam(earth, OBJPRM_PLANET_HASCLOUDS) && OPTCAT_VESSEL == 0)
             oapiWriteLogV("probe: option ids out of order");
         if (LKEY_COUNT <= OAPI_LKEY_DlgOptions || OAPISURFACE_SHARED == OAPISURFACE_SYSMEM ||
