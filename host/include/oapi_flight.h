@@ -4,8 +4,11 @@
 #ifndef HW_OAPI_FLIGHT_H
 #define HW_OAPI_FLIGHT_H
 
+#include <vector>
+
 #include "oapi_export.h"
 #include "oapi_flight_types.h"
+#include "oapi_records.h"
 #include "oapi_types.h"
 
 class VESSEL;
@@ -21,6 +24,10 @@ typedef struct {
 OAPIFUNC OBJHANDLE oapiGetGbodyByName(char *name);
 OAPIFUNC OBJHANDLE oapiGetGbodyByIndex(int index);
 OAPIFUNC DWORD oapiGetGbodyCount();
+// The body a body orbits (null for the Sun), and the bodies that orbit it.
+OAPIFUNC OBJHANDLE oapiGetGbodyParent(OBJHANDLE hBody);
+OAPIFUNC OBJHANDLE oapiGetGbodyChild(OBJHANDLE hBody, DWORD index);
+OAPIFUNC void oapiGetBarycentre(OBJHANDLE hObj, VECTOR3 *bary);
 // A body's or a vessel's mean radius / size (m) and mass (kg).
 OAPIFUNC double oapiGetSize(OBJHANDLE hObj);
 OAPIFUNC double oapiGetMass(OBJHANDLE hObj);
@@ -36,6 +43,28 @@ OAPIFUNC void oapiGetPlanetAtmParams(OBJHANDLE hPlanet, double alt, double lng, 
                                      ATMPARAM *prm);
 // Null for a body without atmosphere.
 OAPIFUNC const ATMCONST *oapiGetPlanetAtmConstants(OBJHANDLE hPlanet);
+OAPIFUNC bool oapiPlanetHasAtmosphere(OBJHANDLE hPlanet);
+// The velocity of the ground, and of the wind, at a point of a body's surface.
+OAPIFUNC VECTOR3 oapiGetGroundVector(OBJHANDLE hPlanet, double lng, double lat, int frame = 2);
+OAPIFUNC VECTOR3 oapiGetWindVector(OBJHANDLE hPlanet, double lng, double lat, double alt,
+                                   int frame = 0, double *windspeed = NULL);
+OAPIFUNC DWORD oapiGetPlanetJCoeffCount(OBJHANDLE hPlanet);
+OAPIFUNC double oapiGetPlanetJCoeff(OBJHANDLE hPlanet, DWORD n);
+OAPIFUNC ELEVHANDLE oapiElevationManager(OBJHANDLE hPlanet);
+OAPIFUNC double oapiSurfaceElevation(OBJHANDLE hPlanet, double lng, double lat);
+struct ElevationTile;
+OAPIFUNC double oapiSurfaceElevationEx(OBJHANDLE hPlanet, double lng, double lat, int tgtlvl = 0,
+                                       std::vector<ElevationTile> *tilecache = 0, VECTOR3 *nml = 0,
+                                       int *lvl = 0);
+OAPIFUNC std::vector<ElevationTile> *InitTileCache(int size = 2);
+OAPIFUNC void ReleaseTileCache(std::vector<ElevationTile> *tilecache);
+// Equatorial (longitude, latitude, radius) <-> a body's local or global frame.
+OAPIFUNC void oapiEquToLocal(OBJHANDLE hObj, double lng, double lat, double rad, VECTOR3 *loc);
+OAPIFUNC void oapiLocalToEqu(OBJHANDLE hObj, const VECTOR3 &loc, double *lng, double *lat,
+                             double *rad);
+OAPIFUNC void oapiEquToGlobal(OBJHANDLE hObj, double lng, double lat, double rad, VECTOR3 *glob);
+OAPIFUNC void oapiGlobalToEqu(OBJHANDLE hObj, const VECTOR3 &glob, double *lng, double *lat,
+                              double *rad);
 OAPIFUNC double oapiGetInducedDrag(double cl, double A, double e);
 OAPIFUNC double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax);
 
@@ -82,5 +111,9 @@ OAPIFUNC BOOL oapiGetFocusShipAirspeedVector(VECTOR3 *speedvec);
 OAPIFUNC void oapiGetFocusAtmPressureDensity(double *pressure, double *density);
 OAPIFUNC void oapiGetFocusEngineStatus(ENGINESTATUS *es);
 OAPIFUNC int oapiGetFocusAttitudeMode();
+OAPIFUNC int oapiToggleFocusAttitudeMode();
+OAPIFUNC bool oapiSetFocusAttitudeMode(int mode);
+// The older form, in the horizon frame.
+OAPIFUNC BOOL oapiGetAirspeedVector(OBJHANDLE hVessel, VECTOR3 *speedvec);
 
 #endif  // HW_OAPI_FLIGHT_H

@@ -108,6 +108,8 @@ OAPIFUNC char *oapiDebugString();
 
 // Host and session
 OAPIFUNC int oapiGetOrbiterVersion();
+// The interface edition the module was built against: the host's own.
+OAPIFUNC int oapiGetModuleVersion();
 OAPIFUNC HINSTANCE oapiGetOrbiterInstance();
 OAPIFUNC const char *oapiGetCmdLine();
 OAPIFUNC void oapiGetViewportSize(DWORD *w, DWORD *h, DWORD *bpp = 0);
@@ -184,6 +186,11 @@ OAPIFUNC bool oapiAsyncScriptCmd(INTERPRETERHANDLE hInterp, const char *cmd);
 OAPIFUNC bool oapiSaveScenario(const char *fname, const char *desc);
 OAPIFUNC void oapiWriteLine(FILEHANDLE file, char *line);
 OAPIFUNC void oapiWriteLogV(const char *format, ...);
+// An error line with the place of the call.
+#define oapiWriteLogError(format, ...) \
+    __writeLogError(__FUNCTION__, __FILE__, __LINE__, format, __VA_ARGS__)
+OAPIFUNC void __writeLogError(const char *func, const char *file, int line, const char *format,
+                              ...);
 OAPIFUNC bool oapiReadItem_bool(FILEHANDLE f, char *item, bool &b);
 OAPIFUNC bool oapiReadItem_vec(FILEHANDLE f, char *item, VECTOR3 &vec);
 OAPIFUNC void oapiWriteItem_float(FILEHANDLE f, char *item, double d);

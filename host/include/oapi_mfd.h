@@ -54,4 +54,39 @@ class MFD2 : public MFD {
     DWORD GetDefaultColour(DWORD, DWORD = 0) const { return 0x0000FF00; }
 };
 
+// An MFD of plotted graphs. A headless host keeps the graphs and their
+// ranges; it has no display to plot them on.
+class OAPIFUNC GraphMFD : public MFD {
+  public:
+    GraphMFD(DWORD w, DWORD h, VESSEL *vessel);
+    virtual ~GraphMFD();
+    int AddGraph(void);
+    void AddPlot(int g, float *absc, float *data, int ndata, int col, int *ofs = 0);
+    void SetRange(int g, int axis, float rmin, float rmax);
+    void SetAutoRange(int g, int axis, int p = -1);
+    void SetAutoTicks(int g, int axis);
+    void SetAxisTitle(int g, int axis, char *title);
+    void Plot(HDC hDC, int g, int h0, int h1, const char *title = 0);
+    void FindRange(float *d, int ndata, float &dmin, float &dmax) const;
+
+  protected:
+    int ngraph;
+    struct GRAPH {
+        int nplot;
+        struct PLOT {
+            float *absc;
+            float *data;
+            int ndata;
+            int col;
+            int *ofs;
+        } * plot;
+        float absc_min, absc_max;
+        float data_min, data_max;
+        float absc_dtick, absc_tickmin, absc_tickscale;
+        float data_dtick, data_tickmin, data_tickscale;
+        int absc_minortick, data_minortick;
+        char absc_title[64], data_title[64];
+    } * graph;
+};
+
 #endif  // HW_OAPI_MFD_H

@@ -228,6 +228,7 @@ class OAPIFUNC VESSEL {
     double GetMaxThrust(ENGINETYPE eng) const;
     void SetMaxThrust(ENGINETYPE eng, double th) const;
     double GetEngineLevel(ENGINETYPE eng) const;
+    double *GetMainThrustModPtr() const;
 
     // Attitude control (RCS), aerodynamic control surfaces mode, autopilots
     int GetAttitudeMode() const;
@@ -284,6 +285,7 @@ class OAPIFUNC VESSEL {
     double GetControlSurfaceLevel(AIRCTRL_TYPE type) const;
     // The host reads *drag (0..1, or null for none) every frame; the drag is factor * *drag.
     void CreateVariableDragElement(const double *drag, double factor, const VECTOR3 &ref) const;
+    void CreateVariableDragElement(double *drag, double factor, const VECTOR3 &ref) const;
     void ClearVariableDragElements() const;
     double GetWingAspect() const;
     void SetWingAspect(double aspect) const;
@@ -505,6 +507,7 @@ class OAPIFUNC VESSEL {
     bool SetNavChannel(DWORD n, DWORD ch) const;
     DWORD GetNavChannel(DWORD n) const;
     bool SetNavRecv(DWORD n, DWORD ch) const;
+    void SetCOG_elev(double h) const;
     DWORD GetNavRecv(DWORD n) const;
     float GetNavRecvFreq(DWORD n) const;
     bool SetTransponderChannel(DWORD ch) const;

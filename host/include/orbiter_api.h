@@ -22,6 +22,7 @@
 #include <fstream>
 #include <vector>
 
+#include "oapi_camera_mode.h"
 #include "oapi_constants.h"
 #include "oapi_display.h"
 #include "oapi_export.h"

@@ -46,3 +46,26 @@ OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *desc) {
             static_cast<unsigned>(desc->ngroup));
     world().cockpit.mfds.emplace_back(mfd, *desc);
 }
+
+// The HUD's mode: what it shows is drawn headless too, its settings are not.
+OAPIFUNC bool oapiSetHUDMode(int mode) {
+    HW_NOTE(nullptr, "oapiSetHUDMode", "%d", mode);
+    World &w = world();
+    if (mode < HUD_NONE || mode > HUD_DOCKING) return false;
+    if (mode == w.hud_mode) return true;
+    w.hud_mode = mode;
+    if (VESSEL2 *f = callbacks(w.focus)) {
+        During d("clbkHUDMode");
+        f->clbkHUDMode(mode);
+    }
+    return true;
+}
+OAPIFUNC bool oapiSetHUDMode(int mode, const HUDPARAM *) {
+    return oapiSetHUDMode(mode);
+}
+OAPIFUNC int oapiGetHUDMode() {
+    return world().hud_mode;
+}
+OAPIFUNC int oapiGetHUDMode(HUDPARAM *) {
+    return world().hud_mode;
+}

@@ -285,3 +285,12 @@ OAPIFUNC void oapiGetFocusEngineStatus(ENGINESTATUS *es) {
 OAPIFUNC int oapiGetFocusAttitudeMode() {
     return oapiGetAttitudeMode(focus_handle());
 }
+OAPIFUNC int oapiToggleFocusAttitudeMode() {
+    return oapiToggleAttitudeMode(focus_handle());
+}
+OAPIFUNC bool oapiSetFocusAttitudeMode(int mode) {
+    return oapiSetAttitudeMode(focus_handle(), mode);
+}
+OAPIFUNC BOOL oapiGetAirspeedVector(OBJHANDLE hVessel, VECTOR3 *speedvec) {
+    return oapiGetAirspeedVector(hVessel, FRAME_HORIZON, speedvec) ? TRUE : FALSE;
+}

@@ -97,13 +97,13 @@ void deliver_keys(World &w) {
 
 void draw_hud(World &w) {
     VESSEL2 *f = callbacks(w.focus);
-    if (!f || w.focus->iface->Version() < 2) return;
+    if (!f || w.focus->iface->Version() < 2 || w.hud_mode == HUD_NONE) return;
     HUDPAINTSPEC hps{kHudSize,      kHudSize, kHudSize / 2, kHudSize / 2, kHudPixelsPerDegree,
                      kHudMarkerSize};
     RecordingSketchpad skp;
     {
         During d("clbkDrawHUD");
-        static_cast<VESSEL3 *>(f)->clbkDrawHUD(HUD_ORBIT, &hps, &skp);
+        static_cast<VESSEL3 *>(f)->clbkDrawHUD(w.hud_mode, &hps, &skp);
     }
     w.hud_drawing.resize(skp.count());
     w.hud.swap(w.hud_drawing);  // both keep their storage

@@ -81,10 +81,6 @@ HW_HEADLESS(HDC, oapiGetDC, (SURFHANDLE), nullptr)
 HW_HEADLESS(void, oapiReleaseDC, (SURFHANDLE, HDC), )
 
 // ---- HUD and MFDs
-HW_HEADLESS(bool, oapiSetHUDMode, (int), false)
-HW_HEADLESS(bool, oapiSetHUDMode, (int, const HUDPARAM *), false)
-HW_HEADLESS(int, oapiGetHUDMode, (), HUD_NONE)
-HW_HEADLESS(int, oapiGetHUDMode, (HUDPARAM *), HUD_NONE)
 HW_HEADLESS(void, oapiToggleHUDColour, (), )
 HW_HEADLESS(double, oapiGetHUDIntensity, (), 0.0)
 HW_HEADLESS(void, oapiSetHUDIntensity, (double), )

@@ -18,6 +18,9 @@ using namespace hwhost;
 OAPIFUNC int oapiGetOrbiterVersion() {
     return 160828;
 }
+OAPIFUNC int oapiGetModuleVersion() {
+    return oapiGetOrbiterVersion();
+}
 
 // There is no window: a module that lays out by the viewport gets a common
 // size rather than a zero it might divide by.
@@ -133,6 +136,18 @@ OAPIFUNC void oapiWriteLogV(const char *format, ...) {
     std::vsnprintf(line, sizeof line, format ? format : "", args);
     va_end(args);
     write_log(line);
+}
+OAPIFUNC void __writeLogError(const char *func, const char *file, int line, const char *format,
+                              ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    va_end(args);
+    char out[1400];
+    std::snprintf(out, sizeof out, "ERROR: %s [%s | %s:%d]", text, func ? func : "?",
+                  file ? file : "?", line);
+    write_log(out);
 }
 
 // Values as the simulator writes and reads them: "TRUE"/"FALSE" and "x y z".

@@ -53,6 +53,9 @@ void VESSEL::CreateVariableDragElement(const double *drag, double factor,
             vec_text(ref).c_str());
     v->drag_elements.push_back(DragElement{drag, factor, ref});
 }
+void VESSEL::CreateVariableDragElement(double *drag, double factor, const VECTOR3 &ref) const {
+    CreateVariableDragElement(static_cast<const double *>(drag), factor, ref);
+}
 
 void VESSEL::ClearAirfoilDefinitions() const {
     HW_NOTE(rec(hw_handle_), "ClearAirfoilDefinitions");

@@ -178,7 +178,8 @@ bool VESSEL::GetElements(OBJHANDLE hRef, ELEMENTS &el, ORBITPARAM *prm, double m
     }
     if (frame != FRAME_ECL) say_unsupported("GetElements in the equatorial frame");
     double now = world().mjd;
-    return elements_from_state(v->pos, v->vel, b.gm(), now, mjd_ref != 0.0 ? mjd_ref : now, el, prm);
+    return elements_from_state(v->pos, v->vel, b.gm(), now, mjd_ref != 0.0 ? mjd_ref : now, el,
+                               prm);
 }
 bool VESSEL::SetElements(OBJHANDLE hRef, const ELEMENTS &el, ORBITPARAM *prm, double mjd_ref,
                          int frame) const {
@@ -191,7 +192,8 @@ bool VESSEL::SetElements(OBJHANDLE hRef, const ELEMENTS &el, ORBITPARAM *prm, do
     }
     double now = world().mjd;
     VECTOR3 pos, vel;
-    if (!state_from_elements(el, b->gm(), mjd_ref != 0.0 ? mjd_ref : now, now, pos, vel)) return false;
+    if (!state_from_elements(el, b->gm(), mjd_ref != 0.0 ? mjd_ref : now, now, pos, vel))
+        return false;
     v->pos = pos;
     v->vel = vel;
     v->ref_body = b->name;
@@ -384,7 +386,13 @@ DWORD VESSEL::GetADCtrlMode() const {
 }
 void VESSEL::SetADCtrlMode(DWORD mode) const {
     HW_NOTE(rec(hw_handle_), "SetADCtrlMode", "%u", static_cast<unsigned>(mode));
-    rec(hw_handle_)->flight.adc_mode = mode & 7;
+    Vessel *v = rec(hw_handle_);
+    if (v->flight.adc_mode == (mode & 7)) return;
+    v->flight.adc_mode = mode & 7;
+    if (VESSEL2 *c = callbacks(v)) {
+        During d("clbkADCtrlMode");
+        c->clbkADCtrlMode(v->flight.adc_mode);
+    }
 }
 
 namespace {
@@ -395,24 +403,38 @@ bool navmode_known(int mode) {
 // and hold altitude go with any of them.
 const DWORD kAttitudeHolds =
     NAVBIT_HLEVEL | NAVBIT_PROGRADE | NAVBIT_RETROGRADE | NAVBIT_NORMAL | NAVBIT_ANTINORMAL;
+
+// Each autopilot that goes on or off reaches the module.
+void tell_navmode(Vessel *v, int mode, bool active) {
+    if (VESSEL2 *c = callbacks(v)) {
+        During d("clbkNavMode");
+        c->clbkNavMode(mode, active);
+    }
+}
 }  // namespace
 
 bool VESSEL::ActivateNavmode(int mode) {
     HW_NOTE(rec(hw_handle_), "ActivateNavmode", "%d", mode);
     if (!navmode_known(mode)) return false;
-    DWORD bit = 1u << (mode - 1), &m = rec(hw_handle_)->flight.navmodes;
+    Vessel *v = rec(hw_handle_);
+    DWORD bit = 1u << (mode - 1), &m = v->flight.navmodes;
     if (m & bit) return false;
-    if (bit & kAttitudeHolds) m &= ~kAttitudeHolds;
-    m |= bit;
+    DWORD ended = bit & kAttitudeHolds ? m & kAttitudeHolds : 0;
+    m = (m & ~ended) | bit;
     if (mode != NAVMODE_KILLROT) say_unsupported("the autopilots other than kill rotation");
+    for (int n = NAVMODE_KILLROT; n <= NAVMODE_HOLDALT; ++n)
+        if (ended & (1u << (n - 1))) tell_navmode(v, n, false);
+    tell_navmode(v, mode, true);
     return true;
 }
 bool VESSEL::DeactivateNavmode(int mode) {
     HW_NOTE(rec(hw_handle_), "DeactivateNavmode", "%d", mode);
     if (!navmode_known(mode)) return false;
-    DWORD bit = 1u << (mode - 1), &m = rec(hw_handle_)->flight.navmodes;
+    Vessel *v = rec(hw_handle_);
+    DWORD bit = 1u << (mode - 1), &m = v->flight.navmodes;
     if (!(m & bit)) return false;
     m &= ~bit;
+    tell_navmode(v, mode, false);
     return true;
 }
 bool VESSEL::ToggleNavmode(int mode) {

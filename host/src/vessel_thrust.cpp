@@ -575,17 +575,30 @@ int VESSEL::GetAttitudeMode() const {
     HW_NOTE(rec(hw_handle_), "GetAttitudeMode");
     return rec(hw_handle_)->flight.attitude_mode;
 }
+namespace {
+// A change of the mode reaches the module as the simulator tells it.
+void change_attitude_mode(Vessel *v, int mode) {
+    if (v->flight.attitude_mode == mode) return;
+    v->flight.attitude_mode = mode;
+    if (VESSEL2 *c = callbacks(v)) {
+        During d("clbkRCSMode");
+        c->clbkRCSMode(mode);
+    }
+}
+}  // namespace
+
 bool VESSEL::SetAttitudeMode(int mode) const {
     HW_NOTE(rec(hw_handle_), "SetAttitudeMode", "%d", mode);
     if (mode < RCS_NONE || mode > RCS_LIN) return false;
-    rec(hw_handle_)->flight.attitude_mode = mode;
+    change_attitude_mode(rec(hw_handle_), mode);
     return true;
 }
 int VESSEL::ToggleAttitudeMode() const {
     HW_NOTE(rec(hw_handle_), "ToggleAttitudeMode");
-    int &m = rec(hw_handle_)->flight.attitude_mode;
-    if (m != RCS_NONE) m = m == RCS_ROT ? RCS_LIN : RCS_ROT;
-    return m;
+    Vessel *v = rec(hw_handle_);
+    int m = v->flight.attitude_mode;
+    if (m != RCS_NONE) change_attitude_mode(v, m == RCS_ROT ? RCS_LIN : RCS_ROT);
+    return v->flight.attitude_mode;
 }
 
 namespace {

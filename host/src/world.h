@@ -92,11 +92,12 @@ struct World {
     char kstate[256] = {};
     std::vector<std::pair<DWORD, bool>> key_events;  // since the last frame
     std::vector<HudText> hud, hud_drawing;
+    int hud_mode = HUD_ORBIT;  // the HUD the frames draw
 
     char debug[256] = {};
     std::vector<std::string> log;
     std::vector<std::string> refused_vessels;  // see refused_vessels() in control.h
-    uint32_t rand_state = 1;  // of oapiRand
+    uint32_t rand_state = 1;                   // of oapiRand
     std::vector<MessageBoxRecord> boxes;
     std::vector<JournalEntry> journal;
     bool journal_on = true;

@@ -139,3 +139,42 @@ TEST_F(SdkNamesTest, AFocusSwitchCallsClbkFocusChanged) {
 }
 
 }  // namespace
+
+// The probe asks about its body and modes as it is created (see
+// ask_about_the_world in the probe); its answers and the callbacks each mode
+// change reaches are in the log, in this order.
+TEST_F(SdkNamesTest, BodyQueriesAndModeCallbacksAnswerAsTheSimulator) {
+    hwhost::step(0.05);  // kill rotation ends at once: the probe does not turn
+    const char *expected[] = {
+        // The Sun and the Moon around Earth; Earth's air, not the Moon's; no
+        // harmonics, no terrain; the ground at the equator turns at
+        // 2 pi R / T = 464.6 m/s east, and the air with it; 30 E 10 N back
+        // from the global frame.
+        "probe: parent yes child yes air 1/0 J 0 0 elev 0 none ground 464.6 wind 464.6 0.0 "
+        "equ 30.0000 10.0000 7000000 airspeed 1",
+        "ERROR: probe: an error line [ask_about_the_world | ",
+        "probe: clbkRCSMode 2",  // setting rotation again changes nothing
+        "probe: focus attitude mode 2",
+        "probe: clbkADCtrlMode 5",
+        "probe: clbkNavMode 1 on",
+        "probe: clbkNavMode 3 on",
+        "probe: clbkNavMode 3 off",  // retrograde ends prograde
+        "probe: clbkNavMode 4 on",
+        "probe: clbkHUDMode 2",
+        "probe: HUD 2 module version 1",
+        "probe: camera none 3 0 1",
+        "probe: graph -2 .. 9",
+        "probe: clbkNavMode 1 off",
+    };
+    std::vector<std::string> probe_lines;
+    for (const std::string &l : hwhost::log_lines())
+        if (l.find("probe: ") != std::string::npos) probe_lines.push_back(l);
+    ASSERT_EQ(probe_lines.size(), sizeof expected / sizeof *expected);
+    for (size_t i = 0; i < probe_lines.size(); ++i)
+        EXPECT_EQ(probe_lines[i].find(expected[i]), 0u) << probe_lines[i];
+    for (const char *older :
+         {"oapiGetBarycentre", "VESSEL::SetCOG_elev", "VESSEL::GetMainThrustModPtr"})
+        EXPECT_EQ(log_count(std::string("not supported by this host yet: ") + older), 1u) << older;
+    ASSERT_EQ(v_->drag_elements.size(), 1u) << "the double * form of CreateVariableDragElement";
+    EXPECT_DOUBLE_EQ(*v_->drag_elements[0].drag, 0.5);
+}

@@ -6,6 +6,7 @@
 
 #include "flight/flight.h"
 #include "flight/thrust.h"
+#include "handles.h"
 
 namespace hwhost {
 
@@ -29,7 +30,12 @@ void apply_autopilots(Vessel &v, double dt, double mass, const VECTOR3 &moments)
     FlightState &f = v.flight;
     if (!(f.navmodes & NAVBIT_KILLROT)) return;
     if (length(v.vrot) < kStill) {
+        // Kill rotation ends itself once the vessel is still, and says so.
         f.navmodes &= ~static_cast<DWORD>(NAVBIT_KILLROT);
+        if (VESSEL2 *c = callbacks(&v)) {
+            During d("clbkNavMode");
+            c->clbkNavMode(NAVMODE_KILLROT, false);
+        }
         return;
     }
     for (int axis = 0; axis < 3; ++axis) {

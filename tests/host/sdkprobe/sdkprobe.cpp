@@ -8,6 +8,7 @@
 #define ORBITER_MODULE
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "DrawAPI.h"
 #include "MFDAPI.h"
@@ -29,6 +30,21 @@ class ProbeMfd : public MFD2 {
         return true;
     }
     char *ButtonLabel(int bt) override { return bt == 0 ? (char *)"RST" : nullptr; }
+};
+
+// A graph MFD mode: the range of its plot as the host works it out.
+class ProbeGraphs : public GraphMFD {
+  public:
+    ProbeGraphs(VESSEL *v) : GraphMFD(256, 256, v) {
+        int g = AddGraph();
+        AddPlot(g, absc, data, 3, 0);
+        SetAxisTitle(g, 1, (char *)"alt");
+        SetAutoRange(g, 1);
+    }
+    void Update(HDC hDC) override { Plot(hDC, 0, 0, 128, "probe"); }
+    float low() const { return graph[0].data_min; }
+    float high() const { return graph[0].data_max; }
+    float absc[3] = {0, 1, 2}, data[3] = {5, -2, 9};
 };
 
 class Probe final : public VESSEL4 {
@@ -127,6 +143,77 @@ class Probe final : public VESSEL4 {
         oapiOpenMFD(MFD_ORBIT, MFD_LEFT);
         oapiCameraSetCockpitDir(0, 0);
         if (!oapiCameraInternal()) oapiCreateInterpreter();  // still not supported: no new line
+        ask_about_the_world();
+    }
+
+    // The body, focus and older vessel calls; what they answer goes to the
+    // log, where the tests read it.
+    void ask_about_the_world() {
+        OBJHANDLE earth = GetSurfaceRef();
+        OBJHANDLE sun = oapiGetGbodyParent(earth), moon = oapiGetGbodyChild(earth, 0);
+        VECTOR3 ground = oapiGetGroundVector(earth, 0.0, 0.0);
+        double wind = -1;
+        VECTOR3 air = oapiGetWindVector(earth, 0.0, 0.0, 1e3, 2, &wind);
+        VECTOR3 glob, loc, bary, nml;
+        oapiEquToGlobal(earth, 30 * RAD, 10 * RAD, 7e6, &glob);
+        double lng, lat, rad;
+        oapiGlobalToEqu(earth, glob, &lng, &lat, &rad);
+        oapiEquToLocal(earth, lng, lat, rad, &loc);
+        oapiLocalToEqu(earth, loc, &lng, &lat, &rad);
+        oapiGetBarycentre(earth, &bary);
+        int lvl = -1;
+        std::vector<ElevationTile> *cache = InitTileCache(2);
+        double elev = oapiSurfaceElevation(earth, lng, lat) +
+                      oapiSurfaceElevationEx(earth, lng, lat, 0, cache, &nml, &lvl);
+        ReleaseTileCache(cache);
+        VECTOR3 airspeed;
+        BOOL has_airspeed = oapiGetAirspeedVector(GetHandle(), &airspeed);
+        oapiWriteLogV(
+            "probe: parent %s child %s air %d/%d J %u %g elev %g %s ground %.1f wind "
+            "%.1f %.1f equ %.4f %.4f %.0f airspeed %d",
+            sun ? "yes" : "no", moon ? "yes" : "no", oapiPlanetHasAtmosphere(earth),
+            oapiPlanetHasAtmosphere(moon), oapiGetPlanetJCoeffCount(earth),
+            oapiGetPlanetJCoeff(earth, 0), elev, oapiElevationManager(earth) ? "elev" : "none",
+            ground.z, air.z, wind, lng * DEG, lat * DEG, rad, has_airspeed ? 1 : 0);
+        oapiWriteLogError("probe: %s", "an error line");
+        // The attitude modes through the focus, and the HUD: each change
+        // reaches the callbacks below.
+        oapiSetFocusAttitudeMode(RCS_ROT);
+        oapiToggleFocusAttitudeMode();
+        oapiWriteLogV("probe: focus attitude mode %d", oapiGetFocusAttitudeMode());
+        SetADCtrlMode(5);  // elevator and rudder
+        ActivateNavmode(NAVMODE_KILLROT);
+        ActivateNavmode(NAVMODE_PROGRADE);
+        ActivateNavmode(NAVMODE_RETROGRADE);
+        oapiSetHUDMode(HUD_SURFACE);
+        oapiWriteLogV("probe: HUD %d module version %d", oapiGetHUDMode(),
+                      oapiGetModuleVersion() > 0 ? 1 : 0);
+        // The older vessel forms.
+        static double drag = 0.5;
+        CreateVariableDragElement(&drag, 1.0, _V(0, 0, -1));
+        SetCOG_elev(1.0);
+        if (GetMainThrustModPtr()) drag = 0;
+        // A camera mode set up as a module hands it over; nothing takes it.
+        CameraMode_Track track;
+        track.SetTarget(GetHandle());
+        track.SetTrackMode(CameraMode_Track::TM_TARGETTOREF, earth);
+        track.SetPosition(3.0, 0.1, 0.2);
+        double rd = 0;
+        track.GetPosition(&rd, nullptr, nullptr);
+        CameraMode_Ground ground_view;
+        ground_view.SetPosition(lng, lat, 10.0, earth);
+        CameraMode_Cockpit cockpit;
+        oapiWriteLogV("probe: camera %s %.0f %d %d", oapiSetCameraMode(track) ? "set" : "none", rd,
+                      oapiSetCameraMode(ground_view) ? 1 : 0,
+                      cockpit.GetMode() == CameraMode::CM_COCKPIT ? 1 : 0);
+        ProbeGraphs graphs(this);
+        graphs.Update(nullptr);
+        oapiWriteLogV("probe: graph %.0f .. %.0f", graphs.low(), graphs.high());
+        if (oapiGetObjectParam(earth, OBJPRM_PLANET_HASCLOUDS) && OPTCAT_VESSEL == 0)
+            oapiWriteLogV("probe: option ids out of order");
+        if (LKEY_COUNT <= OAPI_LKEY_DlgOptions || OAPISURFACE_SHARED == OAPISURFACE_SYSMEM ||
+            OAPI_KEY_PAUSE == OAPI_KEY_SYSRQ || OAPI_KEY_OEM_102 == 0)
+            oapiWriteLogV("probe: key ids out of order");
     }
 
     void clbkPostStep(double simt, double, double) override {
@@ -175,10 +262,14 @@ class Probe final : public VESSEL4 {
     bool clbkPanelRedrawEvent(int, int, SURFHANDLE, void *) override { return false; }
     bool clbkPanelMouseEvent(int, int, int, int, void *) override { return false; }
     int clbkGeneric(int msgid, int, void *) override { return msgid == VMSG_USER ? 1 : 0; }
-    void clbkNavMode(int, bool) override {}
-    void clbkRCSMode(int) override {}
-    void clbkADCtrlMode(DWORD) override {}
-    void clbkHUDMode(int) override {}
+    void clbkNavMode(int mode, bool active) override {
+        oapiWriteLogV("probe: clbkNavMode %d %s", mode, active ? "on" : "off");
+    }
+    void clbkRCSMode(int mode) override { oapiWriteLogV("probe: clbkRCSMode %d", mode); }
+    void clbkADCtrlMode(DWORD mode) override {
+        oapiWriteLogV("probe: clbkADCtrlMode %u", static_cast<unsigned>(mode));
+    }
+    void clbkHUDMode(int mode) override { oapiWriteLogV("probe: clbkHUDMode %d", mode); }
     void clbkMFDMode(int, int) override {}
     void clbkDockEvent(int, OBJHANDLE) override {}
     void clbkAnimate(double) override {}
