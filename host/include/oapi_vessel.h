@@ -256,6 +256,13 @@ class OAPIFUNC VESSEL {
                                  double A) const;
     AIRFOILHANDLE CreateAirfoil4(const VECTOR3 &ref, AirfoilCoeffFuncEx2 cf, void *context,
                                  double c, double S, double A) const;
+    // Null pointers are skipped. For a function of another form than
+    // AirfoilCoeffFunc, cf gets it cast to that type, as the simulator does.
+    bool GetAirfoilParam(AIRFOILHANDLE hAirfoil, VECTOR3 *ref, AirfoilCoeffFunc *cf, void **context,
+                         double *c, double *S, double *A) const;
+    // flag bits: 0x01 ref, 0x02 cf (of the airfoil's own form, cast), 0x04 c, 0x08 S, 0x10 A.
+    void EditAirfoil(AIRFOILHANDLE hAirfoil, DWORD flag, const VECTOR3 &ref, AirfoilCoeffFunc cf,
+                     double c, double S, double A) const;
     bool DelAirfoil(AIRFOILHANDLE hAirfoil) const;
     void ClearAirfoilDefinitions() const;
     void CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3 &ref,

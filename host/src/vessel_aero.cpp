@@ -91,6 +91,55 @@ AIRFOILHANDLE VESSEL::CreateAirfoil4(const VECTOR3 &ref, AirfoilCoeffFuncEx2 cf,
     a.force_func = cf;
     return add_airfoil(v, a);
 }
+namespace {
+// The SDK hands every form of coefficient function through AirfoilCoeffFunc;
+// the generic function type in between is the cast the language allows.
+template <class To, class From>
+To function_cast(From f) {
+    return reinterpret_cast<To>(reinterpret_cast<void (*)()>(f));
+}
+}  // namespace
+
+bool VESSEL::GetAirfoilParam(AIRFOILHANDLE hAirfoil, VECTOR3 *ref, AirfoilCoeffFunc *cf,
+                             void **context, double *c, double *S, double *A) const {
+    Vessel *v = rec(hw_handle_);
+    HW_NOTE(v, "GetAirfoilParam");
+    auto it = by_handle(v->airfoils, hAirfoil);
+    if (it == v->airfoils.end()) return false;
+    if (ref) *ref = it->ref;
+    if (cf)
+        *cf = it->plain_func ? it->plain_func
+              : it->func     ? function_cast<AirfoilCoeffFunc>(it->func)
+                             : function_cast<AirfoilCoeffFunc>(it->force_func);
+    if (context) *context = it->context;
+    if (c) *c = it->chord;
+    if (S) *S = it->area;
+    if (A) *A = it->aspect;
+    return true;
+}
+
+void VESSEL::EditAirfoil(AIRFOILHANDLE hAirfoil, DWORD flag, const VECTOR3 &ref,
+                         AirfoilCoeffFunc cf, double c, double S, double A) const {
+    Vessel *v = rec(hw_handle_);
+    HW_NOTE(v, "EditAirfoil", "%u, %s, %g, %g, %g", static_cast<unsigned>(flag),
+            vec_text(ref).c_str(), c, S, A);
+    auto it = by_handle(v->airfoils, hAirfoil);
+    if (it == v->airfoils.end()) return;
+    if (flag & 0x01) it->ref = ref;
+    if (flag & 0x02) {
+        // The new function has the airfoil's own form, cast as the caller had to.
+        if (it->func)
+            it->func = function_cast<AirfoilCoeffFuncEx>(cf);
+        else if (it->force_func)
+            it->force_func = function_cast<AirfoilCoeffFuncEx2>(cf);
+        else
+            it->plain_func = cf;
+    }
+    if (flag & 0x04) it->chord = c;
+    if (flag & 0x08) it->area = S;
+    if (flag & 0x10) it->aspect = A;
+}
+
 bool VESSEL::DelAirfoil(AIRFOILHANDLE hAirfoil) const {
     Vessel *v = rec(hw_handle_);
     HW_NOTE(v, "DelAirfoil");

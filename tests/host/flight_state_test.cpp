@@ -190,6 +190,28 @@ TEST_F(FlightState, StatusRecordCarriesTheBodyAndTheLandedPlace) {
     EXPECT_NEAR(dist(find_vessel("B")->pos, a->pos), 0, 1e-3);
 }
 
+// A level vessel landed on Earth at MJD 51982.5, longitude 30, latitude 45,
+// heading 60: its nose and its up in global axes, and its ground speed.
+TEST_F(FlightState, LandedOrientationOnTheTurningEarth) {
+    load_text("BEGIN_ENVIRONMENT\n  Date MJD 51982.5\nEND_ENVIRONMENT\nBEGIN_SHIPS\nEND_SHIPS\n");
+    VESSELSTATUS2 vs{};
+    vs.version = 2;
+    vs.rbody = oapiGetGbodyByName(const_cast<char *>("Earth"));
+    vs.status = 1;
+    vs.surf_lng = 30 * kPi / 180;
+    vs.surf_lat = 45 * kPi / 180;
+    vs.surf_hdg = 60 * kPi / 180;
+    ASSERT_NE(oapiCreateVesselEx("P", "Plain", &vs), nullptr);  // no mass: no sag, no tilt
+    Vessel *p = find_vessel("P");
+    EXPECT_NEAR(dist(mul(p->rot, _V(0, 0, 1)), _V(-0.650320, 0.057010, 0.757518)), 0, 2e-6);
+    EXPECT_NEAR(dist(mul(p->rot, _V(0, 1, 0)), _V(0.656434, 0.544047, 0.522597)), 0, 2e-6);
+    EXPECT_NEAR(p->iface->GetYaw(), 60 * kPi / 180, 1e-9);
+    EXPECT_NEAR(p->iface->GetPitch(), 0, 1e-9);
+    EXPECT_NEAR(p->iface->GetBank(), 0, 1e-9);
+    const double surface = 2 * kPi * 6.37101e6 * std::cos(45 * kPi / 180) / 86164.10132;
+    EXPECT_NEAR(length(p->vel), surface, 1e-6);
+}
+
 // The vertex form: per-point springs; points after the third are hull points
 // that touch only when the vessel tips onto them.
 TEST_F(FlightState, TouchdownVerticesCarryTheirOwnSprings) {
@@ -268,6 +290,30 @@ TEST_F(FlightState, ControlSurfacesMoveWithTheirDelayAndDriveTheirAnimation) {
     EXPECT_NEAR(v->iface->GetControlSurfaceLevel(AIRCTRL_ELEVATOR), -1, 1e-12);
     step(0.1);
     EXPECT_NEAR(v->iface->GetAnimation(anim), 0, 1e-12);
+}
+
+// An airfoil's parameters come back as made and as edited; a deleted one is gone.
+TEST_F(FlightState, AirfoilParametersAndEdits) {
+    Vessel *v = create_vessel("V", "Plain");
+    ASSERT_NE(v, nullptr);
+    int context = 0;
+    AirfoilCoeffFuncEx f = [](VESSEL *, double, double, double, void *, double *cl, double *cm,
+                              double *cd) { *cl = *cm = *cd = 0; };
+    AIRFOILHANDLE h = v->iface->CreateAirfoil3(LIFT_VERTICAL, _V(0, 0, 1), f, &context, 2, 10, 4);
+    VECTOR3 ref;
+    void *ctx = nullptr;
+    double c = 0, area = 0, aspect = 0;
+    ASSERT_TRUE(v->iface->GetAirfoilParam(h, &ref, nullptr, &ctx, &c, &area, &aspect));
+    EXPECT_EQ(ctx, &context);
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(aspect, 4);
+    v->iface->EditAirfoil(h, 0x01 | 0x08, _V(0, 1, 0), nullptr, 0, 25, 0);  // ref and area
+    ASSERT_TRUE(v->iface->GetAirfoilParam(h, &ref, nullptr, nullptr, &c, &area, nullptr));
+    EXPECT_EQ(ref.y, 1);
+    EXPECT_EQ(area, 25);
+    EXPECT_EQ(c, 2);  // not in the flags: kept
+    EXPECT_TRUE(v->iface->DelAirfoil(h));
+    EXPECT_FALSE(v->iface->GetAirfoilParam(h, &ref, nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
 // Bad numbers: a state line with a number that is not finite is refused with
