@@ -80,7 +80,11 @@ check_commands() {
     while read -r page; do
         rel=${page#"$top"/}
         root="$work/$(echo "$rel" | tr '/.' '__')"
-        cp -r "$top/examples" "$root" || return 2
+        # The sample root without the logs another test's run may be writing there.
+        mkdir -p "$root" || return 2
+        for entry in "$top/examples"/*; do
+            case "$(basename "$entry")" in Orbiter.log*) ;; *) cp -r "$entry" "$root/" || return 2 ;; esac
+        done
         while IFS=$'\t' read -r n cmd; do
             want=$(expected_exit "$cmd")
             if [[ $cmd == scripts/* ]]; then
