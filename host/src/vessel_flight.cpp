@@ -35,7 +35,7 @@ bool nonzero(const VECTOR3 &a) {
 
 void VESSEL::GetPMI(VECTOR3 &pmi) const {
     HW_NOTE(rec(hw_handle_), "GetPMI");
-    pmi = rec(hw_handle_)->pmi;
+    pmi = moments(*rec(hw_handle_));  // the simulator's defaults where the class set none
 }
 void VESSEL::GetCrossSections(VECTOR3 &cs) const {
     HW_NOTE(rec(hw_handle_), "GetCrossSections");

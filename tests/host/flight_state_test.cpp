@@ -344,4 +344,23 @@ TEST_F(FlightState, BadNumbersGiveNoNan) {
         EXPECT_TRUE(std::isfinite(x));
 }
 
+// Moments a class never set, or set at zero or below, are the simulator's
+// defaults (2 size, 2 size, size), for the module's GetPMI as for the flight.
+TEST_F(FlightState, UnsetMomentsAreTheDefaults) {
+    Vessel *v = create_vessel("V", "Plain");
+    ASSERT_NE(v, nullptr);
+    v->iface->SetSize(4);
+    VECTOR3 pmi;
+    v->iface->SetPMI(_V(0, 0, 0));
+    v->iface->GetPMI(pmi);
+    EXPECT_EQ(pmi.x, 8);
+    EXPECT_EQ(pmi.y, 8);
+    EXPECT_EQ(pmi.z, 4);
+    v->iface->SetPMI(_V(3, -1, 5));
+    v->iface->GetPMI(pmi);
+    EXPECT_EQ(pmi.x, 3);
+    EXPECT_EQ(pmi.y, 8);
+    EXPECT_EQ(pmi.z, 5);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/flight.h"
 #include "world.h"
 
 namespace hwhost {
@@ -160,7 +161,7 @@ void gather_aero(Vessel &v, double mass, double dt, VECTOR3 &force, VECTOR3 &tor
             airfoil_model(v, f, force, torque);
     }
     // Rotation damping.
-    const VECTOR3 &w = v.vrot, &r = v.rot_drag, &j = v.pmi;
+    const VECTOR3 &w = v.vrot, &r = v.rot_drag, j = moments(v);
     double wv[3] = {w.x, w.y, w.z}, rv[3] = {r.x, r.y, r.z}, jv[3] = {j.x, j.y, j.z}, t[3];
     if (v.airfoils.empty()) {
         for (int i = 0; i < 3; ++i) t[i] = v.size * mass * f.rho * rv[i] * wv[i];

@@ -29,6 +29,9 @@ bool inside_body(const Vessel &v, const Body &b, double altitude);
 
 // Empty mass plus the propellant.
 double vessel_mass(const Vessel &v);
+// The moments per unit mass the flight uses: the simulator's default
+// (2 size, 2 size, size) on an axis the class left at zero or below.
+VECTOR3 moments(const Vessel &v);
 
 // Moves every free vessel over dt and keeps landed ones on their turning
 // ground; the forces are gathered once at the start (integrator.cpp).

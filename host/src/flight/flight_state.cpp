@@ -31,6 +31,12 @@ double vessel_mass(const Vessel &v) {
     return m;
 }
 
+VECTOR3 moments(const Vessel &v) {
+    double s = v.size > 0 ? v.size : 1.0;
+    return VECTOR3{v.pmi.x > 0 ? v.pmi.x : 2 * s, v.pmi.y > 0 ? v.pmi.y : 2 * s,
+                   v.pmi.z > 0 ? v.pmi.z : s};
+}
+
 const BodyAxes &axes_now(const Body &b) {
     World &w = world();
     for (World::Axes &a : w.axes)

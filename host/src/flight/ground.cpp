@@ -94,9 +94,8 @@ bool contact_forces(const Vessel &v, const Body &b, const VECTOR3 &omega, const 
     if (std::fabs(flat) > lim_lat) flat *= lim_lat / std::fabs(flat);
     force += hn * fn + d1 * flon + d2 * flat;
     // Nor may the contact turn the vessel by more than 10 degrees in a step.
-    const VECTOR3 &j = v.pmi;
-    VECTOR3 acc{j.x > 0 ? tq.x / (mass * j.x) : 0, j.y > 0 ? tq.y / (mass * j.y) : 0,
-                j.z > 0 ? tq.z / (mass * j.z) : 0};
+    const VECTOR3 j = moments(v);
+    VECTOR3 acc{tq.x / (mass * j.x), tq.y / (mass * j.y), tq.z / (mass * j.z)};
     double turn = length(acc) * h * h;
     if (turn > kMaxTurn) tq *= kMaxTurn / turn;
     torque += tq;

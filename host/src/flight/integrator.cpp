@@ -74,14 +74,6 @@ VECTOR3 gravity(const Body &b, const VECTOR3 &pos) {
     return pos * (-b.gm() / (d * d * d));
 }
 
-// The moments per unit mass the flight uses: the simulator's default
-// (2 size, 2 size, size) on an axis the class left at zero or below.
-VECTOR3 moments(const Vessel &v) {
-    double s = v.size > 0 ? v.size : 1.0;
-    return VECTOR3{v.pmi.x > 0 ? v.pmi.x : 2 * s, v.pmi.y > 0 ? v.pmi.y : 2 * s,
-                   v.pmi.z > 0 ? v.pmi.z : s};
-}
-
 struct Frame {
     const Vessel *v;
     const Body *body;
