@@ -83,16 +83,16 @@ OAPIFUNC int oapiSendMFDKey(int mfd, DWORD key);
 OAPIFUNC void oapiRefreshMFDButtons(int mfd, OBJHANDLE hVessel = 0);
 OAPIFUNC bool oapiProcessMFDButton(int mfd, int bt, int event);
 OAPIFUNC const char *oapiMFDButtonLabel(int mfd, int bt);
-OAPIFUNC void oapiRegisterMFD(int mfd, const MFDSPEC &spec);
-OAPIFUNC void oapiRegisterMFD(int mfd, const EXTMFDSPEC *spec);
-OAPIFUNC void oapiRegisterExternMFD(ExternMFD *emfd, const MFDSPEC &spec);
+OAPIFUNC void oapiRegisterMFD(int mfd, const MFDSPEC &mfdspec);
+OAPIFUNC void oapiRegisterMFD(int mfd, const EXTMFDSPEC *mfdspec);
+OAPIFUNC void oapiRegisterExternMFD(ExternMFD *emfd, const MFDSPEC &mfdspec);
 OAPIFUNC bool oapiUnregisterExternMFD(ExternMFD *emfd);
-OAPIFUNC int oapiRegisterMFDMode(MFDMODESPEC &spec);
-OAPIFUNC int oapiRegisterMFDMode(MFDMODESPECEX &spec);
+OAPIFUNC int oapiRegisterMFDMode(MFDMODESPEC &modespec);
+OAPIFUNC int oapiRegisterMFDMode(MFDMODESPECEX &modespec);
 OAPIFUNC bool oapiUnregisterMFDMode(int mode);
 OAPIFUNC void oapiDisableMFDMode(int mode);
-OAPIFUNC int oapiGetMFDModeSpec(char *name, MFDMODESPEC **spec = 0);
-OAPIFUNC int oapiGetMFDModeSpecEx(char *name, MFDMODESPECEX **spec = 0);
+OAPIFUNC int oapiGetMFDModeSpec(char *name, MFDMODESPEC **modespec = 0);
+OAPIFUNC int oapiGetMFDModeSpecEx(char *name, MFDMODESPECEX **modespec = 0);
 
 // ---- Two-dimensional panels
 OAPIFUNC void oapiRegisterPanelBackground(HBITMAP hBmp,

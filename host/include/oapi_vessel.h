@@ -459,11 +459,11 @@ class OAPIFUNC VESSEL {
     // Exhausts beyond the basic ones, and particle streams (kept, not drawn)
     UINT AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, double lofs,
                     SURFHANDLE tex = 0) const;
-    UINT AddExhaust(EXHAUSTSPEC *spec);
+    UINT AddExhaust(EXHAUSTSPEC *es);
     DWORD GetExhaustCount() const;
     bool GetExhaustSpec(UINT idx, double *lscale, double *wscale, VECTOR3 *pos, VECTOR3 *dir,
                         SURFHANDLE *tex) const;
-    bool GetExhaustSpec(UINT idx, EXHAUSTSPEC *spec);
+    bool GetExhaustSpec(UINT idx, EXHAUSTSPEC *es);
     double GetExhaustLevel(UINT idx) const;
     void SetExhaustScales(EXHAUSTTYPE exh, WORD id, double lscale, double wscale) const;
     UINT AddExhaustRef(EXHAUSTTYPE exh, VECTOR3 &pos, double lscale = -1.0, double wscale = -1.0,
@@ -622,7 +622,7 @@ class OAPIFUNC VESSEL4 : public VESSEL3 {
     using VESSEL3::RegisterPanelArea;
     int RegisterPanelArea(PANELHANDLE hPanel, int id, const RECT &pos, int texidx,
                           const RECT &texpos, int draw_event, int mouse_event, int bkmode);
-    int RegisterMFDMode(const MFDMODESPECEX &spec);
+    int RegisterMFDMode(const MFDMODESPECEX &modespec);
     bool UnregisterMFDMode(int mode);
     virtual int clbkNavProcess(int mode);
 };

@@ -38,9 +38,9 @@ PSTREAM_HANDLE add_stream(Vessel *v, ParticleStream s, const PARTICLESTREAMSPEC 
                           const char *call) {
     s.id = v->next_part_id++;
     s.has_spec = pss != nullptr;
-    if (pss) s.spec = *pss;
+    if (pss) s.particles = *pss;
     v->streams.push_back(std::make_unique<ParticleStream>(s));
-    HW_NOTE(v, call, "%s, %s -> ps%d", vec_text(s.pos).c_str(), pss ? "spec" : "null", s.id);
+    HW_NOTE(v, call, "%s, %s -> ps%d", vec_text(s.pos).c_str(), pss ? "given" : "null", s.id);
     return to_handle<PSTREAM_HANDLE>(v->streams.back().get());
 }
 
@@ -270,12 +270,12 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, double
     return AddExhaust(th, lscale, wscale, t->pos - t->dir * lofs, -t->dir, tex);
 }
 
-UINT VESSEL::AddExhaust(EXHAUSTSPEC *spec) {
-    if (!spec) return (UINT)-1;
-    Thruster *t = find_part(rec(hw_handle_)->thrusters, spec->th);
-    VECTOR3 pos = spec->lpos ? *spec->lpos : t ? t->pos : _V(0, 0, 0);
-    VECTOR3 dir = spec->ldir ? -*spec->ldir : t ? -t->dir : _V(0, 0, -1);
-    return AddExhaust(spec->th, spec->lsize, spec->wsize, pos + dir * spec->lofs, dir, spec->tex);
+UINT VESSEL::AddExhaust(EXHAUSTSPEC *es) {
+    if (!es) return (UINT)-1;
+    Thruster *t = find_part(rec(hw_handle_)->thrusters, es->th);
+    VECTOR3 pos = es->lpos ? *es->lpos : t ? t->pos : _V(0, 0, 0);
+    VECTOR3 dir = es->ldir ? -*es->ldir : t ? -t->dir : _V(0, 0, -1);
+    return AddExhaust(es->th, es->lsize, es->wsize, pos + dir * es->lofs, dir, es->tex);
 }
 
 DWORD VESSEL::GetExhaustCount() const {
@@ -297,15 +297,15 @@ bool VESSEL::GetExhaustSpec(UINT idx, double *lscale, double *wscale, VECTOR3 *p
     return false;
 }
 
-bool VESSEL::GetExhaustSpec(UINT idx, EXHAUSTSPEC *spec) {
+bool VESSEL::GetExhaustSpec(UINT idx, EXHAUSTSPEC *es) {
     for (const auto &e : rec(hw_handle_)->exhausts)
-        if (e->id == idx && spec) {
-            *spec = EXHAUSTSPEC{};
-            spec->th = to_handle<THRUSTER_HANDLE>(e->thruster);
-            spec->lsize = e->lscale;
-            spec->wsize = e->wscale;
-            spec->tex = e->tex;
-            spec->id = idx;
+        if (e->id == idx && es) {
+            *es = EXHAUSTSPEC{};
+            es->th = to_handle<THRUSTER_HANDLE>(e->thruster);
+            es->lsize = e->lscale;
+            es->wsize = e->wscale;
+            es->tex = e->tex;
+            es->id = idx;
             return true;
         }
     return false;

@@ -71,8 +71,8 @@ TEST_F(SdkNamesTest, WhatTheHostKeepsOfTheModuleIsThere) {
     EXPECT_TRUE(plume.has_pos);
     EXPECT_DOUBLE_EQ(plume.pos.z, -4.0);
     EXPECT_TRUE(plume.has_spec);
-    EXPECT_DOUBLE_EQ(plume.spec.srcrate, 10.0);
-    EXPECT_EQ(plume.spec.levelmap, PARTICLESTREAMSPEC::LVL_SQRT);
+    EXPECT_DOUBLE_EQ(plume.particles.srcrate, 10.0);
+    EXPECT_EQ(plume.particles.levelmap, PARTICLESTREAMSPEC::LVL_SQRT);
     EXPECT_EQ(vent.kind, hwhost::ParticleStream::PARTICLE);
     ASSERT_NE(vent.level, nullptr);
     EXPECT_DOUBLE_EQ(vent.dir.y, -1.0);

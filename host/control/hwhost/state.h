@@ -96,7 +96,7 @@ struct ParticleStream {
     VECTOR3 pos, dir;     // vessel frame (PARTICLE: its direction)
     const double *level;  // PARTICLE: the module's level; null: the thruster's (or none)
     bool has_spec;        // false: the host's default stream
-    PARTICLESTREAMSPEC spec;
+    PARTICLESTREAMSPEC particles;
 };
 
 struct AnimComponent {
@@ -248,7 +248,7 @@ struct Vessel {
 
     // Physical properties
     double friction_lng = 0.1, friction_lat = 0.5;  // the simulator's defaults
-    double cw[4] = {0, 0, 0, 0};  // z+, z-, x, y
+    double cw[4] = {0, 0, 0, 0};                    // z+, z-, x, y
     bool transponder = false;
     DWORD nav_radios = 0;
     double vis_limit = 0, spot_limit = 0;
