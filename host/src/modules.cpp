@@ -299,3 +299,7 @@ OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE) {
 std::string hwhost::class_config_file(const std::string &cls) {
     return class_config_path(cls);
 }
+
+std::string hwhost::module_name(const Vessel *v) {
+    return v && v->module ? v->module->name : "";
+}

@@ -7,7 +7,6 @@
 #include "hwhost/control.h"
 #include "kx_var.h"
 #include "platform/ascii.h"
-#include "platform/read_file.h"
 #include "platform/win.h"
 #include "run_keys.h"
 #include "run_state.h"
@@ -38,26 +37,10 @@ std::string binding_name(const kxhdll_animinfo &a) {
     return "key " + (modifier ? key_name(modifier) + "+" + key_name(key) : key_name(key));
 }
 
-// Whether the vessel's class configuration names hullwright as its module
-// ("Module = hullwright" in any letter case): only then has it a definition
+// Whether the vessel was made by hullwright: only then has it a definition
 // with sequences and touchdown sets to show.
 bool built_by_hullwright(const hwhost::Vessel &v) {
-    std::string text;
-    if (hw::read_bounded(hwhost::class_config_file(v.class_name).c_str(), text) !=
-        hw::ReadResult::ok)
-        return false;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        size_t eq = line.find('=');
-        if (eq == std::string::npos || line.find(';') < eq) continue;
-        if (hw::ascii_same(hw::ascii_trim(line.substr(0, eq)), "module"))
-            return hw::ascii_same(hw::ascii_trim(line.substr(eq + 1)), "hullwright");
-    }
-    return false;
+    return hw::ascii_same(hwhost::module_name(&v), "hullwright");
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ OAPIFUNC std::vector<std::string> saved_state_lines(Vessel *v);
 // The class configuration file of class cls, as vessel creation finds it;
 // empty when there is none.
 OAPIFUNC std::string class_config_file(const std::string &cls);
+// The module the vessel was made by, as its class configuration names it;
+// empty for a vessel of a class without module.
+OAPIFUNC std::string module_name(const Vessel *v);
 
 // ---- Vessels
 // Creates a vessel of class cls through its module (as oapiCreateVesselEx does,
