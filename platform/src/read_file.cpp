@@ -54,14 +54,6 @@ ReadResult read_bounded(const char *path, std::string &text) {
     return ReadResult::ok;
 }
 
-bool over_input_limit(const char *path) {
-    if (!path || !*path) return false;
-    std::string real = resolve_path(path);
-    struct stat st;
-    return ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           static_cast<unsigned long long>(st.st_size) > kMaxInputBytes;
-}
-
 std::string too_large_text() {
     return "larger than " + std::to_string(kMaxInputBytes >> 20) + " MB";
 }

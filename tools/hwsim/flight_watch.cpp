@@ -98,9 +98,6 @@ void FlightWatch::look(const char *when, std::FILE *out) {
         if (it != seen_.end() && now.flight.known) {
             const Seen &before = it->second;
             const char *name = v->name.c_str();
-            // In the frame that ends the Landed state the vessel still stands on
-            // its touchdown points: no lift-off and touchdown for it.
-            if (before.flight.landed && !now.flight.landed) now.flight.contact = true;
             if (now.flight.contact && !before.flight.contact)
                 std::fprintf(out, "%s %s touchdown at %.1f m/s\n", when, name,
                              before.flight.groundspeed);

@@ -202,6 +202,7 @@ void fly(Vessel &v, double dt) {
         f.force = force;
         f.torque = torque;
         ride(v, b);
+        f.contact = true;       // it stands on its touchdown points, also in the frame it lifts off
         if (lift) lift_off(v);  // flies from the next frame on, from the ground's speed
         f.wheelbrake_once[0] = f.wheelbrake_once[1] = 0;
         end_thrust_frame(v);

@@ -26,9 +26,6 @@ ReadResult open_bounded(const char *path, std::FILE *&file, size_t &size);
 // is empty unless the result is ok.
 ReadResult read_bounded(const char *path, std::string &text);
 
-// True when `path` names a regular file larger than kMaxInputBytes.
-bool over_input_limit(const char *path);
-
 // "larger than 64 MB": the words that follow a file's name when it is refused.
 std::string too_large_text();
 
